@@ -1,0 +1,22 @@
+// The program's entry: the application with its one main window.
+#include "app/Unit1.h"
+#include "vcl/Application.h"
+#include "vcl/Bitmap.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    try {
+        Application->Initialize();
+        // Pictures missing from the working directory come from beside the program, or
+        // from the folder an installation puts them in.
+        const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
+        TBitmap::SearchPath = {programFolder, programFolder + "/../share/glimmora"};
+        Application->CreateForm(Form1);
+        return Application->Run();
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+        return 1;
+    }
+}

@@ -1,0 +1,47 @@
+// The main window: its controls, built from its description, and its event handlers.
+#pragma once
+
+#include "vcl/Button.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
+#include "vcl/Image.h"
+#include "vcl/RadioButton.h"
+
+class TForm1 : public TForm {
+public:
+    TForm1();
+
+    TImage* Image1;
+    TImage* Image2;
+    TImage* Image3;
+    TImage* Image4;
+    TButton* Start;
+    TButton* Quit;
+    TEdit* Edit1;
+    TEdit* Edit2;
+    TImage* Image5;
+    TButton* Options;
+    TImage* Image6;
+    TButton* Exit;
+    TImage* Image7;
+    TImage* Image8;
+    TButton* Button1;
+    TButton* Button2;
+    TButton* Button3;
+    TButton* Button4;
+    TButton* Save;
+    TButton* Load;
+    TButton* Button5;
+    TRadioButton* RadioButton1;
+    TRadioButton* RadioButton2;
+    TImage* Image9;
+
+    void FormCreate(TObject* Sender);
+    void FormDestroy(TObject* Sender);
+    void QuitClick(TObject* Sender);
+};
+
+extern TForm1* Form1;
+
+// The window as a form designer would store it.
+extern const TFormDescription Form1Description;

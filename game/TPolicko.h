@@ -1,0 +1,28 @@
+// One cell of the cube: whose piece it holds and where it is drawn.
+#pragma once
+
+#include <cstdint>
+
+class TBitmap;
+
+class TPolicko {
+public:
+    // An empty cell of the given layer (0..3) and position (0..15); draws nothing.
+    TPolicko(int layer, int pos);
+
+    // 0 empty, 1 player 1, -1 player 2.
+    std::int32_t State;
+    std::int32_t Layer;
+    std::int32_t Pos;
+
+    // Empties the cell and shows the empty picture.
+    void Clear();
+    // Stores the state and place and draws the piece for states 1 and -1; advances the turn.
+    void Place(int state, int layer, int pos);
+    // Paints the cell as its state says: the empty picture or its owner's piece.
+    void Redraw();
+    int GetState() const { return State; }
+
+    // Draws a picture with its top-left corner at the cell's origin in its layer.
+    void DrawPicture(const TBitmap& picture) const;
+};

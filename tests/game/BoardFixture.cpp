@@ -1,0 +1,58 @@
+#include "BoardFixture.h"
+
+#include "game/GameState.h"
+#include "game/Globals.h"
+
+#include <QImage>
+
+void BoardFixture::SetUp() {
+    GameState = TGameState{};
+    auto load = [this](TBitmap*& global, const std::string& name) {
+        pictures.push_back(std::make_unique<TBitmap>());
+        pictures.back()->LoadFromFile(name);
+        global = pictures.back().get();
+    };
+    for (int k = 0; k < 10; ++k) {
+        load(PiecePictures[k], "o" + std::to_string(k) + ".bmp");
+        PiecePictures[k]->Transparent = true;
+    }
+    load(HighlightPicture, "szin.bmp");
+    load(EmptyPicture, "semmi.bmp");
+    load(HintPicture, "B.bmp");
+    for (int k = 0; k < 4; ++k) {
+        layers.push_back(std::make_unique<TCanvas>(160, 160));
+        LayerCanvas[k] = layers.back().get();
+    }
+    Board = new THra;
+}
+
+void BoardFixture::TearDown() {
+    delete Board;
+    Board = nullptr;
+    LayerCanvas = {};
+    PiecePictures = {};
+    HighlightPicture = EmptyPicture = HintPicture = nullptr;
+}
+
+bool BoardFixture::CellShows(int layer, int pos, const TBitmap& picture,
+                             const TBitmap* beneath) const {
+    const QImage& surface = LayerCanvas[layer]->Image();
+    const int left = (pos % 4) * 40, top = (pos / 4) * 40;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            QRgb expected = picture.Image().pixel(x, y);
+            if (picture.Transparent && expected == qRgb(255, 255, 255))
+                expected = beneath ? beneath->Image().pixel(x, y) : expected;
+            if (surface.pixel(left + x, top + y) != expected) return false;
+        }
+    return true;
+}
+
+bool BoardFixture::CellIsBlank(int layer, int pos) const {
+    const QImage& surface = LayerCanvas[layer]->Image();
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (surface.pixel((pos % 4) * 40 + x, (pos / 4) * 40 + y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}

@@ -1,0 +1,210 @@
+// Controls and window: transparency, handlers and their errors, Enter, length limits.
+#include "vcl/Application.h"
+#include "vcl/Edit.h"
+#include "vcl/Exceptions.h"
+#include "vcl/QtBridge.h"
+#include "vcl/RadioButton.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <array>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr TColor Blue = RGBColor(54, 132, 226);
+
+const std::array<TControlDescription, 7> TestControls{{
+    {.Name = "Plain",
+     .Kind = TControlKind::Picture,
+     .Left = 0,
+     .Top = 0,
+     .Width = 40,
+     .Height = 40},
+    {.Name = "Clear",
+     .Kind = TControlKind::Picture,
+     .Left = 50,
+     .Top = 0,
+     .Width = 40,
+     .Height = 40,
+     .Transparent = true},
+    {.Name = "Fail",
+     .Kind = TControlKind::Button,
+     .Left = 0,
+     .Top = 50,
+     .Width = 60,
+     .Height = 24,
+     .Caption = "Fail",
+     .TabOrder = 0,
+     .OnClick = "FailClick"},
+    {.Name = "Ok",
+     .Kind = TControlKind::Button,
+     .Left = 70,
+     .Top = 50,
+     .Width = 60,
+     .Height = 24,
+     .Caption = "Ok",
+     .TabOrder = 1,
+     .Default = true,
+     .OnClick = "OkClick"},
+    {.Name = "Name",
+     .Kind = TControlKind::Edit,
+     .Left = 0,
+     .Top = 80,
+     .Width = 100,
+     .Height = 24,
+     .Caption = "abc",
+     .TabOrder = 2,
+     .Color = clInfoBk,
+     .MaxLength = 8},
+    {.Name = "Off",
+     .Kind = TControlKind::RadioButton,
+     .Left = 0,
+     .Top = 110,
+     .Width = 60,
+     .Height = 20,
+     .Caption = "off",
+     .TabOrder = 3,
+     .Checked = true,
+     .OnClick = "OffClick"},
+    {.Name = "On",
+     .Kind = TControlKind::RadioButton,
+     .Left = 70,
+     .Top = 110,
+     .Width = 60,
+     .Height = 20,
+     .Caption = "on",
+     .TabOrder = 4,
+     .OnClick = "OnClick"},
+}};
+
+const TFormDescription TestDescription{
+    "Test", 200, 150, Blue, {"Arial", clBlack, -12, false}, nullptr, nullptr, TestControls};
+
+struct TestForm : TForm {
+    TestForm() : TForm(TestDescription) { BindHandlers<TestForm>(this, handlers); }
+
+    void FailClick(TObject*) { throw EConvertError("'x' is not a valid integer value"); }
+    void OkClick(TObject*) { ++okClicks; }
+    void OffClick(TObject*) { ++offClicks; }
+    void OnClick(TObject*) { ++onClicks; }
+
+    int okClicks = 0;
+    int offClicks = 0;
+    int onClicks = 0;
+    const std::array<THandler<TestForm>, 4> handlers{{{"FailClick", &TestForm::FailClick},
+                                                      {"OkClick", &TestForm::OkClick},
+                                                      {"OffClick", &TestForm::OffClick},
+                                                      {"OnClick", &TestForm::OnClick}}};
+};
+
+class Controls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        application.OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
+        application.CreateForm(form);
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    }
+
+    QImage Screenshot() const { return form->Widget()->grab().toImage(); }
+
+    int argc = 0;
+    TApplication application{argc, nullptr};
+    TestForm* form = nullptr;
+    std::vector<std::string> errors;
+};
+
+} // namespace
+
+// A transparent picture shows the window where its surface has its bottom-left colour.
+TEST_F(Controls, TransparentPictureShowsTheWindowWhereItsKeyColourIs) {
+    for (const char* name : {"Plain", "Clear"}) {
+        TCanvas* canvas = form->Find<TImage>(name)->Canvas();
+        canvas->Brush.Color = RGBColor(200, 0, 0);
+        canvas->FillRect({10, 10, 20, 20});
+    }
+    QApplication::processEvents();
+    const QImage shot = Screenshot();
+    EXPECT_EQ(FromQColor(shot.pixelColor(2, 2)), clWhite);
+    EXPECT_EQ(FromQColor(shot.pixelColor(52, 2)), Blue);
+    EXPECT_EQ(FromQColor(shot.pixelColor(15, 15)), RGBColor(200, 0, 0));
+    EXPECT_EQ(FromQColor(shot.pixelColor(65, 15)), RGBColor(200, 0, 0));
+}
+
+// A handler's exception reaches the error box; the program and later clicks go on.
+TEST_F(Controls, HandlerExceptionReachesTheErrorBoxAndTheProgramGoesOn) {
+    QTest::mouseClick(form->Find<TButton>("Fail")->Widget(), Qt::LeftButton);
+    QTest::mouseClick(form->Find<TButton>("Fail")->Widget(), Qt::LeftButton);
+    QTest::mouseClick(form->Find<TButton>("Ok")->Widget(), Qt::LeftButton);
+    EXPECT_EQ(errors, (std::vector<std::string>(2, "'x' is not a valid integer value")));
+    EXPECT_EQ(form->okClicks, 1);
+}
+
+// Enter presses the default button, unless another button has the focus.
+TEST_F(Controls, EnterPressesTheDefaultButtonUnlessAnotherButtonHasFocus) {
+    QWidget* edit = form->Find<TEdit>("Name")->Widget();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(form->okClicks, 1);
+    QWidget* fail = form->Find<TButton>("Fail")->Widget();
+    fail->setFocus();
+    QTest::keyClick(fail, Qt::Key_Enter);
+    EXPECT_EQ(form->okClicks, 1);
+    EXPECT_EQ(errors.size(), 1u);
+    form->Find<TButton>("Ok")->SetEnabled(false);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(form->okClicks, 1);
+}
+
+// The edit box holds at most its maximum number of characters, counting characters.
+TEST_F(Controls, EditBoxKeepsAtMostMaxLengthCharacters) {
+    TEdit* edit = form->Find<TEdit>("Name");
+    edit->SetText("");
+    edit->Widget()->setFocus();
+    // Typed one character at a time, as a keyboard with these letters would.
+    for (QChar c : QString::fromUtf8("ÁrvíztűrőX")) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit->Widget(), &key);
+    }
+    EXPECT_EQ(QString::fromStdString(edit->Text()), QString::fromUtf8("Árvíztűr"));
+    EXPECT_EQ(edit->MaxLength(), 8);
+}
+
+// A radio button's handler runs when it becomes selected, not on a click that changes nothing.
+TEST_F(Controls, RadioHandlerRunsOnlyWhenTheSelectionChanges) {
+    QWidget* off = form->Find<TRadioButton>("Off")->Widget();
+    QWidget* on = form->Find<TRadioButton>("On")->Widget();
+    QTest::mouseClick(off, Qt::LeftButton);
+    EXPECT_EQ(form->offClicks, 0);
+    QTest::mouseClick(on, Qt::LeftButton);
+    QTest::mouseClick(on, Qt::LeftButton);
+    EXPECT_EQ(form->onClicks, 1);
+    EXPECT_FALSE(form->Find<TRadioButton>("Off")->Checked());
+    QTest::mouseClick(off, Qt::LeftButton);
+    EXPECT_EQ(form->offClicks, 1);
+    EXPECT_TRUE(form->Find<TRadioButton>("Off")->Checked());
+}
+
+// A hidden or disabled picture gets no presses.
+TEST_F(Controls, HiddenOrDisabledPictureGetsNoPresses) {
+    TImage* picture = form->Find<TImage>("Plain");
+    std::vector<std::pair<int, int>> presses;
+    picture->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+        presses.emplace_back(x, y);
+    };
+    // Through the window system, so the press goes to whatever lies under the pointer.
+    auto press = [&] {
+        QTest::mouseClick(form->Widget()->windowHandle(), Qt::LeftButton, {}, {7, 9});
+    };
+    press();
+    picture->SetEnabled(false);
+    press();
+    picture->SetEnabled(true);
+    picture->Hide();
+    press();
+    EXPECT_EQ(presses, (std::vector<std::pair<int, int>>{{7, 9}}));
+}

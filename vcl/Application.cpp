@@ -1,0 +1,73 @@
+#include "vcl/Application.h"
+
+#include "vcl/QtBridge.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+TApplication* Application = nullptr;
+
+namespace {
+TScreen theScreen;
+}
+
+TScreen* Screen = &theScreen;
+
+TApplication::TApplication(int& argc, char** argv) : argc(argc), argv(argv) {
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    DestroyMainForm();
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    if (!QApplication::instance()) ownApplication = std::make_unique<QApplication>(argc, argv);
+}
+
+int TApplication::Run() {
+    if (creationFailed || !mainForm) {
+        DestroyMainForm();
+        return 1;
+    }
+    mainForm->Show();
+    QApplication::exec();
+    DestroyMainForm();
+    return 0;
+}
+
+void TApplication::DestroyMainForm() {
+    if (!mainForm) return;
+    if (mainForm->OnDestroy) Dispatch([this] { mainForm->OnDestroy(mainForm.get()); });
+    mainForm.reset();
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        HandleException(error);
+    }
+}
+
+void TApplication::HandleException(const std::exception& error) {
+    if (OnException)
+        OnException(error);
+    else
+        ShowException(error);
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    QWidget* parent = mainForm ? mainForm->Widget() : nullptr;
+    QMessageBox::critical(parent, ToQString(Title), QString::fromUtf8(error.what()));
+}
+
+int TScreen::Width() const {
+    return QGuiApplication::primaryScreen()->geometry().width();
+}
+
+int TScreen::Height() const {
+    return QGuiApplication::primaryScreen()->geometry().height();
+}

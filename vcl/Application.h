@@ -1,0 +1,72 @@
+// The application: owns the main window, runs the message loop, and is the one place
+// where an event handler's exception is caught and shown.
+#pragma once
+
+#include "vcl/Form.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QApplication;
+
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Sets up the window system; reuses one that is already running.
+    void Initialize();
+
+    // Creates the main window and runs its creation handler. A failure there is shown
+    // and ends the program: Run then returns without showing the window.
+    template <class F> void CreateForm(F*& form) {
+        auto created = std::make_unique<F>();
+        form = created.get();
+        mainForm = std::move(created);
+        try {
+            mainForm->DoCreate();
+        } catch (const std::exception& error) {
+            HandleException(error);
+            creationFailed = true;
+        }
+    }
+
+    // Shows the main window and runs the message loop until it closes; then destroys the
+    // window. Returns the program's exit status.
+    int Run();
+
+    // Calls a handler; what it throws is shown in the error box and the program goes on.
+    void Dispatch(const std::function<void()>& handler);
+
+    // Passes the exception to OnException, or shows it in the standard error box.
+    void HandleException(const std::exception& error);
+    void ShowException(const std::exception& error);
+
+    std::function<void(const std::exception&)> OnException;
+    std::string Title = "Glimmora";
+
+    TForm* MainForm() const { return mainForm.get(); }
+    // Destroys the main window, running its destruction handler.
+    void DestroyMainForm();
+
+private:
+    int& argc;
+    char** argv;
+    std::unique_ptr<QApplication> ownApplication;
+    std::unique_ptr<TForm> mainForm;
+    bool creationFailed = false;
+};
+
+extern TApplication* Application;
+
+// The desktop the window is shown on.
+struct TScreen {
+    int Width() const;
+    int Height() const;
+};
+
+extern TScreen* Screen;

@@ -1,0 +1,21 @@
+#include "vcl/Button.h"
+
+#include "vcl/Application.h"
+#include "vcl/QtBridge.h"
+
+#include <QPushButton>
+
+TButton::TButton(std::string name, QWidget* parent, const std::string& caption)
+    : TControl(std::move(name), new QPushButton(ToQString(caption), parent)) {
+    QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, [this] {
+        if (OnClick) Application->Dispatch([this] { OnClick(this); });
+    });
+}
+
+std::string TButton::Caption() const {
+    return FromQString(static_cast<QPushButton*>(Widget())->text());
+}
+
+void TButton::Click() {
+    static_cast<QPushButton*>(Widget())->click();
+}

@@ -1,0 +1,21 @@
+// A push button with a caption and a click event.
+#pragma once
+
+#include "vcl/Control.h"
+
+#include <functional>
+
+class QWidget;
+
+using TNotifyEvent = std::function<void(TObject* sender)>;
+
+class TButton : public TControl {
+public:
+    TButton(std::string name, QWidget* parent, const std::string& caption);
+
+    std::string Caption() const;
+    // Presses the button as a click of the mouse would.
+    void Click();
+
+    TNotifyEvent OnClick;
+};

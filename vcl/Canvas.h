@@ -1,0 +1,49 @@
+// A persistent drawing surface: an image that keeps what is drawn on it.
+#pragma once
+
+#include "vcl/Font.h"
+#include "vcl/Types.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QImage;
+class QFont;
+class TBitmap;
+
+class TCanvas {
+public:
+    // A white surface of the given size.
+    TCanvas(int width, int height);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TFont Font;
+    TBrush Brush;
+    TPen Pen;
+
+    // Fills with the brush and outlines with the pen; right and bottom are exclusive.
+    void Rectangle(int left, int top, int right, int bottom);
+    // Fills with the brush only; right and bottom are exclusive.
+    void FillRect(const TRect& rect);
+    // Writes the text with the top-left of its cell at (x, y) on the brush colour.
+    void TextOut(int x, int y, const std::string& text);
+    // Draws the bitmap at its own size; a transparent bitmap skips its transparent colour.
+    void Draw(int x, int y, const TBitmap& bitmap);
+
+    TColor Pixel(int x, int y) const;
+    const QImage& Image() const { return *image; }
+
+    // Called after every drawing operation, so the owner can repaint.
+    std::function<void()> OnChange;
+
+private:
+    const QFont& CurrentFont();
+    void Changed();
+
+    std::unique_ptr<QImage> image;
+    std::unique_ptr<QFont> cachedFont;
+    TFont cachedFor;
+};

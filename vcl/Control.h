@@ -1,0 +1,45 @@
+// What every control of a window has: a name, a place, visibility and availability.
+#pragma once
+
+#include "vcl/Font.h"
+#include "vcl/Types.h"
+
+#include <string>
+
+class QWidget;
+
+class TControl : public TObject {
+public:
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    const std::string Name;
+
+    bool Visible() const;
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    TRect ClientRect() const { return {0, 0, Width(), Height()}; }
+
+    // The font the control shows its caption in, with the window's font as default.
+    void SetFont(const TFont& font);
+    const TFont& Font() const { return font; }
+
+    QWidget* Widget() const { return widget; }
+
+protected:
+    TControl(std::string name, QWidget* widget);
+
+private:
+    QWidget* widget;
+    TFont font;
+};

@@ -1,0 +1,162 @@
+#include "vcl/Form.h"
+
+#include "vcl/Edit.h"
+#include "vcl/QtBridge.h"
+#include "vcl/RadioButton.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+TFont ToFont(const TFontDescription& font) {
+    return {font.Name, font.Color, font.Height, font.Bold};
+}
+
+// The top-level window: Enter presses the focused button, or else the default button.
+class FormWidget : public QWidget {
+public:
+    QPushButton* defaultButton = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        auto* target = qobject_cast<QPushButton*>(focusWidget());
+        if (!target) target = defaultButton;
+        if (target && target->isVisible() && target->isEnabled()) target->click();
+    }
+};
+
+std::unique_ptr<TControl> MakeControl(const TControlDescription& d, QWidget* parent) {
+    switch (d.Kind) {
+    case TControlKind::Picture:
+        return std::make_unique<TImage>(d.Name, parent, d.Transparent);
+    case TControlKind::Button:
+        return std::make_unique<TButton>(d.Name, parent, d.Caption);
+    case TControlKind::Edit:
+        return std::make_unique<TEdit>(d.Name, parent, d.Caption, d.MaxLength, d.Color);
+    case TControlKind::RadioButton:
+        return std::make_unique<TRadioButton>(d.Name, parent, d.Caption, d.Checked);
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+} // namespace
+
+TForm::TForm(const TFormDescription& description)
+    : Description(description), window(new FormWidget) {
+    auto* form = static_cast<FormWidget*>(window);
+    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    window->setWindowTitle(description.Caption);
+    window->setFixedSize(description.ClientWidth, description.ClientHeight);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, ToQColor(description.Color));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    const TFont windowFont = ToFont(description.Font);
+    window->setFont(ToQFont(windowFont));
+
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const TControlDescription& d : description.Controls) {
+        auto control = MakeControl(d, window);
+        QWidget* widget = control->Widget();
+        widget->setGeometry(d.Left, d.Top, d.Width, d.Height);
+        control->SetFont(d.Font ? ToFont(*d.Font) : windowFont);
+        if (d.HandCursor) widget->setCursor(Qt::PointingHandCursor);
+        if (d.Default) form->defaultButton = static_cast<QPushButton*>(widget);
+        if (d.TabOrder >= 0)
+            tabOrder.emplace_back(d.TabOrder, widget);
+        else
+            widget->setFocusPolicy(Qt::NoFocus);
+        widget->setVisible(d.Visible);
+        widget->setEnabled(d.Enabled);
+        controls.push_back(std::move(control));
+    }
+    // Buttons, edit boxes and radio buttons stay above every picture.
+    for (const auto& control : controls)
+        if (!dynamic_cast<TImage*>(control.get())) control->Widget()->raise();
+    std::sort(tabOrder.begin(), tabOrder.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+}
+
+TForm::~TForm() {
+    controls.clear();
+    delete window;
+}
+
+TControl* TForm::FindControl(std::string_view name) const {
+    for (const auto& control : controls)
+        if (control->Name == name) return control.get();
+    return nullptr;
+}
+
+void TForm::SetEvent(std::string_view name, const char* event, TNotifyEvent notify,
+                     TMouseEvent mouse) {
+    TControl* control = FindControl(name);
+    if (auto* button = dynamic_cast<TButton*>(control); button && notify)
+        button->OnClick = std::move(notify);
+    else if (auto* radio = dynamic_cast<TRadioButton*>(control); radio && notify)
+        radio->OnClick = std::move(notify);
+    else if (auto* image = dynamic_cast<TImage*>(control); image && mouse)
+        image->OnMouseDown = std::move(mouse);
+    else
+        throw std::logic_error(std::string("cannot bind ") + event + " to " + std::string(name));
+}
+
+std::string TForm::Caption() const {
+    return FromQString(window->windowTitle());
+}
+
+int TForm::ClientWidth() const {
+    return window->width();
+}
+
+int TForm::ClientHeight() const {
+    return window->height();
+}
+
+int TForm::Width() const {
+    return window->frameGeometry().width();
+}
+
+int TForm::Height() const {
+    return window->frameGeometry().height();
+}
+
+int TForm::Left() const {
+    return window->x();
+}
+
+int TForm::Top() const {
+    return window->y();
+}
+
+void TForm::SetLeft(int left) {
+    window->move(left, window->y());
+}
+
+void TForm::SetTop(int top) {
+    window->move(window->x(), top);
+}
+
+void TForm::Show() {
+    window->show();
+}
+
+void TForm::Close() {
+    window->close();
+}
+
+void TForm::DoCreate() {
+    if (OnCreate) OnCreate(this);
+}

@@ -1,0 +1,27 @@
+#include "vcl/QtBridge.h"
+
+#include "vcl/FontFaces.h"
+
+#include <QFontMetrics>
+
+QFont ToQFont(const TFont& font) {
+    const TFontFace face = InstalledFace(font.Name);
+    QFont result(ToQString(face.Family));
+    result.setBold(font.Bold);
+    if (face.SmallCaps) result.setCapitalization(QFont::SmallCaps);
+    // Crisp glyphs: transparent pictures key on one exact colour, and blended edges would
+    // leave a pale fringe around the text.
+    result.setStyleStrategy(QFont::NoAntialias);
+    if (font.Height < 0) {
+        result.setPixelSize(-font.Height);
+    } else if (font.Height > 0) {
+        // The largest character size whose cell (ascent + descent) fits the height.
+        int size = font.Height;
+        for (; size > 1; --size) {
+            result.setPixelSize(size);
+            if (QFontMetrics(result).height() <= font.Height) break;
+        }
+        result.setPixelSize(size);
+    }
+    return result;
+}

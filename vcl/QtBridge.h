@@ -1,0 +1,29 @@
+// Conversions between the layer's values and Qt's; used only inside the platform layer.
+#pragma once
+
+#include "vcl/Font.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+
+inline QColor ToQColor(TColor color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+inline TColor FromQColor(QColor color) {
+    return RGBColor(color.red(), color.green(), color.blue());
+}
+
+inline QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+inline std::string FromQString(const QString& text) {
+    return text.toStdString();
+}
+
+// The Qt font for a layer font: the face mapped to an installed one and the height
+// converted from the layer's sign convention.
+QFont ToQFont(const TFont& font);

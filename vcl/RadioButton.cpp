@@ -1,0 +1,24 @@
+#include "vcl/RadioButton.h"
+
+#include "vcl/Application.h"
+#include "vcl/QtBridge.h"
+
+#include <QRadioButton>
+
+TRadioButton::TRadioButton(std::string name, QWidget* parent, const std::string& caption,
+                           bool checked)
+    : TControl(std::move(name), new QRadioButton(ToQString(caption), parent)) {
+    auto* radio = static_cast<QRadioButton*>(Widget());
+    radio->setChecked(checked);
+    QObject::connect(radio, &QRadioButton::toggled, [this](bool nowChecked) {
+        if (nowChecked && OnClick) Application->Dispatch([this] { OnClick(this); });
+    });
+}
+
+std::string TRadioButton::Caption() const {
+    return FromQString(static_cast<QRadioButton*>(Widget())->text());
+}
+
+bool TRadioButton::Checked() const {
+    return static_cast<QRadioButton*>(Widget())->isChecked();
+}

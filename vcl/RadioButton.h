@@ -1,0 +1,18 @@
+// A radio button; the buttons of one window exclude each other.
+#pragma once
+
+#include "vcl/Button.h"
+#include "vcl/Control.h"
+
+class QWidget;
+
+class TRadioButton : public TControl {
+public:
+    TRadioButton(std::string name, QWidget* parent, const std::string& caption, bool checked);
+
+    std::string Caption() const;
+    bool Checked() const;
+
+    // Runs when the button becomes the selected one, not on a click that changes nothing.
+    TNotifyEvent OnClick;
+};
