@@ -1,6 +1,7 @@
 // The main window's construction, start-up and end.
 #include "app/Unit1.h"
 
+#include "app/TOptions.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
@@ -15,10 +16,15 @@ TForm1* Form1 = nullptr;
 namespace {
 
 // The handlers the window's description names.
-const std::array<THandler<TForm1>, 3> Form1Handlers{{
+const std::array<THandler<TForm1>, 8> Form1Handlers{{
     {"FormCreate", &TForm1::FormCreate},
-    {"FormDestroy", &TForm1::FormDestroy},
+    {"Image1MouseDown", nullptr, &TForm1::Image1MouseDown},
+    {"Image3MouseDown", nullptr, &TForm1::Image3MouseDown},
+    {"Image2MouseDown", nullptr, &TForm1::Image2MouseDown},
+    {"Image4MouseDown", nullptr, &TForm1::Image4MouseDown},
+    {"StartClick", &TForm1::StartClick},
     {"QuitClick", &TForm1::QuitClick},
+    {"FormDestroy", &TForm1::FormDestroy},
 }};
 
 // The game's status font: yellow on the window's blue.
@@ -60,6 +66,8 @@ void TForm1::FormCreate(TObject*) {
     TitlePicture->LoadFromFile("glimmora.bmp");
     ReadyPicture->LoadFromFile("kesz.bmp");
     Board = new THra;
+    Swatch1 = new TOptions;
+    Swatch2 = new TOptions;
 
     LayerCanvas = {Image1->Canvas(), Image2->Canvas(), Image3->Canvas(), Image4->Canvas()};
     SettingsCanvas = Image6->Canvas();

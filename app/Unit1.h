@@ -37,8 +37,17 @@ public:
     TImage* Image9;
 
     void FormCreate(TObject* Sender);
-    void FormDestroy(TObject* Sender);
+    void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Image3MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Image2MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Image4MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void StartClick(TObject* Sender);
     void QuitClick(TObject* Sender);
+    void FormDestroy(TObject* Sender);
+
+private:
+    // One press on the picture of a layer: the move, then the end of the game if any.
+    void PressLayer(int layer, int x, int y);
 };
 
 extern TForm1* Form1;

@@ -2,7 +2,9 @@
 
 #include "game/GameState.h"
 #include "game/Globals.h"
+#include "game/StatusLine.h"
 #include "vcl/Canvas.h"
+#include "vcl/Image.h"
 
 TPolicko::TPolicko(int layer, int pos) : State(0), Layer(layer), Pos(pos) {
     GameState.BoardEnabled = 1;
@@ -31,4 +33,38 @@ void TPolicko::Place(int state, int layer, int pos) {
     if (State == 1) DrawPicture(*PiecePictures[GameState.Player1Color]);
     if (State == -1) DrawPicture(*PiecePictures[GameState.Player2Color]);
     GameState.Turn = (GameState.Turn + 1) % 2;
+}
+
+void TPolicko::Claim() {
+    if (State != 0) {
+        GameState.Turn = (GameState.Turn + 1) % 2;
+        return;
+    }
+    if (GameState.Turn == 0) State = -1;
+    if (GameState.Turn == 1) State = 1;
+    ShowMove();
+}
+
+void TPolicko::ShowMove() {
+    const bool taken = State == 1 || State == -1;
+    if (GameState.Turn == 1 && taken) {
+        DrawPicture(*PiecePictures[GameState.Player1Color]);
+        if (GameState.Finished == 0) WriteStatus(Player2Name + " is on the turn.", 70, 50);
+    }
+    if (GameState.Turn == 0 && taken) {
+        DrawPicture(*PiecePictures[GameState.Player2Color]);
+        if (GameState.Finished == 0) WriteStatus(Player1Name + " is on the turn.", 70, 50);
+    }
+    if (GameState.BoardEnabled != 1)
+        for (TImage* layer : LayerImages) layer->SetEnabled(GameState.BoardEnabled != 0);
+}
+
+void TPolicko::MarkWin() {
+    DrawPicture(*HighlightPicture);
+    ShowMove();
+    GameState.BoardEnabled = 0;
+}
+
+void TPolicko::MarkHint() {
+    DrawPicture(*HintPicture);
 }

@@ -23,6 +23,17 @@ public:
     void Redraw();
     int GetState() const { return State; }
 
+    // The move on this cell: an empty cell takes the piece of the player Turn names; a taken
+    // cell undoes the press's advance of the turn.
+    void Claim();
+    // Paints the piece of the player Turn names, names the other player in the status line
+    // while the game runs, and disables the layers once a winning line is marked.
+    void ShowMove();
+    // Highlights the cell as part of a winning line.
+    void MarkWin();
+    // Marks the cell as one that completes a line.
+    void MarkHint();
+
     // Draws a picture with its top-left corner at the cell's origin in its layer.
     void DrawPicture(const TBitmap& picture) const;
 };

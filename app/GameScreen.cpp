@@ -1,0 +1,78 @@
+// The game screen: a new game, and the presses on the four layers.
+#include "app/TOptions.h"
+#include "app/Unit1.h"
+#include "game/GameState.h"
+#include "game/Globals.h"
+#include "game/StatusLine.h"
+#include "game/THra.h"
+#include "vcl/Canvas.h"
+
+namespace {
+constexpr TColor WindowBlue = 14844982;
+constexpr TColor Yellow = 319203;
+} // namespace
+
+void TForm1::StartClick(TObject*) {
+    GameState.Turn = 0;
+    Board->ClearAll();
+    GameState.Finished = 0;
+    Image7->SetEnabled(false);
+    Image9->Show();
+    Image7->Hide();
+    Image8->Show();
+    for (TImage* layer : LayerImages) layer->Show();
+    Image5->Show();
+    for (TImage* layer : LayerImages) layer->SetEnabled(true);
+    Player1Name = Edit1->Text();
+    Player2Name = Edit2->Text();
+    Edit1->SetEnabled(false);
+    Edit2->SetEnabled(false);
+    Edit1->Hide();
+    Edit2->Hide();
+    WriteStatus(Player1Name + " is on the turn.", 70, 50);
+
+    // The side panel: both names on the window's blue, a white square under each swatch.
+    PanelCanvas->Brush.Color = WindowBlue;
+    PanelCanvas->Rectangle(3, 3, 158, 118);
+    PanelCanvas->Font.Height = 15;
+    PanelCanvas->Font.Name = "Copperplate Gothic Light";
+    PanelCanvas->Font.Color = Yellow;
+    PanelCanvas->TextOut(20, 23, Player1Name);
+    PanelCanvas->TextOut(20, 73, Player2Name);
+    PanelCanvas->Brush.Color = clWhite;
+    PanelCanvas->Rectangle(110, 15, 150, 55);
+    PanelCanvas->Rectangle(110, 65, 150, 105);
+    Swatch1->Draw(GameState.Player1Color, 110, 15, SidePanel);
+    Swatch2->Draw(GameState.Player2Color, 110, 65, SidePanel);
+
+    Start->SetEnabled(false);
+    Options->SetEnabled(false);
+}
+
+void TForm1::PressLayer(int layer, int x, int y) {
+    // While the mouse is captured a press can arrive from outside the picture: no cell.
+    if (x < 0 || x >= 160 || y < 0 || y >= 160) return;
+    GameState.Turn = (GameState.Turn + 1) % 2;
+    Board->Click(x, y, layer);
+    if (Board->CheckResult() == 0) return;
+    Board->ShowResult();
+    Start->SetEnabled(true);
+    Image9->Hide();
+    Options->SetEnabled(true);
+}
+
+void TForm1::Image1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    PressLayer(0, X, Y);
+}
+
+void TForm1::Image2MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    PressLayer(1, X, Y);
+}
+
+void TForm1::Image3MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    PressLayer(2, X, Y);
+}
+
+void TForm1::Image4MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    PressLayer(3, X, Y);
+}
