@@ -16,7 +16,7 @@ TForm1* Form1 = nullptr;
 namespace {
 
 // The handlers the window's description names.
-const std::array<THandler<TForm1>, 8> Form1Handlers{{
+const std::array<THandler<TForm1>, 19> Form1Handlers{{
     {"FormCreate", &TForm1::FormCreate},
     {"Image1MouseDown", nullptr, &TForm1::Image1MouseDown},
     {"Image3MouseDown", nullptr, &TForm1::Image3MouseDown},
@@ -24,7 +24,18 @@ const std::array<THandler<TForm1>, 8> Form1Handlers{{
     {"Image4MouseDown", nullptr, &TForm1::Image4MouseDown},
     {"StartClick", &TForm1::StartClick},
     {"QuitClick", &TForm1::QuitClick},
+    {"OptionsClick", &TForm1::OptionsClick},
+    {"ExitClick", &TForm1::ExitClick},
+    {"Button1Click", &TForm1::Button1Click},
+    {"Button2Click", &TForm1::Button2Click},
+    {"Button3Click", &TForm1::Button3Click},
+    {"Button4Click", &TForm1::Button4Click},
     {"FormDestroy", &TForm1::FormDestroy},
+    {"SaveClick", &TForm1::SaveClick},
+    {"LoadClick", &TForm1::LoadClick},
+    {"Button5Click", &TForm1::Button5Click},
+    {"RadioButton1Click", &TForm1::RadioButton1Click},
+    {"RadioButton2Click", &TForm1::RadioButton2Click},
 }};
 
 // The game's status font: yellow on the window's blue.

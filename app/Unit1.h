@@ -43,7 +43,18 @@ public:
     void Image4MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void StartClick(TObject* Sender);
     void QuitClick(TObject* Sender);
+    void OptionsClick(TObject* Sender);
+    void ExitClick(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
+    void Button3Click(TObject* Sender);
+    void Button4Click(TObject* Sender);
     void FormDestroy(TObject* Sender);
+    void SaveClick(TObject* Sender);
+    void LoadClick(TObject* Sender);
+    void Button5Click(TObject* Sender);
+    void RadioButton1Click(TObject* Sender);
+    void RadioButton2Click(TObject* Sender);
 
 private:
     // One press on the picture of a layer: the move, then the end of the game if any.

@@ -1,0 +1,38 @@
+// The saved game: "options.txt" (both colours and the turn) and "abc.txt" (the 64 cells),
+// plain digits in the working directory.
+#pragma once
+
+#include "game/GameState.h"
+#include "game/THra.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TSavedGame {
+    int Player1Color = 0;
+    int Player2Color = 1;
+    int Turn = 0;
+    // The states of the cells the file holds, in cell order; at most 64, the rest are empty.
+    std::vector<int> Cells;
+};
+
+// Reads a saved game from the two files' contents. White space between characters is
+// skipped and characters after the last one needed are ignored. Returns nothing when the
+// options hold fewer than three characters. A character that is not a digit raises
+// EConvertError, for the first such one in reading order: both colours, the cells, the turn.
+std::optional<TSavedGame> ParseSavedGame(std::string_view options, std::string_view cells);
+
+// Reads both files of the working directory completely; nothing when either is missing.
+std::optional<TSavedGame> ReadSavedGame();
+
+// Empties the board and places the saved cells, in the saved colours already set.
+void LoadCells(THra& board, const TSavedGame& saved);
+
+// The contents Save writes.
+std::string OptionsText(const TGameState& state);
+std::string CellsText(const THra& board);
+
+// Replaces the saved game with this one, both files or neither; raises EFCreateError.
+void SaveGame(const TGameState& state, const THra& board);
