@@ -20,7 +20,9 @@ void TCanvas::Changed() {
 
 const QFont& TCanvas::CurrentFont() {
     if (!cachedFont || !(cachedFor == Font)) {
-        cachedFont = std::make_unique<QFont>(ToQFont(Font));
+        // Crisp glyphs: transparent pictures key on one exact colour, and blended edges
+        // would leave a pale fringe around the text.
+        cachedFont = std::make_unique<QFont>(ToQFont(Font, QFont::NoAntialias));
         cachedFor = Font;
     }
     return *cachedFont;

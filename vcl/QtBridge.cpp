@@ -4,14 +4,12 @@
 
 #include <QFontMetrics>
 
-QFont ToQFont(const TFont& font) {
+QFont ToQFont(const TFont& font, QFont::StyleStrategy strategy) {
     const TFontFace face = InstalledFace(font.Name);
     QFont result(ToQString(face.Family));
     result.setBold(font.Bold);
     if (face.SmallCaps) result.setCapitalization(QFont::SmallCaps);
-    // Crisp glyphs: transparent pictures key on one exact colour, and blended edges would
-    // leave a pale fringe around the text.
-    result.setStyleStrategy(QFont::NoAntialias);
+    result.setStyleStrategy(strategy);
     if (font.Height < 0) {
         result.setPixelSize(-font.Height);
     } else if (font.Height > 0) {

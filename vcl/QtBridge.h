@@ -26,4 +26,4 @@ inline std::string FromQString(const QString& text) {
 
 // The Qt font for a layer font: the face mapped to an installed one and the height
 // converted from the layer's sign convention.
-QFont ToQFont(const TFont& font);
+QFont ToQFont(const TFont& font, QFont::StyleStrategy strategy = QFont::PreferDefault);
