@@ -1,0 +1,148 @@
+// The panels of the game screen: the side panel that Start paints, and the fixed parts of
+// the settings panel that every swatch repaints.
+#include "WindowFixture.h"
+#include "app/TOptions.h"
+#include "game/GameState.h"
+#include "game/Globals.h"
+#include "vcl/Bitmap.h"
+
+#include <QImage>
+#include <QTest>
+#include <string>
+
+namespace {
+
+constexpr TColor WindowBlue = 14844982;
+constexpr TColor Yellow = 319203;
+constexpr TColor Red = RGBColor(200, 0, 0);
+
+using GamePanels = WindowFixture;
+
+// What a swatch square of the side panel shows at (x, y) of its 40 x 40 pixels: the piece,
+// and where the piece is white the square, white inside a black outline.
+TColor SwatchPixel(const TBitmap& piece, int x, int y) {
+    const QRgb p = piece.Image().pixel(x, y);
+    if (p != qRgb(255, 255, 255)) return RGBColor(qRed(p), qGreen(p), qBlue(p));
+    return x == 0 || y == 0 || x == 39 || y == 39 ? clBlack : clWhite;
+}
+
+// The fixed parts of the settings panel, drawn as they must be over a red surface.
+QImage SettingsPanelOverRed(const std::string& name1, const std::string& name2) {
+    TCanvas expected(533, 273);
+    expected.Brush.Color = Red;
+    expected.FillRect({0, 0, 533, 273});
+    expected.Font = {"Copperplate Gothic Light", WindowBlue, 25};
+    expected.Brush.Color = clWhite;
+    expected.TextOut(80, 220, "The computer help ");
+    expected.Rectangle(90, 165, 423, 200);
+    expected.Font.Name = "Comic Sans MS";
+    expected.Rectangle(93, 168, 420, 197);
+    expected.TextOut(135, 170, name1);
+    expected.TextOut(300, 170, name2);
+    return expected.Image().copy();
+}
+
+int CountColour(const QImage& image, const QRect& area, TColor colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += RGBColor(qRed(image.pixel(x, y)), qGreen(image.pixel(x, y)),
+                              qBlue(image.pixel(x, y))) == colour;
+    return count;
+}
+
+} // namespace
+
+// Start paints the side panel: a black-outlined rectangle 3,3..158,118 in the window's blue,
+// both names in yellow, and a white square under each player's piece at (110,15), (110,65).
+TEST_F(GamePanels, StartPaintsTheSidePanel) {
+    // Colours other than the first two, chosen on the settings screen.
+    Click(Form1->Options);
+    for (int k = 0; k < 3; ++k) Click(Form1->Button1);
+    Click(Form1->Button4);
+    Click(Form1->Exit);
+    ASSERT_EQ(GameState.Player1Color, 4);
+    ASSERT_EQ(GameState.Player2Color, 0);
+    Form1->Edit1->SetText("Ann");
+    Form1->Edit2->SetText("Bartholo");
+    Click(Form1->Start);
+    ASSERT_TRUE(Form1->Image9->Visible());
+
+    // The panel's blue and the names as the status font would write them there.
+    TCanvas expected(180, 136);
+    expected.Brush.Color = WindowBlue;
+    expected.FillRect({4, 4, 157, 117});
+    expected.Font = {"Copperplate Gothic Light", Yellow, 15};
+    expected.TextOut(20, 23, "Ann");
+    expected.TextOut(20, 73, "Bartholo");
+    ASSERT_GT(CountColour(expected.Image(), QRect(20, 23, 80, 70), Yellow), 20);
+
+    const TBitmap& piece1 = *PiecePictures[4];
+    const TBitmap& piece2 = *PiecePictures[0];
+    for (int y = 0; y < 136; ++y)
+        for (int x = 0; x < 180; ++x) {
+            TColor want;
+            if (x < 3 || x > 157 || y < 3 || y > 117)
+                want = clWhite;
+            else if (x == 3 || x == 157 || y == 3 || y == 117)
+                want = clBlack;
+            else if (x >= 110 && x < 150 && y >= 15 && y < 55)
+                want = SwatchPixel(piece1, x - 110, y - 15);
+            else if (x >= 110 && x < 150 && y >= 65 && y < 105)
+                want = SwatchPixel(piece2, x - 110, y - 65);
+            else
+                want = expected.Pixel(x, y);
+            ASSERT_EQ(PanelCanvas->Pixel(x, y), want) << "at " << x << ", " << y;
+        }
+}
+
+// Every swatch repaints the label, the double frame and the current names of the settings
+// panel, even while that panel is hidden and the swatch goes to the side panel.
+TEST_F(GamePanels, SwatchRepaintsTheFixedPartsOfTheHiddenSettingsPanel) {
+    SettingsCanvas->Brush.Color = Red;
+    SettingsCanvas->FillRect({0, 0, 533, 273});
+    Form1->Edit1->SetText("Ann");
+    Form1->Edit2->SetText("Bob");
+    Click(Form1->Start);
+    ASSERT_FALSE(Form1->Image6->Visible());
+
+    const QImage expected = SettingsPanelOverRed("Ann", "Bob");
+    EXPECT_TRUE(SettingsCanvas->Image() == expected);
+    // The double frame, three pixels apart, white between and inside.
+    const QImage& panel = SettingsCanvas->Image();
+    for (QPoint black : {QPoint(90, 165), QPoint(422, 199), QPoint(93, 168), QPoint(419, 196),
+                         QPoint(250, 165), QPoint(250, 196)})
+        EXPECT_EQ(panel.pixel(black), qRgb(0, 0, 0)) << black.x() << ", " << black.y();
+    for (QPoint white : {QPoint(91, 166), QPoint(92, 198), QPoint(421, 167), QPoint(94, 195)})
+        EXPECT_EQ(panel.pixel(white), qRgb(255, 255, 255)) << white.x() << ", " << white.y();
+    EXPECT_EQ(panel.pixel(423, 200), qRgb(200, 0, 0));
+    EXPECT_GT(CountColour(panel, QRect(80, 220, 200, 25), WindowBlue), 50);
+    EXPECT_GT(CountColour(panel, QRect(135, 170, 100, 25), WindowBlue), 20);
+
+    // A later swatch shows the names of its own moment.
+    SettingsCanvas->Brush.Color = Red;
+    SettingsCanvas->FillRect({0, 0, 533, 273});
+    Player1Name = "Cleo";
+    Swatch1->Draw(5, 110, 15, SidePanel);
+    EXPECT_TRUE(SettingsCanvas->Image() == SettingsPanelOverRed("Cleo", "Bob"));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const QRgb p = PiecePictures[5]->Image().pixel(x, y);
+            if (p != qRgb(255, 255, 255)) {
+                ASSERT_EQ(PanelCanvas->Image().pixel(110 + x, 15 + y), p) << x << ", " << y;
+            }
+        }
+}
+
+// On the settings panel a swatch is a black-outlined white square with the piece over it.
+TEST_F(GamePanels, SwatchOnTheSettingsPanelSitsOnAWhiteSquare) {
+    SettingsCanvas->Brush.Color = Red;
+    SettingsCanvas->FillRect({0, 0, 533, 273});
+    Swatch2->Draw(7, 320, 120, SettingsPanel);
+    for (int y = -1; y <= 40; ++y)
+        for (int x = -1; x <= 40; ++x) {
+            const TColor want =
+                x < 0 || y < 0 || x > 39 || y > 39 ? Red : SwatchPixel(*PiecePictures[7], x, y);
+            ASSERT_EQ(SettingsCanvas->Pixel(320 + x, 120 + y), want) << x << ", " << y;
+        }
+}

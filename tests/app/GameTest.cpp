@@ -1,0 +1,466 @@
+// A whole game in the real window: Start, presses on the layers, turns, wins and draws.
+#include "WindowFixture.h"
+#include "game/GameState.h"
+#include "game/Globals.h"
+#include "game/THra.h"
+#include "vcl/Bitmap.h"
+#include "vcl/QtBridge.h"
+
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr TColor Yellow = 319203;
+constexpr TColor WindowBlue = 14844982;
+
+// A full cube, cell by cell in cell order, in which no line is complete ('x' player 1).
+constexpr std::string_view DrawnCube =
+    "xooooxxxooxoxoxoooxxxxooxxoxoxxoooxooxxooxxxxxoxoxxoxoxxooxooxoo";
+// The same with (0,0) and (0,3) swapped: the only line is pillar 0, player 2's, through (0,0).
+constexpr std::string_view PillarZeroCube =
+    "oooxoxxxooxoxoxoooxxxxooxxoxoxxoooxooxxooxxxxxoxoxxoxoxxooxooxoo";
+
+struct Cell {
+    int Layer;
+    int Pos;
+};
+
+struct ControlState {
+    const char* Name;
+    bool Visible;
+    bool Enabled;
+};
+
+// Every control of the game screen as Start leaves it.
+const std::vector<ControlState> GameScreen = {
+    {"Image1", true, true},    {"Image2", true, true},         {"Image3", true, true},
+    {"Image4", true, true},    {"Image5", true, true},         {"Image6", false, false},
+    {"Image7", false, false},  {"Image8", true, true},         {"Image9", true, true},
+    {"Start", true, false},    {"Quit", true, true},           {"Options", true, false},
+    {"Save", true, true},      {"Load", true, true},           {"Button5", true, true},
+    {"Edit1", false, false},   {"Edit2", false, false},        {"Exit", false, false},
+    {"Button1", false, false}, {"Button2", false, false},      {"Button3", false, false},
+    {"Button4", false, false}, {"RadioButton1", false, false}, {"RadioButton2", false, true},
+};
+
+std::vector<ControlState> With(std::vector<ControlState> screen,
+                               std::initializer_list<ControlState> changes) {
+    for (const ControlState& change : changes)
+        for (ControlState& control : screen)
+            if (std::string_view(control.Name) == change.Name) control = change;
+    return screen;
+}
+
+// A finished game: Start and Options are back and the side panel is gone.
+const std::vector<ControlState> AfterADraw =
+    With(GameScreen, {{"Image9", false, true}, {"Start", true, true}, {"Options", true, true}});
+// After a win the four layers take no presses either.
+const std::vector<ControlState> AfterAWin = With(AfterADraw, {{"Image1", true, false},
+                                                              {"Image2", true, false},
+                                                              {"Image3", true, false},
+                                                              {"Image4", true, false}});
+
+class Game : public WindowFixture {
+protected:
+    void StartGame() {
+        Click(Form1->Start);
+        ASSERT_TRUE(Form1->Image1->Visible());
+    }
+
+    // A press in the middle of a cell.
+    void PressCell(Cell cell, Qt::MouseButton button = Qt::LeftButton) {
+        Press(LayerImages[cell.Layer], (cell.Pos % 4) * 40 + 20, (cell.Pos / 4) * 40 + 20, button);
+    }
+
+    void Play(std::initializer_list<Cell> cells) {
+        for (Cell cell : cells) PressCell(cell);
+    }
+
+    // Presses every cell of the cube so that each player ends up owning the cells marked
+    // for them, alternating from player 1, and the cell `last` is pressed last.
+    void FillCube(std::string_view cube, int last) {
+        std::vector<int> mine, theirs;
+        for (int k = 0; k < 64; ++k)
+            if (k != last) (cube[k] == 'x' ? mine : theirs).push_back(k);
+        (cube[last] == 'x' ? mine : theirs).push_back(last);
+        ASSERT_EQ(mine.size(), 32u);
+        for (std::size_t i = 0; i < 32; ++i) {
+            PressCell({mine[i] / 16, mine[i] % 16});
+            PressCell({theirs[i] / 16, theirs[i] % 16});
+        }
+    }
+
+    static int StateOf(Cell cell) { return Board->Cells[cell.Layer][cell.Pos]->State; }
+
+    static const TBitmap& PieceOf(int state) {
+        return *PiecePictures[state == 1 ? GameState.Player1Color : GameState.Player2Color];
+    }
+
+    // True when the cell's square shows the picture, a piece's white showing `beneath`.
+    static bool CellShows(Cell cell, const TBitmap& picture, const TBitmap* beneath = nullptr) {
+        const QImage& surface = LayerCanvas[cell.Layer]->Image();
+        const int left = (cell.Pos % 4) * 40, top = (cell.Pos / 4) * 40;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                QRgb expected = picture.Image().pixel(x, y);
+                if (picture.Transparent && expected == qRgb(255, 255, 255) && beneath)
+                    expected = beneath->Image().pixel(x, y);
+                if (surface.pixel(left + x, top + y) != expected) return false;
+            }
+        return true;
+    }
+
+    // Each cell shows what its state says: the empty picture or its owner's piece over it;
+    // the cells of `highlighted` show the owner's piece over the highlight.
+    static void ExpectBoardShows(const std::vector<Cell>& highlighted = {}) {
+        for (int k = 0; k < 64; ++k) {
+            const Cell cell{k / 16, k % 16};
+            bool marked = false;
+            for (Cell h : highlighted)
+                marked = marked || (h.Layer == cell.Layer && h.Pos == cell.Pos);
+            const int state = StateOf(cell);
+            if (marked)
+                EXPECT_TRUE(CellShows(cell, PieceOf(state), HighlightPicture)) << "cell " << k;
+            else if (state == 0)
+                EXPECT_TRUE(CellShows(cell, *EmptyPicture)) << "cell " << k;
+            else
+                EXPECT_TRUE(CellShows(cell, PieceOf(state), EmptyPicture)) << "cell " << k;
+        }
+    }
+
+    // True when the status line holds exactly this text in the status font at (x, 50).
+    static bool StatusReads(const std::string& text, int x = 70) {
+        TCanvas expected(337, 136);
+        expected.Font = {"Arial", Yellow, 28};
+        expected.TextOut(x, 50, text);
+        bool yellow = false;
+        for (int y = 0; y < 136 && !yellow; ++y)
+            for (int x2 = 0; x2 < 337 && !yellow; ++x2) yellow = expected.Pixel(x2, y) == Yellow;
+        return yellow && Form1->Image5->Canvas()->Image() == expected.Image();
+    }
+
+    static void ExpectControls(const std::vector<ControlState>& screen) {
+        for (const ControlState& control : screen) {
+            SCOPED_TRACE(control.Name);
+            TControl* found = Form1->FindControl(control.Name);
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->Visible(), control.Visible);
+            EXPECT_EQ(found->Enabled(), control.Enabled);
+        }
+    }
+
+    // Everything a press could change: the turn, the cells, the status line, the layers.
+    struct Snapshot {
+        int Turn;
+        CellStates States;
+        QImage Status;
+        std::vector<QImage> Layers;
+        bool operator==(const Snapshot&) const = default;
+    };
+
+    static Snapshot Take() {
+        Snapshot s{GameState.Turn, Board->States(), Form1->Image5->Canvas()->Image().copy(), {}};
+        for (TCanvas* canvas : LayerCanvas) s.Layers.push_back(canvas->Image().copy());
+        return s;
+    }
+};
+
+} // namespace
+
+// Start shows the game screen with an empty board and player 1 to move.
+TEST_F(Game, StartShowsTheEmptyBoardWithPlayerOneToMove) {
+    StartGame();
+    ExpectControls(GameScreen);
+    EXPECT_EQ(GameState.Turn, 0);
+    EXPECT_EQ(GameState.Finished, 0);
+    EXPECT_EQ(GameState.BoardEnabled, 1);
+    EXPECT_EQ(Player1Name, "Player 1");
+    EXPECT_EQ(Player2Name, "Player 2");
+    ExpectBoardShows();
+    EXPECT_TRUE(StatusReads("Player 1 is on the turn."));
+
+    // On screen the status text is yellow on the window's blue.
+    const QImage shot = Screenshot();
+    int yellow = 0, white = 0;
+    for (int y = 257; y < 257 + 136; ++y)
+        for (int x = 400; x < 737; ++x) {
+            const TColor c = FromQColor(shot.pixelColor(x, y));
+            yellow += c == Yellow;
+            white += c == clWhite;
+        }
+    EXPECT_GT(yellow, 100);
+    EXPECT_EQ(white, 0);
+    EXPECT_EQ(FromQColor(shot.pixelColor(405, 262)), WindowBlue);
+}
+
+// Presses alternate between the players, each claiming the cell under the pointer,
+// painting the mover's piece and naming the other player.
+TEST_F(Game, PlayersTakeTurns) {
+    StartGame();
+    const Cell moves[] = {{0, 0},  {1, 5}, {2, 10}, {3, 15}, {3, 0}, {2, 3},
+                          {1, 12}, {0, 9}, {0, 15}, {1, 1},  {2, 6}, {3, 7}};
+    int player = 1;
+    for (Cell move : moves) {
+        SCOPED_TRACE(testing::Message() << "layer " << move.Layer << ", pos " << move.Pos);
+        CellStates expected = Board->States();
+        expected[16 * move.Layer + move.Pos] = player;
+        PressCell(move);
+        EXPECT_EQ(Board->States(), expected);
+        EXPECT_EQ(GameState.Turn, player == 1 ? 1 : 0);
+        EXPECT_TRUE(
+            StatusReads(player == 1 ? "Player 2 is on the turn." : "Player 1 is on the turn."));
+        EXPECT_TRUE(CellShows(move, PieceOf(player), EmptyPicture));
+        player = -player;
+    }
+    ExpectBoardShows();
+    ExpectControls(GameScreen);
+}
+
+// A press on a taken cell, the mover's own or the other's, changes nothing at all.
+TEST_F(Game, PressOnATakenCellChangesNothing) {
+    StartGame();
+    Play({{1, 6}, {2, 6}, {3, 6}});
+    for (Cell taken : {Cell{1, 6}, Cell{2, 6}, Cell{3, 6}}) {
+        SCOPED_TRACE(taken.Layer);
+        const Snapshot before = Take();
+        PressCell(taken);
+        EXPECT_TRUE(Take() == before);
+    }
+    // Player 2 is still to move.
+    PressCell({0, 6});
+    EXPECT_EQ(StateOf({0, 6}), -1);
+    EXPECT_TRUE(StatusReads("Player 1 is on the turn."));
+}
+
+// A double click is two presses: the second finds the cell taken and the turn stays.
+TEST_F(Game, DoubleClickMakesOneMove) {
+    StartGame();
+    TImage* layer = Form1->Image3;
+    std::vector<bool> presses;
+    const TMouseEvent handler = layer->OnMouseDown;
+    layer->OnMouseDown = [&](TObject* sender, TMouseButton button, TShiftState shift, int x,
+                             int y) {
+        presses.push_back(shift.Double);
+        handler(sender, button, shift, x, y);
+    };
+    // Through the window system, which makes the second press of the pair a double click.
+    QWindow* window = Form1->Widget()->windowHandle();
+    const QPoint cell = layer->Widget()->mapTo(Form1->Widget(), QPoint(100, 60));
+    QTest::mouseDClick(window, Qt::LeftButton, {}, cell);
+    EXPECT_EQ(presses, (std::vector<bool>{false, true}));
+    EXPECT_EQ(StateOf({2, 6}), 1);
+    EXPECT_EQ(GameState.Turn, 1);
+    const CellStates states = Board->States();
+    EXPECT_EQ(std::count(states.begin(), states.end(), 0), 63);
+    EXPECT_TRUE(StatusReads("Player 2 is on the turn."));
+    PressCell({2, 7});
+    EXPECT_EQ(StateOf({2, 7}), -1);
+}
+
+// Right and middle buttons make moves like the left one.
+TEST_F(Game, AnyMouseButtonMakesAMove) {
+    StartGame();
+    const std::pair<Cell, Qt::MouseButton> presses[] = {{{0, 1}, Qt::RightButton},
+                                                        {{1, 2}, Qt::MiddleButton},
+                                                        {{2, 3}, Qt::RightButton},
+                                                        {{3, 4}, Qt::LeftButton},
+                                                        {{0, 5}, Qt::MiddleButton}};
+    int player = 1;
+    for (auto [cell, button] : presses) {
+        SCOPED_TRACE(button);
+        PressCell(cell, button);
+        EXPECT_EQ(StateOf(cell), player);
+        EXPECT_TRUE(CellShows(cell, PieceOf(player), EmptyPicture));
+        player = -player;
+    }
+    EXPECT_TRUE(StatusReads("Player 2 is on the turn."));
+}
+
+// A press at (x, y) takes the cell of row y div 40 and column x div 40.
+TEST_F(Game, PressPositionsMapToCells) {
+    StartGame();
+    struct Case {
+        int layer, x, y, pos;
+    };
+    const Case cases[] = {{0, 0, 0, 0},      {1, 39, 39, 0},  {2, 40, 0, 1},   {3, 0, 40, 4},
+                          {0, 159, 159, 15}, {1, 159, 0, 3},  {2, 0, 159, 12}, {3, 79, 120, 13},
+                          {0, 120, 79, 7},   {1, 80, 119, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layer " << c.layer << " at " << c.x << ", " << c.y);
+        CellStates expected = Board->States();
+        expected[16 * c.layer + c.pos] = GameState.Turn == 0 ? 1 : -1;
+        // Through the window system: a direct press at (0, 0) would land in the middle.
+        const QPoint at = LayerImages[c.layer]->Widget()->mapTo(Form1->Widget(), QPoint(c.x, c.y));
+        QTest::mouseClick(Form1->Widget()->windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(Board->States(), expected);
+    }
+}
+
+// A press reported outside the picture while the mouse is captured is ignored entirely.
+TEST_F(Game, PressOutsideThePictureIsIgnored) {
+    StartGame();
+    PressCell({0, 0});
+    TImage* layer = Form1->Image1;
+    std::vector<QPoint> reported;
+    const TMouseEvent handler = layer->OnMouseDown;
+    layer->OnMouseDown = [&](TObject* sender, TMouseButton button, TShiftState shift, int x,
+                             int y) {
+        reported.emplace_back(x, y);
+        handler(sender, button, shift, x, y);
+    };
+    // The left button goes down on the layer and stays down, so the layer has the mouse.
+    QWindow* window = Form1->Widget()->windowHandle();
+    const QPoint origin = layer->Widget()->mapTo(Form1->Widget(), QPoint(0, 0));
+    QTest::mousePress(window, Qt::LeftButton, {}, origin + QPoint(60, 20));
+    ASSERT_EQ(StateOf({0, 1}), -1);
+    const QPoint outside[] = {{-1, 5}, {160, 5}, {5, 200}, {5, -1}, {170, 170}};
+    for (QPoint at : outside) {
+        SCOPED_TRACE(testing::Message() << at.x() << ", " << at.y());
+        const Snapshot before = Take();
+        QTest::mousePress(window, Qt::RightButton, {}, origin + at);
+        QTest::mouseRelease(window, Qt::RightButton, {}, origin + at);
+        ASSERT_FALSE(reported.empty());
+        EXPECT_EQ(reported.back(), at);
+        EXPECT_TRUE(Take() == before);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, origin + QPoint(60, 20));
+    EXPECT_EQ(GameState.Turn, 0);
+    PressCell({0, 2});
+    EXPECT_EQ(StateOf({0, 2}), 1);
+}
+
+// Empty names leave the bare texts: " is on the turn." and " is the winner.".
+TEST_F(Game, EmptyNamesGiveTheBareStatusTexts) {
+    Form1->Edit1->SetText("");
+    Form1->Edit2->SetText("");
+    StartGame();
+    EXPECT_TRUE(Player1Name.empty());
+    EXPECT_TRUE(StatusReads(" is on the turn."));
+    PressCell({0, 0});
+    EXPECT_TRUE(StatusReads(" is on the turn."));
+    Play({{1, 0}, {0, 5}, {1, 1}, {0, 10}, {1, 2}, {0, 15}});
+    EXPECT_EQ(GameState.Finished, 1);
+    EXPECT_TRUE(StatusReads(" is the winner."));
+}
+
+// A game won on any of the four layers ends with the line highlighted, the winner named,
+// the layers off, Start and Options back and the side panel hidden; Start begins anew.
+TEST_F(Game, WinOnAnyLayerEndsTheGame) {
+    for (int layer = 0; layer < 4; ++layer) {
+        SCOPED_TRACE(testing::Message() << "won on layer " << layer);
+        StartGame();
+        const int other = (layer + 1) % 4;
+        // Player 1 takes row 0 of the layer, player 2 three cells of another layer.
+        Play({{layer, 0}, {other, 4}, {layer, 1}, {other, 5}, {layer, 2}, {other, 6}});
+        ASSERT_EQ(GameState.Finished, 0);
+        ExpectControls(GameScreen);
+        PressCell({layer, 3});
+
+        EXPECT_EQ(GameState.Finished, 1);
+        EXPECT_EQ(GameState.BoardEnabled, 0);
+        EXPECT_EQ(GameState.Turn, 1);
+        EXPECT_TRUE(StatusReads("Player 1 is the winner."));
+        ExpectBoardShows({{layer, 0}, {layer, 1}, {layer, 2}, {layer, 3}});
+        ExpectControls(AfterAWin);
+        EXPECT_TRUE(errors.empty());
+
+        // The layers take no more presses.
+        const Snapshot before = Take();
+        PressCell({layer, 8});
+        PressCell({other, 8});
+        EXPECT_TRUE(Take() == before);
+    }
+}
+
+// Player 2 wins with a diagonal of layer 3 and is named; the highlight keeps their colour.
+TEST_F(Game, SecondPlayerCanWin) {
+    StartGame();
+    Play({{0, 0}, {3, 12}, {1, 0}, {3, 9}, {2, 1}, {3, 6}, {0, 15}, {3, 3}});
+    EXPECT_EQ(GameState.Finished, 1);
+    EXPECT_EQ(GameState.Turn, 0);
+    EXPECT_TRUE(StatusReads("Player 2 is the winner."));
+    ExpectBoardShows({{3, 3}, {3, 6}, {3, 9}, {3, 12}});
+    ExpectControls(AfterAWin);
+}
+
+// A full cube without a line is a draw; the board stays on, and a press on the full cube
+// announces the draw again without changing the turn.
+TEST_F(Game, FullCubeIsADrawAnnouncedAgainOnAPress) {
+    StartGame();
+    FillCube(DrawnCube, 63);
+    EXPECT_EQ(GameState.Finished, 1);
+    EXPECT_EQ(GameState.FilledCount, 64);
+    EXPECT_EQ(GameState.BoardEnabled, 1);
+    EXPECT_TRUE(StatusReads(" Drawn ", 170));
+    ExpectBoardShows();
+    ExpectControls(AfterADraw);
+
+    // Smudge the status line and bring the panel back: the press must redo both.
+    Form1->Image5->Canvas()->TextOut(0, 0, "x");
+    Form1->Image9->Show();
+    Form1->Start->SetEnabled(false);
+    const int turn = GameState.Turn;
+    const CellStates states = Board->States();
+    PressCell({2, 9});
+    EXPECT_EQ(GameState.Turn, turn);
+    EXPECT_EQ(Board->States(), states);
+    EXPECT_TRUE(StatusReads(" Drawn ", 170));
+    ExpectControls(AfterADraw);
+}
+
+// Filling the last cell while completing a line is a win, not a draw; the count of
+// occupied cells keeps the value of the check before.
+TEST_F(Game, LastCellCompletingALineIsAWin) {
+    StartGame();
+    FillCube(PillarZeroCube, 0);
+    EXPECT_EQ(GameState.Finished, 1);
+    EXPECT_EQ(GameState.FilledCount, 63);
+    EXPECT_TRUE(StatusReads("Player 2 is the winner."));
+    ExpectBoardShows({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    ExpectControls(AfterAWin);
+}
+
+// A second game keeps the colours, the help switch and the names, and undoes the win:
+// not finished, no highlight left, the board and the layers on again.
+TEST_F(Game, SecondGameKeepsTheSettingsAndUndoesTheWin) {
+    Click(Form1->Options);
+    Click(Form1->Button1);
+    Click(Form1->Button3);
+    QTest::mouseClick(Form1->RadioButton2->Widget(), Qt::LeftButton);
+    Click(Form1->Exit);
+    ASSERT_EQ(GameState.Player1Color, 2);
+    ASSERT_EQ(GameState.Player2Color, 3);
+    ASSERT_EQ(GameState.HelpOn, 1);
+
+    StartGame();
+    Play({{2, 0}, {1, 0}, {2, 5}, {1, 5}, {2, 10}, {1, 10}, {2, 15}});
+    ASSERT_EQ(GameState.Finished, 1);
+    ASSERT_TRUE(CellShows({2, 15}, *PiecePictures[2], HighlightPicture));
+    const int hintsShown = GameState.HintsShown;
+
+    StartGame();
+    EXPECT_EQ(GameState.Finished, 0);
+    EXPECT_EQ(GameState.Turn, 0);
+    EXPECT_EQ(GameState.BoardEnabled, 1);
+    EXPECT_EQ(GameState.Player1Color, 2);
+    EXPECT_EQ(GameState.Player2Color, 3);
+    EXPECT_EQ(GameState.HelpOn, 1);
+    EXPECT_EQ(GameState.HintsShown, hintsShown);
+    EXPECT_EQ(Player1Name, "Player 1");
+    EXPECT_EQ(Board->States(), CellStates{});
+    ExpectBoardShows();
+    // Leaving the settings screen switched the help buttons off; Start leaves them so.
+    ExpectControls(With(GameScreen, {{"RadioButton2", false, false}}));
+    EXPECT_TRUE(StatusReads("Player 1 is on the turn."));
+
+    PressCell({2, 15});
+    EXPECT_TRUE(CellShows({2, 15}, *PiecePictures[2], EmptyPicture));
+    PressCell({1, 0});
+    EXPECT_TRUE(CellShows({1, 0}, *PiecePictures[3], EmptyPicture));
+}
