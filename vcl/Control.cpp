@@ -2,6 +2,7 @@
 
 #include "vcl/QtBridge.h"
 
+#include <QApplication>
 #include <QWidget>
 
 TControl::TControl(std::string name, QWidget* widget) : Name(std::move(name)), widget(widget) {}
@@ -13,8 +14,21 @@ bool TControl::Visible() const {
     return !widget->isHidden();
 }
 
+namespace {
+
+// Hiding or disabling the focused control leaves the focus with its window, as the desktop
+// does, rather than moving it on to the next control, where Enter would press it.
+template <class Change> void KeepFocusInWindow(QWidget* widget, Change change) {
+    const bool hadFocus = widget->hasFocus();
+    change();
+    if (QWidget* next = QApplication::focusWidget(); hadFocus && next && next != widget)
+        next->clearFocus();
+}
+
+} // namespace
+
 void TControl::SetVisible(bool visible) {
-    widget->setVisible(visible);
+    KeepFocusInWindow(widget, [&] { widget->setVisible(visible); });
 }
 
 bool TControl::Enabled() const {
@@ -22,7 +36,7 @@ bool TControl::Enabled() const {
 }
 
 void TControl::SetEnabled(bool enabled) {
-    widget->setEnabled(enabled);
+    KeepFocusInWindow(widget, [&] { widget->setEnabled(enabled); });
 }
 
 int TControl::Left() const {

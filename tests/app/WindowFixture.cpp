@@ -1,8 +1,10 @@
 #include "WindowFixture.h"
 
+#include "app/TOptions.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
+#include "vcl/Canvas.h"
 
 #include <QTest>
 
@@ -27,6 +29,9 @@ void WindowFixture::TearDown() {
     // The program keeps its board to the end of the process; each test has its own.
     delete Board;
     Board = nullptr;
+    delete Swatch1;
+    delete Swatch2;
+    Swatch1 = Swatch2 = nullptr;
     LayerCanvas = {};
     LayerImages = {};
     SettingsCanvas = PanelCanvas = nullptr;
@@ -44,4 +49,82 @@ void WindowFixture::Press(TImage* layer, int x, int y, Qt::MouseButton button) {
 QImage WindowFixture::Screenshot() const {
     QApplication::processEvents();
     return Form1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+WindowSnapshot TakeSnapshot() {
+    WindowSnapshot s{GameState,
+                     Board->States(),
+                     {},
+                     Form1->Image5->Canvas()->Image(),
+                     SettingsCanvas->Image(),
+                     PanelCanvas->Image(),
+                     {},
+                     Form1->RadioButton1->Checked(),
+                     Form1->RadioButton2->Checked(),
+                     Player1Name,
+                     Player2Name};
+    for (int k = 0; k < 4; ++k) s.Layers[k] = LayerCanvas[k]->Image();
+    for (const auto& control : Form1->Controls())
+        s.Controls.emplace_back(control->Name, control->Visible(), control->Enabled());
+    return s;
+}
+
+std::vector<std::string> Differences(const WindowSnapshot& before, const WindowSnapshot& after) {
+    std::vector<std::string> found;
+    auto compare = [&found](bool alike, const std::string& what) {
+        if (!alike) found.push_back(what);
+    };
+    const TGameState &a = before.Game, &b = after.Game;
+    compare(a.Turn == b.Turn, "Turn");
+    compare(a.Finished == b.Finished, "Finished");
+    compare(a.BoardEnabled == b.BoardEnabled, "BoardEnabled");
+    compare(a.HelpOn == b.HelpOn, "HelpOn");
+    compare(a.HintsShown == b.HintsShown, "HintsShown");
+    compare(a.Player1Color == b.Player1Color, "Player1Color");
+    compare(a.Player2Color == b.Player2Color, "Player2Color");
+    compare(a.FilledCount == b.FilledCount, "FilledCount");
+    compare(before.Cells == after.Cells, "cells");
+    for (int k = 0; k < 4; ++k)
+        compare(before.Layers[k] == after.Layers[k], "layer " + std::to_string(k) + " picture");
+    compare(before.Status == after.Status, "status line picture");
+    compare(before.Settings == after.Settings, "settings panel picture");
+    compare(before.Panel == after.Panel, "side panel picture");
+    for (std::size_t i = 0; i < before.Controls.size() && i < after.Controls.size(); ++i) {
+        const auto& [name, visible, enabled] = before.Controls[i];
+        compare(visible == std::get<1>(after.Controls[i]), name + " visible");
+        compare(enabled == std::get<2>(after.Controls[i]), name + " enabled");
+    }
+    compare(before.OffSelected == after.OffSelected, "\"is off\" selected");
+    compare(before.OnSelected == after.OnSelected, "\"is on\" selected");
+    compare(before.Player1 == after.Player1, "Player1Name");
+    compare(before.Player2 == after.Player2, "Player2Name");
+    return found;
+}
+
+QImage CellPicture(const TBitmap* piece) {
+    TCanvas cell(40, 40);
+    cell.Draw(0, 0, *EmptyPicture);
+    if (piece) cell.Draw(0, 0, *piece);
+    return cell.Image();
+}
+
+QImage CellImage(int layer, int pos) {
+    return LayerCanvas[layer]->Image().copy((pos % 4) * 40, (pos / 4) * 40, 40, 40);
+}
+
+const TBitmap* PieceOf(int state) {
+    if (state == 1) return PiecePictures[GameState.Player1Color];
+    if (state == -1) return PiecePictures[GameState.Player2Color];
+    return nullptr;
+}
+
+std::vector<int> CellsUnlike(const std::string& digits) {
+    std::vector<int> unlike;
+    for (int k = 0; k < 64; ++k) {
+        const int state = digits[k] == '2' ? -1 : digits[k] - '0';
+        if (Board->Cells[k / 16][k % 16]->GetState() != state ||
+            CellImage(k / 16, k % 16) != CellPicture(PieceOf(state)))
+            unlike.push_back(k);
+    }
+    return unlike;
 }

@@ -3,12 +3,16 @@
 
 #include "WorkingFolder.h"
 #include "app/Unit1.h"
+#include "game/GameState.h"
+#include "game/Rules.h"
 #include "vcl/Application.h"
 
 #include <QImage>
+#include <array>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class WindowFixture : public ::testing::Test {
@@ -32,3 +36,30 @@ protected:
     std::vector<std::string> errors;
     bool createInSetUp = true;
 };
+
+// Everything a command may change in the game and the window, to compare before and after.
+struct WindowSnapshot {
+    TGameState Game;
+    CellStates Cells;
+    std::array<QImage, 4> Layers;
+    QImage Status, Settings, Panel;
+    // Name, visible and enabled of every control, in creation order.
+    std::vector<std::tuple<std::string, bool, bool>> Controls;
+    bool OffSelected, OnSelected;
+    std::string Player1, Player2;
+};
+
+WindowSnapshot TakeSnapshot();
+
+// What differs between two snapshots, by name; empty when they are alike.
+std::vector<std::string> Differences(const WindowSnapshot& before, const WindowSnapshot& after);
+
+// What a board cell shows: the empty picture with the piece, if any, drawn over it.
+QImage CellPicture(const TBitmap* piece);
+// The 40 x 40 square of a cell on its layer's surface.
+QImage CellImage(int layer, int pos);
+// The piece a cell of this state shows in the current colours; nothing for other states.
+const TBitmap* PieceOf(int state);
+// The cells, by index in cell order, whose state or picture is not what the 64 digits of a
+// saved "abc.txt" stand for ("2" is player 2, the others their own value).
+std::vector<int> CellsUnlike(const std::string& digits);

@@ -160,6 +160,25 @@ TEST_F(Controls, EnterPressesTheDefaultButtonUnlessAnotherButtonHasFocus) {
     EXPECT_EQ(form->okClicks, 1);
 }
 
+// A focused button that is disabled or hidden leaves the focus with the window, so Enter
+// then presses the default button rather than whatever control comes next.
+TEST_F(Controls, DisablingOrHidingTheFocusedButtonLeavesEnterToTheDefault) {
+    TButton* fail = form->Find<TButton>("Fail");
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide);
+        fail->Show();
+        fail->SetEnabled(true);
+        fail->Widget()->setFocus();
+        ASSERT_TRUE(fail->Widget()->hasFocus());
+        hide ? fail->Hide() : fail->SetEnabled(false);
+        EXPECT_EQ(QApplication::focusWidget(), nullptr);
+        // With no focused control the window itself takes the keys.
+        QTest::keyClick(form->Widget()->windowHandle(), Qt::Key_Return);
+    }
+    EXPECT_EQ(form->okClicks, 2);
+    EXPECT_TRUE(errors.empty());
+}
+
 // The edit box holds at most its maximum number of characters, counting characters.
 TEST_F(Controls, EditBoxKeepsAtMostMaxLengthCharacters) {
     TEdit* edit = form->Find<TEdit>("Name");

@@ -1,0 +1,156 @@
+// Load's reading of the two files: what each content of them loads, and that everything it
+// refuses leaves the game exactly as it was.
+#include "WindowFixture.h"
+#include "game/GameState.h"
+#include "game/Globals.h"
+#include "game/THra.h"
+
+#include <QDir>
+
+namespace {
+
+// One file of the working directory before Load.
+struct File {
+    enum Kind { Text, Missing, Folder } kind;
+    std::string text;
+};
+File Text(std::string text) {
+    return {File::Text, std::move(text)};
+}
+const File Missing{File::Missing, {}};
+const File Folder{File::Folder, {}};
+
+struct ReaderCase {
+    const char* name;
+    File options, cells;
+    // What Save writes back after the load; empty when Load must change nothing.
+    std::string loadedOptions, loadedCells;
+    // The error box's message for a refused pair; empty for none.
+    std::string error;
+};
+
+// A position of both players with the stray states 3 and 9, and cell 63 empty.
+const std::string Position = "1200000000000000"
+                             "0012000000000000"
+                             "0000300000000009"
+                             "0000000000000000";
+
+std::string With(std::string cells, std::size_t at, char c) {
+    cells[at] = c;
+    return cells;
+}
+
+// The position with white space of every kind between its digits.
+std::string Spread(const std::string& cells) {
+    std::string spread;
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        spread += cells.substr(k, 1) + (k % 16 == 15 ? "\r\n" : k % 5 == 0 ? " \t\v\f" : "");
+    return spread;
+}
+
+std::string Padded(const std::string& cells) {
+    return cells + std::string(64 - cells.size(), '0');
+}
+
+std::string NotAnInteger(const std::string& character) {
+    return "'" + character + "' is not a valid integer value";
+}
+
+const ReaderCase Cases[] = {
+    {"PlainDigits", Text("451"), Text(Position), "451", Position, ""},
+    {"WhiteSpaceInBothFiles", Text(" 4\t5\r\n\v\f1 "), Text(Spread(Position)), "451", Position, ""},
+    {"TrailingCharactersIgnored", Text("451x9"), Text(Position + "7x\n?"), "451", Position, ""},
+    {"ShortCellsLeaveTheRestEmpty", Text("451"), Text("12\n"), "451", Padded("12"), ""},
+    {"EmptyCellsFile", Text("451"), Text(""), "451", Padded(""), ""},
+    {"StrayStatesThreeToNine", Text("451"), Text("3456789"), "451", Padded("3456789"), ""},
+    {"EqualColours", Text("660"), Text(Position), "660", Position, ""},
+    {"TurnSeven", Text("017"), Text(Position), "017", Position, ""},
+    {"HighestColours", Text("981"), Text(Position), "981", Position, ""},
+
+    {"LetterAsFirstColour", Text("x51"), Text(Position), "", "", NotAnInteger("x")},
+    {"MinusAsSecondColour", Text("4-1"), Text(Position), "", "", NotAnInteger("-")},
+    {"LetterAsTurn", Text("45z"), Text(Position), "", "", NotAnInteger("z")},
+    {"LetterAsFirstCell", Text("451"), Text(With(Position, 0, 'a')), "", "", NotAnInteger("a")},
+    {"PlusAsMiddleCell", Text("451"), Text(With(Position, 30, '+')), "", "", NotAnInteger("+")},
+    {"DotAsLastCell", Text("451"), Text(With(Position, 63, '.')), "", "", NotAnInteger(".")},
+    {"BadCellBeforeBadTurn", Text("45z"), Text(With(Position, 10, 'q')), "", "", NotAnInteger("q")},
+    {"BadColourBeforeBadCell", Text("y51"), Text(With(Position, 10, 'q')), "", "",
+     NotAnInteger("y")},
+
+    {"NoOptionsFile", Missing, Text(Position), "", "", ""},
+    {"NoCellsFile", Text("451"), Missing, "", "", ""},
+    {"NeitherFile", Missing, Missing, "", "", ""},
+    {"OptionsIsAFolder", Folder, Text(Position), "", "", ""},
+    {"CellsIsAFolder", Text("451"), Folder, "", "", ""},
+    {"EmptyOptions", Text(""), Text(Position), "", "", ""},
+    {"TwoOptionCharacters", Text("45"), Text(Position), "", "", ""},
+    {"TwoOptionCharactersAmongWhiteSpace", Text(" 4 \n 5\n\n"), Text(Position), "", "", ""},
+    {"TwoOptionCharactersOneNotADigit", Text("x5"), Text(Position), "", "", ""},
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SavedGameReader : public WindowFixture, public ::testing::WithParamInterface<ReaderCase> {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        // A game in progress in colours 2 and 3, with a piece of each player on the board.
+        Click(Form1->Options);
+        Click(Form1->Button1);
+        Click(Form1->Button3);
+        Click(Form1->Exit);
+        Click(Form1->Start);
+        Press(Form1->Image1, 60, 60);
+        Press(Form1->Image2, 100, 60);
+        Press(Form1->Image3, 140, 60);
+        ASSERT_EQ(GameState.Player1Color, 2);
+        ASSERT_EQ(GameState.Player2Color, 3);
+        Prepare("options.txt", GetParam().options);
+        Prepare("abc.txt", GetParam().cells);
+    }
+
+    void Prepare(const QString& name, const File& file) {
+        if (file.kind == File::Text) folder.Write(name, file.text);
+        if (file.kind == File::Folder) {
+            ASSERT_TRUE(QDir(folder.Path()).mkdir(name));
+        }
+    }
+};
+
+} // namespace
+
+// Every pair of files either loads completely, the colours, the turn and each cell with its
+// picture, or changes nothing at all, pixels included, with the conversion error shown for
+// a character that is not a digit.
+TEST_P(SavedGameReader, LoadsThePairCompletelyOrChangesNothing) {
+    const ReaderCase& c = GetParam();
+    const WindowSnapshot before = TakeSnapshot();
+    Click(Form1->Load);
+
+    if (c.loadedOptions.empty()) {
+        EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
+        EXPECT_EQ(errors,
+                  c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
+        return;
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(GameState.Player1Color, c.loadedOptions[0] - '0');
+    EXPECT_EQ(GameState.Player2Color, c.loadedOptions[1] - '0');
+    EXPECT_EQ(GameState.Turn, c.loadedOptions[2] - '0');
+    EXPECT_EQ(CellsUnlike(c.loadedCells), std::vector<int>{});
+
+    // Saving the loaded game writes its plain form back, stray states and turn included.
+    Click(Form1->Save);
+    EXPECT_EQ(folder.Read("options.txt"), c.loadedOptions);
+    EXPECT_EQ(folder.Read("abc.txt"), c.loadedCells);
+
+    // The next press is the move of the player after the one the loaded turn names.
+    const int next = (GameState.Turn + 1) % 2 == 1 ? 1 : -1;
+    Press(Form1->Image4, 150, 150);
+    EXPECT_EQ(Board->Cells[3][15]->GetState(), next);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileContents, SavedGameReader, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,459 @@
+// The settings screen in the real window: opening and leaving it, its panel, the colour
+// buttons, the help switch and Enter.
+#include "WindowFixture.h"
+#include "game/GameState.h"
+#include "game/Globals.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Canvas.h"
+#include "vcl/QtBridge.h"
+
+#include <QTest>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr TColor Blue = 14844982;
+
+struct ControlState {
+    const char* Name;
+    bool Visible;
+    // Unset where the screens do not decide it.
+    std::optional<bool> Enabled;
+};
+
+// The title screen at start-up.
+const std::vector<ControlState> TitleScreen = {
+    {"Image1", false, false},  {"Image2", false, false},       {"Image3", false, false},
+    {"Image4", false, false},  {"Image5", false, true},        {"Image6", false, {}},
+    {"Image7", true, true},    {"Image8", false, true},        {"Image9", false, true},
+    {"Start", true, true},     {"Quit", true, true},           {"Options", true, true},
+    {"Save", true, true},      {"Load", true, true},           {"Button5", true, true},
+    {"Edit1", true, true},     {"Edit2", true, true},          {"Exit", false, false},
+    {"Button1", false, false}, {"Button2", false, false},      {"Button3", false, false},
+    {"Button4", false, false}, {"RadioButton1", false, false}, {"RadioButton2", false, true},
+};
+
+std::vector<ControlState> With(std::vector<ControlState> screen,
+                               std::initializer_list<ControlState> changes) {
+    for (const ControlState& change : changes)
+        for (ControlState& control : screen)
+            if (std::string_view(control.Name) == change.Name) control = change;
+    return screen;
+}
+
+// What opening changes, whatever screen it is opened from.
+std::vector<ControlState> Opened(std::vector<ControlState> from) {
+    return With(std::move(from), {{"Image5", false, true},
+                                  {"Image6", true, {}},
+                                  {"Image8", false, true},
+                                  {"Image9", false, true},
+                                  {"Start", true, false},
+                                  {"Quit", true, false},
+                                  {"Options", true, false},
+                                  {"Edit1", false, false},
+                                  {"Edit2", false, false},
+                                  {"Exit", true, true},
+                                  {"Button1", true, true},
+                                  {"Button2", true, true},
+                                  {"Button3", true, true},
+                                  {"Button4", true, true},
+                                  {"RadioButton1", true, true},
+                                  {"RadioButton2", true, true}});
+}
+
+// What leaving changes on the opened screen; the side panel and the layers stay as they are.
+std::vector<ControlState> Left(std::vector<ControlState> from) {
+    return With(std::move(from), {{"Image5", true, true},
+                                  {"Image6", false, {}},
+                                  {"Image8", true, true},
+                                  {"Start", true, true},
+                                  {"Quit", true, true},
+                                  {"Options", true, true},
+                                  {"Edit1", true, true},
+                                  {"Edit2", true, true},
+                                  {"Exit", false, false},
+                                  {"Button1", false, false},
+                                  {"Button2", false, false},
+                                  {"Button3", false, false},
+                                  {"Button4", false, false},
+                                  {"RadioButton1", false, false},
+                                  {"RadioButton2", false, false}});
+}
+
+// A game won by player 1 with pillar 0, finished by a press on the fourth layer: the layers
+// stay visible but take no presses, and the side panel is hidden.
+const std::vector<ControlState> AfterAWin = With(TitleScreen, {{"Image1", true, false},
+                                                               {"Image2", true, false},
+                                                               {"Image3", true, false},
+                                                               {"Image4", true, false},
+                                                               {"Image5", true, true},
+                                                               {"Image7", false, false},
+                                                               {"Image8", true, true},
+                                                               {"Edit1", false, false},
+                                                               {"Edit2", false, false}});
+
+// A game loaded on the title screen: the side panel is shown and the name boxes hidden.
+const std::vector<ControlState> AfterALoad =
+    With(TitleScreen, {{"Image9", true, true}, {"Edit1", false, true}, {"Edit2", false, true}});
+
+void ExpectControls(const std::vector<ControlState>& screen) {
+    for (const ControlState& control : screen) {
+        SCOPED_TRACE(control.Name);
+        TControl* found = Form1->FindControl(control.Name);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->Visible(), control.Visible);
+        if (control.Enabled) {
+            EXPECT_EQ(found->Enabled(), *control.Enabled);
+        }
+    }
+}
+
+// A swatch as it must look: a white 40 x 40 square outlined black with the piece over it.
+QImage SwatchPicture(int colour) {
+    TCanvas swatch(40, 40);
+    swatch.Rectangle(0, 0, 40, 40);
+    swatch.Draw(0, 0, *PiecePictures[colour]);
+    return swatch.Image();
+}
+
+QImage Square(const TCanvas* canvas, int left, int top) {
+    return canvas->Image().copy(left, top, 40, 40);
+}
+
+// A part of the panel holding only this text, written in this font on white.
+QImage TextOnWhite(const QRect& part, const TFont& font, std::initializer_list<QPoint> places,
+                   std::initializer_list<std::string> texts) {
+    TCanvas expected(533, 273);
+    expected.Font = font;
+    auto text = texts.begin();
+    for (QPoint place : places) expected.TextOut(place.x(), place.y(), *text++);
+    return expected.Image().copy(part);
+}
+
+class Settings : public WindowFixture {
+protected:
+    void Open() {
+        Click(Form1->Options);
+        ASSERT_TRUE(Form1->Exit->Visible());
+    }
+
+    void PressCell(int layer, int pos) {
+        Press(LayerImages[layer], (pos % 4) * 40 + 20, (pos / 4) * 40 + 20);
+    }
+
+    void WinWithPillarZero() {
+        Click(Form1->Start);
+        for (auto [layer, pos] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}})
+            PressCell(layer, pos);
+        ASSERT_EQ(GameState.Finished, 1);
+    }
+
+    // Enter as the keyboard gives it: to the control with the focus, else to the window.
+    void PressEnter() {
+        QWidget* focused = Form1->Widget()->focusWidget();
+        QTest::keyClick(focused ? focused : Form1->Widget(), Qt::Key_Return);
+    }
+
+    static void ExpectSwatches(int colour1, int colour2) {
+        EXPECT_EQ(Square(SettingsCanvas, 150, 120), SwatchPicture(colour1)) << "player 1";
+        EXPECT_EQ(Square(SettingsCanvas, 320, 120), SwatchPicture(colour2)) << "player 2";
+    }
+};
+
+enum class Before { Nothing, AWin, ALoad };
+
+struct Origin {
+    const char* Name;
+    Before Done;
+    std::vector<ControlState> Screen;
+};
+
+void PrintTo(const Origin& origin, std::ostream* out) {
+    *out << origin.Name;
+}
+
+class OpenedFrom : public Settings, public ::testing::WithParamInterface<Origin> {};
+
+} // namespace
+
+// Opening and leaving change exactly the controls of the settings screen's table: opening
+// hides the side panel, leaving does not bring it back, and after a finished game the
+// layers stay visible.
+TEST_P(OpenedFrom, OpeningAndLeavingSetTheControls) {
+    if (GetParam().Done == Before::AWin) WinWithPillarZero();
+    if (GetParam().Done == Before::ALoad) {
+        folder.Write("options.txt", "230");
+        folder.Write("abc.txt", std::string(64, '0'));
+        Click(Form1->Load);
+    }
+    ExpectControls(GetParam().Screen);
+    Open();
+    ExpectControls(Opened(GetParam().Screen));
+    Click(Form1->Exit);
+    ExpectControls(Left(Opened(GetParam().Screen)));
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OpenedFrom,
+                         ::testing::Values(Origin{"TitleScreen", Before::Nothing, TitleScreen},
+                                           Origin{"FinishedGame", Before::AWin, AfterAWin},
+                                           Origin{"LoadedGame", Before::ALoad, AfterALoad}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The panel: the blue title, the label, the double frame with the names typed before
+// opening, and each player's swatch; on screen where the panel lies.
+TEST_F(Settings, OpeningPaintsThePanelWithTheTypedNames) {
+    Form1->Edit1->SetText("Anna");
+    Form1->Edit2->SetText("Bori");
+    Open();
+    EXPECT_EQ(Player1Name, "Anna");
+    EXPECT_EQ(Player2Name, "Bori");
+    const TCanvas* panel = SettingsCanvas;
+
+    const QRect title(0, 0, 533, 118);
+    EXPECT_EQ(panel->Image().copy(title),
+              TextOnWhite(title, {"Arial", Blue, 40}, {{145, 35}}, {"Game settings"}));
+    const QRect label(0, 205, 533, 68);
+    EXPECT_EQ(panel->Image().copy(label), TextOnWhite(label, {"Copperplate Gothic Light", Blue, 25},
+                                                      {{80, 220}}, {"The computer help "}));
+    const QRect names(94, 169, 325, 27);
+    EXPECT_EQ(panel->Image().copy(names), TextOnWhite(names, {"Comic Sans MS", Blue, 25},
+                                                      {{135, 170}, {300, 170}}, {"Anna", "Bori"}));
+
+    // Two black outlines three pixels apart, white between them and around them.
+    auto outlined = [&](int left, int top, int right, int bottom) {
+        for (int x = left; x < right; ++x)
+            for (int y : {top, bottom - 1})
+                if (panel->Pixel(x, y) != clBlack) return false;
+        for (int y = top; y < bottom; ++y)
+            for (int x : {left, right - 1})
+                if (panel->Pixel(x, y) != clBlack) return false;
+        return true;
+    };
+    EXPECT_TRUE(outlined(90, 165, 423, 200));
+    EXPECT_TRUE(outlined(93, 168, 420, 197));
+    for (int k : {1, 2}) {
+        EXPECT_EQ(panel->Pixel(90 + k, 182), clWhite);
+        EXPECT_EQ(panel->Pixel(422 - k, 182), clWhite);
+        EXPECT_EQ(panel->Pixel(250, 165 + k), clWhite);
+        EXPECT_EQ(panel->Pixel(250, 199 - k), clWhite);
+    }
+    EXPECT_EQ(panel->Pixel(89, 182), clWhite);
+    EXPECT_EQ(panel->Pixel(423, 182), clWhite);
+    EXPECT_EQ(panel->Pixel(250, 164), clWhite);
+    EXPECT_EQ(panel->Pixel(250, 200), clWhite);
+
+    ExpectSwatches(0, 1);
+
+    // Above the colour buttons nothing covers the panel on screen.
+    const QImage shot = Screenshot();
+    EXPECT_EQ(shot.copy(196, 256, 533, 115), panel->Image().copy(0, 0, 533, 115));
+    EXPECT_EQ(shot.copy(196, 256 + 160, 533, 45), panel->Image().copy(0, 160, 533, 45));
+    Click(Form1->Exit);
+    // Left of the name boxes and above the ready picture the window's blue shows again.
+    EXPECT_EQ(FromQColor(Screenshot().pixelColor(205, 390)), Blue);
+}
+
+namespace {
+
+struct ColourStep {
+    const char* Button;
+    int Before1, Before2;
+    int After1, After2;
+};
+
+// Up and Down of each player from colours set as a loaded game may leave them.
+const ColourStep ColourSteps[] = {
+    {"Button1", 3, 7, 4, 7}, {"Button1", 0, 1, 2, 1}, {"Button1", 9, 5, 0, 5},
+    {"Button1", 9, 0, 1, 0}, {"Button1", 4, 4, 5, 4}, {"Button2", 5, 2, 4, 2},
+    {"Button2", 2, 1, 0, 1}, {"Button2", 0, 1, 9, 1}, {"Button2", 0, 9, 8, 9},
+    {"Button3", 7, 6, 7, 8}, {"Button3", 0, 9, 0, 1}, {"Button3", 2, 2, 2, 3},
+    {"Button4", 0, 1, 0, 9}, {"Button4", 9, 0, 9, 8}, {"Button4", 4, 4, 4, 3},
+};
+
+void PrintTo(const ColourStep& step, std::ostream* out) {
+    *out << step.Button << " from " << step.Before1 << " and " << step.Before2;
+}
+
+class ColourButton : public Settings, public ::testing::WithParamInterface<ColourStep> {};
+
+} // namespace
+
+// Each button steps its own player's colour at once and redraws that player's swatch only.
+TEST_P(ColourButton, StepsItsPlayersColourAndRedrawsItsSwatch) {
+    const ColourStep& step = GetParam();
+    GameState.Player1Color = step.Before1;
+    GameState.Player2Color = step.Before2;
+    Open();
+    ExpectSwatches(step.Before1, step.Before2);
+    Click(Form1->Find<TButton>(step.Button));
+    EXPECT_EQ(GameState.Player1Color, step.After1);
+    EXPECT_EQ(GameState.Player2Color, step.After2);
+    ExpectSwatches(step.After1, step.After2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ColourButton, ::testing::ValuesIn(ColourSteps),
+                         [](const auto& info) {
+                             const ColourStep& s = info.param;
+                             return std::string(s.Button) + "From" + std::to_string(s.Before1) +
+                                    "And" + std::to_string(s.Before2);
+                         });
+
+// Nine presses of Up walk player 1 through the nine colours player 2 does not hold and back;
+// Down walks player 2 the other way round the same way.
+TEST_F(Settings, RepeatedStepsVisitEveryFreeColourOnce) {
+    Open();
+    std::vector<int> seen;
+    for (int k = 0; k < 9; ++k) {
+        Click(Form1->Button1);
+        seen.push_back(GameState.Player1Color);
+        ExpectSwatches(GameState.Player1Color, 1);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 0}));
+    seen.clear();
+    for (int k = 0; k < 9; ++k) {
+        Click(Form1->Button4);
+        seen.push_back(GameState.Player2Color);
+        ExpectSwatches(0, GameState.Player2Color);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1}));
+}
+
+// The next game draws each player's pieces and side-panel swatch in the chosen colour.
+TEST_F(Settings, TheNextGameUsesTheChosenColours) {
+    Open();
+    Click(Form1->Button1);
+    Click(Form1->Button4);
+    ASSERT_EQ(GameState.Player1Color, 2);
+    ASSERT_EQ(GameState.Player2Color, 0);
+    Click(Form1->Exit);
+    Click(Form1->Start);
+    PressCell(0, 0);
+    PressCell(2, 9);
+    EXPECT_EQ(CellImage(0, 0), CellPicture(PiecePictures[2]));
+    EXPECT_EQ(CellImage(2, 9), CellPicture(PiecePictures[0]));
+    EXPECT_EQ(Square(PanelCanvas, 110, 15), SwatchPicture(2));
+    EXPECT_EQ(Square(PanelCanvas, 110, 65), SwatchPicture(0));
+}
+
+// Opening shows the current choices: those made before, and those a load brought, even two
+// equal ones, which Up and Down then step away from by one.
+TEST_F(Settings, OpeningShowsTheCurrentChoices) {
+    Open();
+    Click(Form1->Button1);
+    Click(Form1->Button1);
+    Click(Form1->Exit);
+    Open();
+    ExpectSwatches(3, 1);
+    Click(Form1->Exit);
+
+    folder.Write("options.txt", "440");
+    folder.Write("abc.txt", std::string(64, '0'));
+    Click(Form1->Load);
+    ASSERT_EQ(GameState.Player1Color, 4);
+    ASSERT_EQ(GameState.Player2Color, 4);
+    Open();
+    ExpectSwatches(4, 4);
+    Click(Form1->Button1);
+    Click(Form1->Button4);
+    ExpectSwatches(5, 3);
+}
+
+namespace {
+
+enum class Act { Open, Exit, ClickOff, ClickOn, Ask, WinAGame };
+
+struct HelpStep {
+    Act Action;
+    bool OffSelected, OnSelected;
+    int HelpOn, HintsShown;
+};
+
+} // namespace
+
+// The radio buttons switch the help when they become selected; one of them is always the
+// only one selected, a click on the selected one changes nothing, and the choice survives
+// leaving the screen and playing a game.
+TEST_F(Settings, RadioButtonsSwitchTheHelp) {
+    const HelpStep steps[] = {
+        {Act::Open, true, false, 0, 0},     {Act::Ask, true, false, 0, 1},
+        {Act::ClickOff, true, false, 0, 1}, {Act::ClickOn, false, true, 1, 1},
+        {Act::ClickOn, false, true, 1, 1},  {Act::ClickOff, true, false, 0, 0},
+        {Act::ClickOn, false, true, 1, 1},  {Act::Exit, false, true, 1, 1},
+        {Act::WinAGame, false, true, 1, 0}, {Act::Open, false, true, 1, 0},
+        {Act::ClickOn, false, true, 1, 0},  {Act::ClickOff, true, false, 0, 0},
+    };
+    for (const HelpStep& step : steps) {
+        SCOPED_TRACE("step " + std::to_string(&step - steps));
+        switch (step.Action) {
+        case Act::Open:
+            Open();
+            break;
+        case Act::Exit:
+            Click(Form1->Exit);
+            break;
+        case Act::ClickOff:
+            QTest::mouseClick(Form1->RadioButton1->Widget(), Qt::LeftButton);
+            break;
+        case Act::ClickOn:
+            QTest::mouseClick(Form1->RadioButton2->Widget(), Qt::LeftButton);
+            break;
+        case Act::Ask:
+            Click(Form1->Button5);
+            break;
+        case Act::WinAGame:
+            WinWithPillarZero();
+            break;
+        }
+        EXPECT_EQ(Form1->RadioButton1->Checked(), step.OffSelected);
+        EXPECT_EQ(Form1->RadioButton2->Checked(), step.OnSelected);
+        EXPECT_EQ(GameState.HelpOn, step.HelpOn);
+        EXPECT_EQ(GameState.HintsShown, step.HintsShown);
+    }
+}
+
+namespace {
+
+struct EnterCase {
+    const char* Name;
+    // Puts the focus somewhere on the opened screen.
+    const char* Focus;
+    bool ClosesTheScreen;
+};
+
+void PrintTo(const EnterCase& enter, std::ostream* out) {
+    *out << enter.Name;
+}
+
+class EnterKey : public Settings, public ::testing::WithParamInterface<EnterCase> {};
+
+} // namespace
+
+// Enter presses Exit, the window's default button, unless another button has the focus.
+TEST_P(EnterKey, PressesExitUnlessAnotherButtonHasTheFocus) {
+    Open();
+    const std::string focus = GetParam().Focus;
+    if (focus == "none") {
+        if (QWidget* focused = Form1->Widget()->focusWidget()) focused->clearFocus();
+        ASSERT_EQ(Form1->Widget()->focusWidget(), nullptr);
+    } else if (!focus.empty()) {
+        Form1->FindControl(focus)->Widget()->setFocus();
+    }
+    PressEnter();
+    EXPECT_EQ(Form1->Exit->Visible(), !GetParam().ClosesTheScreen);
+    EXPECT_EQ(Form1->Start->Enabled(), GetParam().ClosesTheScreen);
+    EXPECT_EQ(GameState.Player1Color, focus == "Button1" ? 2 : 0);
+    EXPECT_EQ(folder.Read("options.txt").empty(), focus != "Save");
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, EnterKey,
+                         ::testing::Values(EnterCase{"AsTheClickOnOptionsLeftIt", "", true},
+                                           EnterCase{"Nowhere", "none", true},
+                                           EnterCase{"OnARadioButton", "RadioButton2", true},
+                                           EnterCase{"OnUp", "Button1", false},
+                                           EnterCase{"OnSave", "Save", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
