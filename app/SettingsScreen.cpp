@@ -16,6 +16,13 @@ constexpr int SwatchTop = 120;
 constexpr int Swatch1Left = 150;
 constexpr int Swatch2Left = 320;
 
+// Steps a player's colour away from the other's and shows the new one on the panel.
+void StepColour(std::int32_t& colour, int other, int (*step)(int, int), TOptions& swatch,
+                int left) {
+    colour = step(colour, other);
+    swatch.Draw(colour, left, SwatchTop, SettingsPanel);
+}
+
 } // namespace
 
 void TForm1::OptionsClick(TObject*) {
@@ -68,23 +75,19 @@ void TForm1::ExitClick(TObject*) {
 }
 
 void TForm1::Button1Click(TObject*) {
-    GameState.Player1Color = ColourUp(GameState.Player1Color, GameState.Player2Color);
-    Swatch1->Draw(GameState.Player1Color, Swatch1Left, SwatchTop, SettingsPanel);
+    StepColour(GameState.Player1Color, GameState.Player2Color, ColourUp, *Swatch1, Swatch1Left);
 }
 
 void TForm1::Button2Click(TObject*) {
-    GameState.Player1Color = ColourDown(GameState.Player1Color, GameState.Player2Color);
-    Swatch1->Draw(GameState.Player1Color, Swatch1Left, SwatchTop, SettingsPanel);
+    StepColour(GameState.Player1Color, GameState.Player2Color, ColourDown, *Swatch1, Swatch1Left);
 }
 
 void TForm1::Button3Click(TObject*) {
-    GameState.Player2Color = ColourUp(GameState.Player2Color, GameState.Player1Color);
-    Swatch2->Draw(GameState.Player2Color, Swatch2Left, SwatchTop, SettingsPanel);
+    StepColour(GameState.Player2Color, GameState.Player1Color, ColourUp, *Swatch2, Swatch2Left);
 }
 
 void TForm1::Button4Click(TObject*) {
-    GameState.Player2Color = ColourDown(GameState.Player2Color, GameState.Player1Color);
-    Swatch2->Draw(GameState.Player2Color, Swatch2Left, SwatchTop, SettingsPanel);
+    StepColour(GameState.Player2Color, GameState.Player1Color, ColourDown, *Swatch2, Swatch2Left);
 }
 
 // The radio buttons run these when they become selected; the other one is cleared then.

@@ -1,8 +1,10 @@
 #include "vcl/FileWriter.h"
 
 #include "vcl/Exceptions.h"
+#include "vcl/QtBridge.h"
 
-#include <cerrno>
+#include <QSaveFile>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -17,11 +19,11 @@ namespace {
 std::string WriteFile(const std::string& name, const std::string& bytes) {
     std::error_code ec;
     if (fs::is_directory(name, ec)) return "a folder has that name";
-    errno = 0;
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (out.fail()) return std::generic_category().message(errno ? errno : EIO);
+    // Written in full and synced to the disk before it is renamed to the staging name.
+    QSaveFile file(ToQString(name));
+    if (!file.open(QIODevice::WriteOnly)) return FromQString(file.errorString());
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (!file.commit()) return FromQString(file.errorString());
     return {};
 }
 
