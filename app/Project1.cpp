@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
         // from the folder an installation puts them in.
         const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
         TBitmap::SearchPath = {programFolder, programFolder + "/../share/glimmora"};
+        // The window's icon comes with the pictures.
+        Application->LoadIcon("glimmora.png", TBitmap::SearchPath);
         Application->CreateForm(Form1);
         return Application->Run();
     } catch (const std::exception& error) {

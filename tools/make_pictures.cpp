@@ -1,7 +1,9 @@
 // Generates the game's bitmaps: ten pieces, the cell pictures, the board
-// background, the title banner and the game-screen decoration.
+// background, the title banner and the game-screen decoration; and the
+// program's icon.
 //
-// Usage: make_pictures OUTDIR
+// Usage: make_pictures OUTDIR          (the sixteen pictures)
+//        make_pictures --icon OUTDIR   (the icon: SVG and PNGs of the usual sizes)
 //
 // The game treats pure white as transparent, both when it draws a piece over a
 // cell and for the banner pictures shown over the blue window. So pure white is
@@ -11,6 +13,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -26,6 +29,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -380,23 +384,50 @@ void drawGoldText(QPainter& p, const QPainterPath& path, double outlineWidth) {
     p.restore();
 }
 
-// A small glossy marble drawn with QPainter (anti-aliased, for the banners).
-void drawMarble(QPainter& p, QPointF centre, double radius, Rgb base) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(10, 20, 60, 60));
-    p.drawEllipse(QPointF(centre.x() + radius * 0.18, centre.y() + radius * 0.28), radius * 1.02,
-                  radius * 0.98);
+// A filled and outlined path: the unit of the vector drawings that the banners'
+// marbles and the icon are made of.
+struct Shape {
+    QPainterPath path;
+    QBrush fill;
+    QPen pen{Qt::NoPen};
+};
+
+void drawShapes(QPainter& p, const std::vector<Shape>& shapes) {
+    for (const Shape& shape : shapes) {
+        p.setPen(shape.pen);
+        p.setBrush(shape.fill);
+        p.drawPath(shape.path);
+    }
+}
+
+QPainterPath ellipse(QPointF centre, double rx, double ry) {
+    QPainterPath path;
+    path.addEllipse(centre, rx, ry);
+    return path;
+}
+
+// A small glossy marble with its soft shadow.
+std::vector<Shape> marbleShapes(QPointF centre, double radius, Rgb base) {
     const QColor c = QColor::fromRgb(toRgb(base));
     QRadialGradient g(centre.x() - radius * 0.38, centre.y() - radius * 0.42, radius * 1.5);
     g.setColorAt(0.0, QColor::fromRgb(toRgb(mix(base, {250, 250, 250}, 0.85))));
     g.setColorAt(0.18, QColor::fromRgb(toRgb(mix(base, {250, 250, 250}, 0.25))));
     g.setColorAt(0.55, c);
     g.setColorAt(1.0, QColor::fromRgb(toRgb(scale(base, 0.35))));
-    p.setBrush(g);
-    p.setPen(QPen(QColor::fromRgb(toRgb(scale(base, 0.45))), std::max(1.0, radius * 0.08)));
-    p.drawEllipse(centre, radius, radius);
+    return {
+        {ellipse(QPointF(centre.x() + radius * 0.18, centre.y() + radius * 0.28), radius * 1.02,
+                 radius * 0.98),
+         QColor(10, 20, 60, 60)},
+        {ellipse(centre, radius, radius), g,
+         QPen(QColor::fromRgb(toRgb(scale(base, 0.45))), std::max(1.0, radius * 0.08))},
+    };
+}
+
+// A marble drawn anti-aliased, for the banners.
+void drawMarble(QPainter& p, QPointF centre, double radius, Rgb base) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    drawShapes(p, marbleShapes(centre, radius, base));
     p.restore();
 }
 
@@ -545,6 +576,215 @@ QImage makeGameBanner(const std::vector<QImage>& pieces) {
     return out;
 }
 
+// ---------------------------------------------------------------------------
+// Icon: the cube of the banners on a tile of the window's blue, its four layers
+// joined by a winning pillar. One list of shapes on a 256-unit square gives both
+// the SVG and every PNG size, so they always show the same drawing.
+
+constexpr double kIconUnits = 256.0;
+constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
+
+QPen iconPen(const QColor& colour, double width) {
+    QPen pen(colour, width);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::RoundCap);
+    return pen;
+}
+
+QPainterPath polygon(std::initializer_list<QPointF> corners) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(corners));
+    path.closeSubpath();
+    return path;
+}
+
+std::vector<Shape> iconShapes() {
+    std::vector<Shape> shapes;
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(10, 10, 236, 236), 46, 46);
+    QLinearGradient tileFill(0, 10, 0, 246);
+    tileFill.setColorAt(0.0, kWindowBlue.lighter(135));
+    tileFill.setColorAt(1.0, kWindowBlue.darker(140));
+    shapes.push_back({tile, tileFill, iconPen(QColor(16, 44, 108), 5)});
+
+    constexpr double kCell = 30;
+    const QPointF ex(kCell, 0);                  // along a row
+    const QPointF ey(kCell * 0.6, -kCell * 0.3); // into the depth
+    constexpr double kLayerGap = 46;
+    const QPointF origin(32, 215);
+    constexpr int kPillarColumn = 1; // the winning line: this front cell on every layer
+    struct Ball {
+        int layer, column, row;
+    };
+    const std::array<Ball, 3> others = {{{0, 3, 2}, {1, 2, 3}, {2, 3, 1}}};
+
+    for (int layer = 0; layer < 4; ++layer) {
+        const QPointF o = origin + QPointF(0, -layer * kLayerGap);
+        auto at = [&](double column, double row) { return o + ex * column + ey * row; };
+        QLinearGradient plateFill(at(0, 4), at(4, 0));
+        plateFill.setColorAt(0.0, QColor(226, 234, 246, 200));
+        plateFill.setColorAt(1.0, QColor(170, 188, 218, 200));
+        shapes.push_back({polygon({at(0, 0), at(4, 0), at(4, 4), at(0, 4)}), plateFill,
+                          iconPen(QColor(24, 36, 72), 3)});
+        shapes.push_back({polygon({at(kPillarColumn, 0), at(kPillarColumn + 1, 0),
+                                   at(kPillarColumn + 1, 1), at(kPillarColumn, 1)}),
+                          QColor(250, 196, 40)});
+        QPainterPath grid;
+        for (int i = 1; i < 4; ++i) {
+            grid.moveTo(at(i, 0));
+            grid.lineTo(at(i, 4));
+            grid.moveTo(at(0, i));
+            grid.lineTo(at(4, i));
+        }
+        shapes.push_back({grid, Qt::NoBrush, iconPen(QColor(40, 56, 96, 220), 1.6)});
+
+        const QPointF lift(0, -kCell * 0.28);
+        for (const Ball& ball : others)
+            if (ball.layer == layer)
+                for (Shape& s : marbleShapes(at(ball.column + 0.5, ball.row + 0.5) + lift,
+                                             kCell * 0.42, kPieceColours[1]))
+                    shapes.push_back(std::move(s));
+        for (Shape& s :
+             marbleShapes(at(kPillarColumn + 0.5, 0.5) + lift, kCell * 0.48, kPieceColours[0]))
+            shapes.push_back(std::move(s));
+    }
+    return shapes;
+}
+
+QImage renderIcon(const std::vector<Shape>& shapes, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(size / kIconUnits, size / kIconUnits);
+    drawShapes(p, shapes);
+    p.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QString svgNumber(double value) {
+    return QString::number(value, 'g', 6);
+}
+
+QString svgPoint(double x, double y) {
+    return svgNumber(x) + ' ' + svgNumber(y);
+}
+
+QString svgPathData(const QPainterPath& path) {
+    QString data;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            data += " M" + svgPoint(e.x, e.y);
+            break;
+        case QPainterPath::LineToElement:
+            data += " L" + svgPoint(e.x, e.y);
+            break;
+        case QPainterPath::CurveToElement:
+            data += " C" + svgPoint(e.x, e.y);
+            break;
+        case QPainterPath::CurveToDataElement:
+            data += ' ' + svgPoint(e.x, e.y);
+            break;
+        }
+    }
+    return data.trimmed();
+}
+
+QString svgColour(const char* attribute, const QColor& colour) {
+    return QStringLiteral(" %1=\"%2\" %1-opacity=\"%3\"")
+        .arg(QString::fromLatin1(attribute), colour.name(QColor::HexRgb),
+             svgNumber(colour.alphaF()));
+}
+
+QString svgStops(const QGradient& gradient) {
+    QString stops;
+    for (const QGradientStop& stop : gradient.stops())
+        stops += QStringLiteral("<stop offset=\"%1\" stop-color=\"%2\" stop-opacity=\"%3\"/>")
+                     .arg(svgNumber(stop.first), stop.second.name(QColor::HexRgb),
+                          svgNumber(stop.second.alphaF()));
+    return stops;
+}
+
+// The fill attributes of a brush; a gradient goes into defs under the given id.
+QString svgFill(const QBrush& brush, const QString& id, QString& defs) {
+    const QGradient* gradient = brush.gradient();
+    if (gradient && gradient->type() == QGradient::LinearGradient) {
+        const auto* linear = static_cast<const QLinearGradient*>(gradient);
+        defs += QStringLiteral("<linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" "
+                               "x1=\"%2\" y1=\"%3\" x2=\"%4\" y2=\"%5\">%6</linearGradient>\n")
+                    .arg(id, svgNumber(linear->start().x()), svgNumber(linear->start().y()),
+                         svgNumber(linear->finalStop().x()), svgNumber(linear->finalStop().y()),
+                         svgStops(*linear));
+        return " fill=\"url(#" + id + ")\"";
+    }
+    if (gradient && gradient->type() == QGradient::RadialGradient) {
+        const auto* radial = static_cast<const QRadialGradient*>(gradient);
+        defs += QStringLiteral("<radialGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" "
+                               "cx=\"%2\" cy=\"%3\" r=\"%4\" fx=\"%5\" fy=\"%6\">%7"
+                               "</radialGradient>\n")
+                    .arg(id, svgNumber(radial->center().x()), svgNumber(radial->center().y()),
+                         svgNumber(radial->radius()), svgNumber(radial->focalPoint().x()),
+                         svgNumber(radial->focalPoint().y()), svgStops(*radial));
+        return " fill=\"url(#" + id + ")\"";
+    }
+    if (brush.style() == Qt::NoBrush) return QStringLiteral(" fill=\"none\"");
+    return svgColour("fill", brush.color());
+}
+
+QString svgStroke(const QPen& pen) {
+    if (pen.style() == Qt::NoPen) return {};
+    const char* join = pen.joinStyle() == Qt::RoundJoin   ? "round"
+                       : pen.joinStyle() == Qt::BevelJoin ? "bevel"
+                                                          : "miter";
+    const char* cap = pen.capStyle() == Qt::RoundCap    ? "round"
+                      : pen.capStyle() == Qt::SquareCap ? "square"
+                                                        : "butt";
+    return svgColour("stroke", pen.color()) +
+           QStringLiteral(" stroke-width=\"%1\" stroke-linejoin=\"%2\" stroke-linecap=\"%3\"")
+               .arg(svgNumber(pen.widthF()), QString::fromLatin1(join), QString::fromLatin1(cap));
+}
+
+QByteArray iconSvg(const std::vector<Shape>& shapes) {
+    QString defs;
+    QString body;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const Shape& shape = shapes[i];
+        const QString fillRule = shape.path.fillRule() == Qt::OddEvenFill
+                                     ? QStringLiteral(" fill-rule=\"evenodd\"")
+                                     : QStringLiteral(" fill-rule=\"nonzero\"");
+        body += "<path d=\"" + svgPathData(shape.path) + '"' +
+                svgFill(shape.fill, "g" + QString::number(i), defs) + fillRule +
+                svgStroke(shape.pen) + "/>\n";
+    }
+    const QString units = svgNumber(kIconUnits);
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                          "viewBox=\"0 0 %1 %1\">\n<defs>\n%2</defs>\n%3</svg>\n")
+        .arg(units, defs, body)
+        .toUtf8();
+}
+
+// The icon as glimmora.svg and glimmora-SIZE.png for each of the usual sizes.
+bool makeIcon(const QDir& dir) {
+    const std::vector<Shape> shapes = iconShapes();
+    bool ok = true;
+    for (int size : kIconSizes) {
+        const QString path = dir.filePath(QStringLiteral("glimmora-%1.png").arg(size));
+        if (!renderIcon(shapes, size).save(path, "PNG")) {
+            std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(path));
+            ok = false;
+        }
+    }
+    QFile svg(dir.filePath(QStringLiteral("glimmora.svg")));
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(iconSvg(shapes)) < 0) {
+        std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(svg.fileName()));
+        ok = false;
+    }
+    return ok;
+}
+
 bool save(const QImage& img, const QDir& dir, const char* name) {
     const QString path = dir.filePath(QString::fromLatin1(name));
     if (!img.convertToFormat(QImage::Format_RGB32).save(path, "BMP")) {
@@ -554,28 +794,11 @@ bool save(const QImage& img, const QDir& dir, const char* name) {
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_pictures OUTDIR\n");
-        return 2;
-    }
-    // Runs without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    QDir dir(QString::fromLocal8Bit(argv[1]));
-    if (!dir.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "make_pictures: cannot create %s\n", argv[1]);
-        return 1;
-    }
-
+// The sixteen pictures the game reads.
+bool makePictures(const QDir& dir) {
     if (!fontsAvailable()) {
-        return 1;
+        return false;
     }
-
     bool ok = true;
     std::vector<QImage> pieces;
     for (int i = 0; i < 10; ++i) {
@@ -591,5 +814,29 @@ int main(int argc, char** argv) {
 
     ok = save(makeBanner(), dir, "glimmora.bmp") && ok;
     ok = save(makeGameBanner(pieces), dir, "kesz.bmp") && ok;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool icon = argc == 3 && std::strcmp(argv[1], "--icon") == 0;
+    if (argc != 2 && !icon) {
+        std::fprintf(stderr, "usage: make_pictures OUTDIR\n"
+                             "       make_pictures --icon OUTDIR\n");
+        return 2;
+    }
+    // Runs without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    const char* folder = argv[argc - 1];
+    QDir dir(QString::fromLocal8Bit(folder));
+    if (!dir.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "make_pictures: cannot create %s\n", folder);
+        return 1;
+    }
+    const bool ok = icon ? makeIcon(dir) : makePictures(dir);
     return ok ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 #include "vcl/QtBridge.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -25,6 +27,16 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     if (!QApplication::instance()) ownApplication = std::make_unique<QApplication>(argc, argv);
+}
+
+void TApplication::LoadIcon(const std::string& fileName, const std::vector<std::string>& folders) {
+    for (const std::string& folder : folders) {
+        const QString path = QDir(ToQString(folder)).filePath(ToQString(fileName));
+        const QIcon icon(path);
+        if (icon.availableSizes().isEmpty()) continue;
+        QApplication::setWindowIcon(icon);
+        return;
+    }
 }
 
 int TApplication::Run() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QApplication;
 
@@ -45,6 +46,11 @@ public:
     // Passes the exception to OnException, or shows it in the standard error box.
     void HandleException(const std::exception& error);
     void ShowException(const std::exception& error);
+
+    // Gives every window of the application the icon in a picture file (PNG), taken from
+    // the first of the folders that holds it. Without one the windows keep the system's
+    // icon: a missing icon is no reason to stop the program.
+    void LoadIcon(const std::string& fileName, const std::vector<std::string>& folders);
 
     std::function<void(const std::exception&)> OnException;
     std::string Title = "Glimmora";

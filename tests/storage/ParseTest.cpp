@@ -7,9 +7,9 @@
 // The unbroken forms and white-spaced forms read alike; extra characters are ignored.
 TEST(ParseSavedGame, SkipsWhiteSpaceAndIgnoresTrailingCharacters) {
     const std::string cells = "1" + std::string(62, '0') + "2";
-    for (auto [options, cellText] :
-         {std::pair<std::string, std::string>{"011", cells}, {" 0\t1\n1 xyz", cells + "junk"},
-          {"011", "1\n" + std::string(62, '0') + "\r\n 2"}}) {
+    for (auto [options, cellText] : {std::pair<std::string, std::string>{"011", cells},
+                                     {" 0\t1\n1 xyz", cells + "junk"},
+                                     {"011", "1\n" + std::string(62, '0') + "\r\n 2"}}) {
         const auto saved = ParseSavedGame(options, cellText);
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->Player1Color, 0);

@@ -107,6 +107,9 @@ protected:
         application.CreateForm(form);
         form->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+        // Keys and focus need the active window, also on an X server without a manager.
+        form->Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
     }
 
     QImage Screenshot() const { return form->Widget()->grab().toImage(); }

@@ -1,0 +1,96 @@
+// Makes the screenshots of the README and the AppStream metadata from the real main window:
+// the title screen, the settings, a won game with its line lit, and hints on the board. The
+// window is driven through its own buttons and layer pictures with real mouse events, as a
+// player would drive it, and each screen is saved as the window shows it.
+//
+// Usage: make_screenshots PICTURES_DIR OUTDIR
+// scripts/screenshots runs it on a virtual X server.
+#include "app/Unit1.h"
+#include "vcl/Application.h"
+#include "vcl/Bitmap.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <cstdio>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+void Click(TButton* button) {
+    QTest::mouseClick(button->Widget(), Qt::LeftButton);
+}
+
+// A press in the middle of a cell of a layer.
+void Press(int layer, int position) {
+    const std::array<TImage*, 4> layers = {Form1->Image1, Form1->Image2, Form1->Image3,
+                                           Form1->Image4};
+    QTest::mouseClick(layers[layer]->Widget(), Qt::LeftButton, {},
+                      QPoint(position % 4 * 40 + 20, position / 4 * 40 + 20));
+}
+
+// Moves in turn, player 1 first: {layer, position}.
+void Play(std::initializer_list<std::pair<int, int>> moves) {
+    for (const auto& [layer, position] : moves) Press(layer, position);
+}
+
+bool Shoot(const QDir& folder, const char* name) {
+    QApplication::processEvents();
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    if (Form1->Widget()->grab().toImage().save(path, "PNG")) return true;
+    std::fprintf(stderr, "make_screenshots: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_screenshots PICTURES_DIR OUTDIR\n");
+        return 2;
+    }
+    TApplication application(argc, argv);
+    application.Initialize();
+    // Both folders are taken before the working directory changes.
+    QDir out(QString::fromLocal8Bit(argv[2]));
+    if (!out.mkpath(QStringLiteral(".")) || !out.makeAbsolute()) {
+        std::fprintf(stderr, "make_screenshots: cannot create %s\n", argv[2]);
+        return 1;
+    }
+    TBitmap::SearchPath = {QDir(QString::fromLocal8Bit(argv[1])).absolutePath().toStdString()};
+    // Whatever the window might write lands in a folder of its own, removed at the end.
+    QTemporaryDir working;
+    QDir::setCurrent(working.path());
+    bool failed = false;
+    application.OnException = [&failed](const std::exception& error) {
+        std::fprintf(stderr, "make_screenshots: %s\n", error.what());
+        failed = true;
+    };
+    application.CreateForm(Form1);
+    if (failed) return 1;
+    Form1->Show();
+    if (!QTest::qWaitForWindowExposed(Form1->Widget())) return 1;
+
+    bool ok = Shoot(out, "title.png");
+
+    Click(Form1->Options);
+    ok = Shoot(out, "settings.png") && ok;
+    Click(Form1->Exit);
+
+    // Player 1 takes the cube's diagonal from corner to corner.
+    Click(Form1->Start);
+    Play({{0, 0}, {0, 1}, {1, 5}, {1, 6}, {2, 10}, {3, 3}, {3, 15}});
+    ok = Shoot(out, "win.png") && ok;
+
+    // Each player has three of a line; "?" marks the cell that completes each.
+    Click(Form1->Start);
+    Play({{0, 0}, {2, 5}, {0, 1}, {2, 10}, {0, 2}, {2, 15}});
+    Click(Form1->Button5);
+    ok = Shoot(out, "hints.png") && ok;
+
+    return ok && !failed ? 0 : 1;
+}

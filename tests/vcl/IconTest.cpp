@@ -1,0 +1,68 @@
+// The application's icon: taken from the first folder that holds a readable picture.
+#include "vcl/Application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+void WritePng(const QString& path, QRgb colour) {
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(colour);
+    ASSERT_TRUE(picture.save(path, "PNG"));
+}
+
+// The colour of the middle of the application's icon, drawn at its own size.
+QRgb IconColour() {
+    const QIcon icon = QApplication::windowIcon();
+    return icon.pixmap(QSize(32, 32)).toImage().pixel(16, 16);
+}
+
+class Icon : public ::testing::Test {
+protected:
+    void TearDown() override { QApplication::setWindowIcon(QIcon()); }
+
+    int argc = 0;
+    TApplication application{argc, nullptr};
+    QTemporaryDir first, second;
+};
+
+} // namespace
+
+// Folders are searched in order; one without the file, or with a file that is no picture,
+// is passed over.
+TEST_F(Icon, ComesFromTheFirstFolderWithAReadablePicture) {
+    QTemporaryDir empty;
+    QFile broken(first.filePath("icon.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    WritePng(second.filePath("icon.png"), qRgb(200, 40, 30));
+    QTemporaryDir third;
+    WritePng(third.filePath("icon.png"), qRgb(10, 20, 250));
+    application.LoadIcon("icon.png", {empty.path().toStdString(), first.path().toStdString(),
+                                      second.path().toStdString(), third.path().toStdString()});
+    EXPECT_EQ(IconColour(), qRgb(200, 40, 30));
+}
+
+// A window created before the icon is set shows it as well.
+TEST_F(Icon, ReachesTheWindowsOfTheApplication) {
+    QWidget window;
+    WritePng(first.filePath("icon.png"), qRgb(30, 160, 60));
+    application.LoadIcon("icon.png", {first.path().toStdString()});
+    EXPECT_EQ(window.windowIcon().pixmap(QSize(32, 32)).toImage().pixel(16, 16), qRgb(30, 160, 60));
+}
+
+// Without the file anywhere the application keeps the icon it had.
+TEST_F(Icon, MissingEverywhereLeavesTheIconAlone) {
+    WritePng(first.filePath("icon.png"), qRgb(90, 90, 200));
+    application.LoadIcon("icon.png", {first.path().toStdString()});
+    application.LoadIcon("other.png", {first.path().toStdString(), second.path().toStdString()});
+    EXPECT_EQ(IconColour(), qRgb(90, 90, 200));
+}
