@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QScreen>
 
 TApplication* Application = nullptr;
@@ -32,9 +34,12 @@ void TApplication::Initialize() {
 void TApplication::LoadIcon(const std::string& fileName, const std::vector<std::string>& folders) {
     for (const std::string& folder : folders) {
         const QString path = QDir(ToQString(folder)).filePath(ToQString(fileName));
-        const QIcon icon(path);
-        if (icon.availableSizes().isEmpty()) continue;
-        QApplication::setWindowIcon(icon);
+        // Told the format and not to guess, the reader loads no other image plugin.
+        QImageReader reader(path, "PNG");
+        reader.setAutoDetectImageFormat(false);
+        const QImage icon = reader.read();
+        if (icon.isNull()) continue;
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
         return;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 std::vector<std::string> TBitmap::SearchPath;
@@ -16,9 +17,12 @@ TBitmap::~TBitmap() = default;
 namespace {
 
 QImage ReadBmp(const QString& path) {
-    QImage read;
-    if (QFileInfo(path).isFile()) read.load(path, "BMP");
-    return read;
+    if (!QFileInfo(path).isFile()) return {};
+    // Told the format and not to guess, the reader goes straight to its BMP decoder instead
+    // of first loading every image format plugin to ask.
+    QImageReader reader(path, "BMP");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace
@@ -54,10 +58,11 @@ QImage Resized(const QImage& source, int width, int height) {
 
 } // namespace
 
+// A size the picture already has leaves it as it is, with no copy made.
 void TBitmap::SetWidth(int width) {
-    *image = Resized(*image, width, image->height());
+    if (width != image->width()) *image = Resized(*image, width, image->height());
 }
 
 void TBitmap::SetHeight(int height) {
-    *image = Resized(*image, image->width(), height);
+    if (height != image->height()) *image = Resized(*image, image->width(), height);
 }

@@ -2,14 +2,27 @@
 
 #include "vcl/Bitmap.h"
 #include "vcl/QtBridge.h"
+#include "vcl/TextCells.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
 TCanvas::TCanvas(int width, int height)
-    : image(std::make_unique<QImage>(width, height, QImage::Format_RGB32)) {
-    image->fill(Qt::white);
+    : width(width), height(height), image(std::make_unique<QImage>()),
+      texts(std::make_unique<TTextCells>()) {}
+
+QImage& TCanvas::Surface() const {
+    // Made on first use: a surface that is never drawn on costs no memory.
+    if (image->isNull()) {
+        *image = QImage(width, height, QImage::Format_RGB32);
+        image->fill(Qt::white);
+    }
+    return *image;
+}
+
+const QImage& TCanvas::Image() const {
+    return Surface();
 }
 
 TCanvas::~TCanvas() = default;
@@ -30,7 +43,7 @@ const QFont& TCanvas::CurrentFont() {
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) return;
-    QPainter painter(image.get());
+    QPainter painter(&Surface());
     painter.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(Brush.Color));
     painter.setPen(ToQColor(Pen.Color));
     // A one-pixel pen covers width + 1 pixels, so this outlines left..right - 1.
@@ -40,7 +53,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-    QPainter(image.get())
+    QPainter(&Surface())
         .fillRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top),
                   ToQColor(Brush.Color));
     Changed();
@@ -48,28 +61,34 @@ void TCanvas::FillRect(const TRect& rect) {
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QFont& font = CurrentFont();
-    const QFontMetrics metrics(font);
     const QString qtext = ToQString(text);
-    QPainter painter(image.get());
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()),
-                     ToQColor(Brush.Color));
-    painter.setFont(font);
-    painter.setPen(ToQColor(Font.Color));
-    painter.drawText(x, y + metrics.ascent(), qtext);
+    const QColor ink = ToQColor(Font.Color), paper = ToQColor(Brush.Color);
+    const QImage& cell = texts->Cell(font, ink, paper, qtext);
+    QPainter painter(&Surface());
+    if (cell.isNull())
+        WriteText(painter, font, ink, paper, x, y, qtext);
+    else
+        painter.drawImage(x, y, cell);
     painter.end();
     Changed();
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
     const QImage& source = bitmap.Image();
-    if (!bitmap.Transparent) {
-        QPainter(image.get()).drawImage(x, y, source);
+    const bool coversAll = x == 0 && y == 0 && source.size() == QSize(width, height) &&
+                           source.format() == QImage::Format_RGB32;
+    if (!bitmap.Transparent && coversAll) {
+        // The surface becomes the picture: both share the pixels until either is drawn on.
+        *image = source;
+    } else if (!bitmap.Transparent) {
+        QPainter(&Surface()).drawImage(x, y, source);
     } else {
         const QRgb key = ToQColor(bitmap.TransparentColor).rgb();
-        const QRect target = QRect(x, y, source.width(), source.height()) & image->rect();
+        QImage& surface = Surface();
+        const QRect target = QRect(x, y, source.width(), source.height()) & surface.rect();
         for (int ty = target.top(); ty <= target.bottom(); ++ty) {
             const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y));
-            auto* to = reinterpret_cast<QRgb*>(image->scanLine(ty));
+            auto* to = reinterpret_cast<QRgb*>(surface.scanLine(ty));
             for (int tx = target.left(); tx <= target.right(); ++tx)
                 if (from[tx - x] != key) to[tx] = from[tx - x];
         }
@@ -78,5 +97,9 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-    return FromQColor(QColor(image->pixel(x, y)));
+    return image->isNull() ? clWhite : FromQColor(QColor(image->pixel(x, y)));
+}
+
+bool TCanvas::Blank() const {
+    return image->isNull();
 }

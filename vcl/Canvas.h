@@ -11,6 +11,7 @@
 class QImage;
 class QFont;
 class TBitmap;
+class TTextCells;
 
 class TCanvas {
 public:
@@ -34,7 +35,10 @@ public:
     void Draw(int x, int y, const TBitmap& bitmap);
 
     TColor Pixel(int x, int y) const;
-    const QImage& Image() const { return *image; }
+    // The surface's pixels.
+    const QImage& Image() const;
+    // True while nothing has been drawn: the surface is all white.
+    bool Blank() const;
 
     // Called after every drawing operation, so the owner can repaint.
     std::function<void()> OnChange;
@@ -43,7 +47,13 @@ private:
     const QFont& CurrentFont();
     void Changed();
 
+    QImage& Surface() const;
+
+    const int width;
+    const int height;
+    // Null until first drawn on or read.
     std::unique_ptr<QImage> image;
     std::unique_ptr<QFont> cachedFont;
     TFont cachedFor;
+    std::unique_ptr<TTextCells> texts;
 };

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -26,21 +27,51 @@ TShiftState ToShiftState(const QMouseEvent& event) {
             keys.testFlag(Qt::ControlModifier), event.type() == QEvent::MouseButtonDblClick};
 }
 
-// Paints the owner's surface; transparent pictures key on the bottom-left pixel.
+// Draws part of a transparent picture's surface (RGB32, as every drawing surface is): where
+// it has the colour of its bottom-left pixel, what lies below shows through. The keyed
+// pixels go through a strip of a few rows, so no keyed copy of the whole surface is made
+// or kept.
+void DrawKeyed(QPainter& painter, const QImage& surface, const QRect& area) {
+    if (area.isEmpty()) return;
+    constexpr int StripRows = 16;
+    const QRgb key = surface.pixel(0, surface.height() - 1);
+    const int width = area.width();
+    QImage strip(width, std::min(StripRows, area.height()), QImage::Format_ARGB32_Premultiplied);
+    for (int top = area.top(); top <= area.bottom(); top += StripRows) {
+        const int rows = std::min(StripRows, area.bottom() + 1 - top);
+        for (int row = 0; row < rows; ++row) {
+            const QRgb* from =
+                reinterpret_cast<const QRgb*>(surface.constScanLine(top + row)) + area.left();
+            auto* to = reinterpret_cast<QRgb*>(strip.scanLine(row));
+            for (int x = 0; x < width; ++x) to[x] = from[x] == key ? 0 : from[x];
+        }
+        painter.drawImage(QPoint(area.left(), top), strip, QRect(0, 0, width, rows));
+    }
+}
+
+// Paints the part of the owner's surface that needs it.
 class PictureWidget : public QWidget {
 public:
     PictureWidget(TImage& owner, QWidget* parent) : QWidget(parent), owner(owner) {}
 
-    void SurfaceChanged() {
-        keyedValid = false;
-        update();
-    }
+    void SurfaceChanged() { update(); }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         if (!owner.HasCanvas()) return;
+        const TCanvas& canvas = *owner.Canvas();
+        // A blank surface is all white, which a transparent picture keys away entirely.
+        if (canvas.Blank()) {
+            if (!owner.Transparent) QPainter(this).fillRect(event->rect(), Qt::white);
+            return;
+        }
+        const QImage& surface = canvas.Image();
+        const QRect area = event->rect() & surface.rect();
         QPainter painter(this);
-        painter.drawImage(0, 0, owner.Transparent ? Keyed() : owner.Canvas()->Image());
+        if (owner.Transparent)
+            DrawKeyed(painter, surface, area);
+        else
+            painter.drawImage(area.topLeft(), surface, area);
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -54,24 +85,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
 private:
-    const QImage& Keyed() {
-        if (!keyedValid) {
-            const QImage& surface = owner.Canvas()->Image();
-            keyed = surface.convertToFormat(QImage::Format_ARGB32);
-            const QRgb key = surface.pixel(0, surface.height() - 1);
-            for (int y = 0; y < keyed.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-                for (int x = 0; x < keyed.width(); ++x)
-                    if (line[x] == key) line[x] = 0;
-            }
-            keyedValid = true;
-        }
-        return keyed;
-    }
-
     TImage& owner;
-    QImage keyed;
-    bool keyedValid = false;
 };
 
 } // namespace

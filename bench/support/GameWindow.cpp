@@ -1,0 +1,81 @@
+#include "GameWindow.h"
+
+#include "app/TOptions.h"
+#include "game/Globals.h"
+#include "game/THra.h"
+#include "vcl/Bitmap.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <stdexcept>
+
+TemporaryWorkingFolder::TemporaryWorkingFolder() : previous(QDir::currentPath()) {
+    if (!folder.isValid()) throw std::runtime_error("no temporary folder");
+    QDir::setCurrent(folder.path());
+    TBitmap::SearchPath = {GLIMMORA_PROGRAM_DIR};
+}
+
+TemporaryWorkingFolder::~TemporaryWorkingFolder() {
+    QDir::setCurrent(previous);
+    TBitmap::SearchPath.clear();
+}
+
+GameWindow::GameWindow() : application(argc, nullptr) {
+    application.Initialize();
+    application.CreateForm(Form1);
+    Form1->Show();
+    if (!QTest::qWaitForWindowExposed(Form1->Widget())) throw std::runtime_error("no window");
+    RepaintNow();
+}
+
+GameWindow::~GameWindow() {
+    application.DestroyMainForm();
+    Form1 = nullptr;
+    FreeBoardAndSwatches();
+}
+
+namespace {
+
+QWidget* LayerWidget(int cell) {
+    TImage* pictures[] = {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4};
+    return pictures[cell / 16]->Widget();
+}
+
+// The middle of the cell in its layer picture.
+QPoint Middle(int cell) {
+    const int pos = cell % 16;
+    return {pos % 4 * 40 + 20, pos / 4 * 40 + 20};
+}
+
+} // namespace
+
+void GameWindow::Press(int cell) const {
+    QTest::mousePress(LayerWidget(cell), Qt::LeftButton, {}, Middle(cell));
+}
+
+void GameWindow::Release(int cell) const {
+    QTest::mouseRelease(LayerWidget(cell), Qt::LeftButton, {}, Middle(cell));
+}
+
+void GameWindow::Play(int cell) const {
+    Press(cell);
+    Release(cell);
+    RepaintNow();
+}
+
+void RepaintNow() {
+    QApplication::sendPostedEvents();
+}
+
+void FreeBoardAndSwatches() {
+    delete Board;
+    delete Swatch1;
+    delete Swatch2;
+    Board = nullptr;
+    Swatch1 = Swatch2 = nullptr;
+    LayerCanvas = {};
+    LayerImages = {};
+    SettingsCanvas = PanelCanvas = nullptr;
+    StatusLine = nullptr;
+}
