@@ -1,4 +1,5 @@
 // A whole game in the real window: Start, presses on the layers, turns, wins and draws.
+#include "ScreenStates.h"
 #include "WindowFixture.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
@@ -31,12 +32,6 @@ struct Cell {
     int Pos;
 };
 
-struct ControlState {
-    const char* Name;
-    bool Visible;
-    bool Enabled;
-};
-
 // Every control of the game screen as Start leaves it.
 const std::vector<ControlState> GameScreen = {
     {"Image1", true, true},    {"Image2", true, true},         {"Image3", true, true},
@@ -48,14 +43,6 @@ const std::vector<ControlState> GameScreen = {
     {"Button1", false, false}, {"Button2", false, false},      {"Button3", false, false},
     {"Button4", false, false}, {"RadioButton1", false, false}, {"RadioButton2", false, true},
 };
-
-std::vector<ControlState> With(std::vector<ControlState> screen,
-                               std::initializer_list<ControlState> changes) {
-    for (const ControlState& change : changes)
-        for (ControlState& control : screen)
-            if (std::string_view(control.Name) == change.Name) control = change;
-    return screen;
-}
 
 // A finished game: Start and Options are back and the side panel is gone.
 const std::vector<ControlState> AfterADraw =
@@ -143,16 +130,6 @@ protected:
         for (int y = 0; y < 136 && !yellow; ++y)
             for (int x2 = 0; x2 < 337 && !yellow; ++x2) yellow = expected.Pixel(x2, y) == Yellow;
         return yellow && Form1->Image5->Canvas()->Image() == expected.Image();
-    }
-
-    static void ExpectControls(const std::vector<ControlState>& screen) {
-        for (const ControlState& control : screen) {
-            SCOPED_TRACE(control.Name);
-            TControl* found = Form1->FindControl(control.Name);
-            ASSERT_NE(found, nullptr);
-            EXPECT_EQ(found->Visible(), control.Visible);
-            EXPECT_EQ(found->Enabled(), control.Enabled);
-        }
     }
 
     // Everything a press could change: the turn, the cells, the status line, the layers.

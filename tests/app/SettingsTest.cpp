@@ -1,5 +1,6 @@
 // The settings screen in the real window: opening and leaving it, its panel, the colour
 // buttons, the help switch and Enter.
+#include "ScreenStates.h"
 #include "WindowFixture.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
@@ -18,13 +19,6 @@ namespace {
 
 constexpr TColor Blue = 14844982;
 
-struct ControlState {
-    const char* Name;
-    bool Visible;
-    // Unset where the screens do not decide it.
-    std::optional<bool> Enabled;
-};
-
 // The title screen at start-up.
 const std::vector<ControlState> TitleScreen = {
     {"Image1", false, false},  {"Image2", false, false},       {"Image3", false, false},
@@ -36,14 +30,6 @@ const std::vector<ControlState> TitleScreen = {
     {"Button1", false, false}, {"Button2", false, false},      {"Button3", false, false},
     {"Button4", false, false}, {"RadioButton1", false, false}, {"RadioButton2", false, true},
 };
-
-std::vector<ControlState> With(std::vector<ControlState> screen,
-                               std::initializer_list<ControlState> changes) {
-    for (const ControlState& change : changes)
-        for (ControlState& control : screen)
-            if (std::string_view(control.Name) == change.Name) control = change;
-    return screen;
-}
 
 // What opening changes, whatever screen it is opened from.
 std::vector<ControlState> Opened(std::vector<ControlState> from) {
@@ -99,18 +85,6 @@ const std::vector<ControlState> AfterAWin = With(TitleScreen, {{"Image1", true, 
 // A game loaded on the title screen: the side panel is shown and the name boxes hidden.
 const std::vector<ControlState> AfterALoad =
     With(TitleScreen, {{"Image9", true, true}, {"Edit1", false, true}, {"Edit2", false, true}});
-
-void ExpectControls(const std::vector<ControlState>& screen) {
-    for (const ControlState& control : screen) {
-        SCOPED_TRACE(control.Name);
-        TControl* found = Form1->FindControl(control.Name);
-        ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found->Visible(), control.Visible);
-        if (control.Enabled) {
-            EXPECT_EQ(found->Enabled(), *control.Enabled);
-        }
-    }
-}
 
 // A swatch as it must look: a white 40 x 40 square outlined black with the piece over it.
 QImage SwatchPicture(int colour) {
