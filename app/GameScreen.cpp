@@ -42,11 +42,15 @@ void TForm1::StartClick(TObject*) {
     PanelCanvas->Brush.Color = clWhite;
     PanelCanvas->Rectangle(110, 15, 150, 55);
     PanelCanvas->Rectangle(110, 65, 150, 105);
-    Swatch1->Draw(GameState.Player1Color, 110, 15, SidePanel);
-    Swatch2->Draw(GameState.Player2Color, 110, 65, SidePanel);
+    DrawSideSwatches();
 
     Start->SetEnabled(false);
     Options->SetEnabled(false);
+}
+
+void TForm1::DrawSideSwatches() {
+    Swatch1->Draw(GameState.Player1Color, 110, 15, SidePanel);
+    Swatch2->Draw(GameState.Player2Color, 110, 65, SidePanel);
 }
 
 void TForm1::PressLayer(int layer, int x, int y) {

@@ -1,5 +1,4 @@
 // Save and Load, on every screen.
-#include "app/TOptions.h"
 #include "app/Unit1.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
@@ -18,8 +17,7 @@ void TForm1::LoadClick(TObject*) {
     LoadCells(*Board, *saved);
     GameState.Turn = saved->Turn;
     Image9->Show();
-    Swatch1->Draw(GameState.Player1Color, 110, 15, SidePanel);
-    Swatch2->Draw(GameState.Player2Color, 110, 65, SidePanel);
+    DrawSideSwatches();
     Player1Name = Edit1->Text();
     Player2Name = Edit2->Text();
     Edit1->Hide();

@@ -59,6 +59,8 @@ public:
 private:
     // One press on the picture of a layer: the move, then the end of the game if any.
     void PressLayer(int layer, int x, int y);
+    // Both players' pieces on the side panel, over what it shows.
+    void DrawSideSwatches();
 };
 
 extern TForm1* Form1;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
@@ -34,6 +35,7 @@ void TApplication::Initialize() {
 void TApplication::LoadIcon(const std::string& fileName, const std::vector<std::string>& folders) {
     for (const std::string& folder : folders) {
         const QString path = QDir(ToQString(folder)).filePath(ToQString(fileName));
+        if (!QFileInfo(path).isFile()) continue;
         // Told the format and not to guess, the reader loads no other image plugin.
         QImageReader reader(path, "PNG");
         reader.setAutoDetectImageFormat(false);
