@@ -27,8 +27,8 @@ const QImage& TCanvas::Image() const {
 
 TCanvas::~TCanvas() = default;
 
-void TCanvas::Changed() {
-    if (OnChange) OnChange();
+void TCanvas::Changed(const TRect& area) {
+    if (OnChange) OnChange(area);
 }
 
 const QFont& TCanvas::CurrentFont() {
@@ -49,14 +49,14 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     // A one-pixel pen covers width + 1 pixels, so this outlines left..right - 1.
     painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
     painter.end();
-    Changed();
+    Changed({left, top, right, bottom});
 }
 
 void TCanvas::FillRect(const TRect& rect) {
     QPainter(&Surface())
         .fillRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top),
                   ToQColor(Brush.Color));
-    Changed();
+    Changed(rect);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
@@ -65,12 +65,16 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QColor ink = ToQColor(Font.Color), paper = ToQColor(Brush.Color);
     const QImage& cell = texts->Cell(font, ink, paper, qtext);
     QPainter painter(&Surface());
-    if (cell.isNull())
+    if (cell.isNull()) {
+        // Glyphs that reach outside their cell may have touched anything.
         WriteText(painter, font, ink, paper, x, y, qtext);
-    else
-        painter.drawImage(x, y, cell);
+        painter.end();
+        Changed({0, 0, width, height});
+        return;
+    }
+    painter.drawImage(x, y, cell);
     painter.end();
-    Changed();
+    Changed({x, y, x + cell.width(), y + cell.height()});
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
@@ -93,7 +97,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
                 if (from[tx - x] != key) to[tx] = from[tx - x];
         }
     }
-    Changed();
+    Changed({x, y, x + source.width(), y + source.height()});
 }
 
 TColor TCanvas::Pixel(int x, int y) const {

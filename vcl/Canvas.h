@@ -40,12 +40,13 @@ public:
     // True while nothing has been drawn: the surface is all white.
     bool Blank() const;
 
-    // Called after every drawing operation, so the owner can repaint.
-    std::function<void()> OnChange;
+    // Called after every drawing operation with the area it drew on, so the owner can
+    // repaint that.
+    std::function<void(const TRect& area)> OnChange;
 
 private:
     const QFont& CurrentFont();
-    void Changed();
+    void Changed(const TRect& area);
 
     QImage& Surface() const;
 

@@ -54,7 +54,14 @@ class PictureWidget : public QWidget {
 public:
     PictureWidget(TImage& owner, QWidget* parent) : QWidget(parent), owner(owner) {}
 
-    void SurfaceChanged() { update(); }
+    void SurfaceChanged(const TRect& area) {
+        // A new bottom-left colour changes what is transparent everywhere.
+        const bool newKey = owner.Transparent && area.Left <= 0 && area.Bottom >= height();
+        if (newKey)
+            update();
+        else
+            update(QRect(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top));
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -99,7 +106,7 @@ TCanvas* TImage::Canvas() {
     if (!canvas) {
         canvas = std::make_unique<TCanvas>(Width(), Height());
         auto* picture = static_cast<PictureWidget*>(Widget());
-        canvas->OnChange = [picture] { picture->SurfaceChanged(); };
+        canvas->OnChange = [picture](const TRect& area) { picture->SurfaceChanged(area); };
     }
     return canvas.get();
 }

@@ -50,7 +50,8 @@ protected:
         GameState.Player1Color = 3;
         GameState.Player2Color = 8;
         Board->ClearAll();
-        for (int k = 0; k < 4; ++k) LayerCanvas[k]->OnChange = [this, k] { Painted(k); };
+        for (int k = 0; k < 4; ++k)
+            LayerCanvas[k]->OnChange = [this, k](const TRect&) { Painted(k); };
         WatchFromHere();
     }
 
