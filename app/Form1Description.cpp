@@ -1,4 +1,5 @@
 // The main window's layout: every control with its place, looks, state and handlers.
+#include "app/Colours.h"
 #include "app/Unit1.h"
 
 #include <array>
@@ -7,7 +8,6 @@ namespace {
 
 using enum TControlKind;
 
-constexpr TColor WindowBlue = 14844982;
 constexpr const char* Copperplate = "Copperplate Gothic Light";
 
 constexpr TFontDescription StartFont{Copperplate, clGreen, -17, true};

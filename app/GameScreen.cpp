@@ -1,4 +1,5 @@
 // The game screen: a new game, and the presses on the four layers.
+#include "app/Colours.h"
 #include "app/TOptions.h"
 #include "app/Unit1.h"
 #include "game/GameState.h"
@@ -6,11 +7,6 @@
 #include "game/StatusLine.h"
 #include "game/THra.h"
 #include "vcl/Canvas.h"
-
-namespace {
-constexpr TColor WindowBlue = 14844982;
-constexpr TColor Yellow = 319203;
-} // namespace
 
 void TForm1::StartClick(TObject*) {
     GameState.Turn = 0;
@@ -36,7 +32,7 @@ void TForm1::StartClick(TObject*) {
     PanelCanvas->Rectangle(3, 3, 158, 118);
     PanelCanvas->Font.Height = 15;
     PanelCanvas->Font.Name = "Copperplate Gothic Light";
-    PanelCanvas->Font.Color = Yellow;
+    PanelCanvas->Font.Color = StatusYellow;
     PanelCanvas->TextOut(20, 23, Player1Name);
     PanelCanvas->TextOut(20, 73, Player2Name);
     PanelCanvas->Brush.Color = clWhite;

@@ -1,4 +1,5 @@
 // The settings screen: opening and leaving it, the colour buttons, the help switch, "?".
+#include "app/Colours.h"
 #include "app/TOptions.h"
 #include "app/Unit1.h"
 #include "game/ColourSteps.h"
@@ -8,8 +9,6 @@
 #include "vcl/Canvas.h"
 
 namespace {
-
-constexpr TColor Blue = 14844982;
 
 // Where each player's swatch sits on the settings panel.
 constexpr int SwatchTop = 120;
@@ -46,7 +45,7 @@ void TForm1::OptionsClick(TObject*) {
         radio->SetEnabled(true);
     }
     SettingsCanvas->Font.Name = "Arial";
-    SettingsCanvas->Font.Color = Blue;
+    SettingsCanvas->Font.Color = WindowBlue;
     SettingsCanvas->Font.Height = 40;
     SettingsCanvas->TextOut(145, 35, "Game settings");
     Swatch1->Draw(GameState.Player1Color, Swatch1Left, SwatchTop, SettingsPanel);

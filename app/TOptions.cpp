@@ -1,19 +1,17 @@
 #include "app/TOptions.h"
 
+#include "app/Colours.h"
+
 #include "game/Globals.h"
 #include "vcl/Canvas.h"
 
 TOptions* Swatch1 = nullptr;
 TOptions* Swatch2 = nullptr;
 
-namespace {
-constexpr TColor Blue = 14844982;
-}
-
 void TOptions::Draw(int colour, int x, int y, int target) {
     TCanvas* settings = SettingsCanvas;
     settings->Font.Height = 25;
-    settings->Font.Color = Blue;
+    settings->Font.Color = WindowBlue;
     settings->Font.Name = "Copperplate Gothic Light";
     settings->Brush.Color = clWhite;
     settings->TextOut(80, 220, "The computer help ");

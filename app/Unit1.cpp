@@ -1,6 +1,7 @@
 // The main window's construction, start-up and end.
 #include "app/Unit1.h"
 
+#include "app/Colours.h"
 #include "app/TOptions.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
@@ -37,9 +38,6 @@ const std::array<THandler<TForm1>, 19> Form1Handlers{{
     {"RadioButton1Click", &TForm1::RadioButton1Click},
     {"RadioButton2Click", &TForm1::RadioButton2Click},
 }};
-
-// The game's status font: yellow on the window's blue.
-constexpr TColor StatusYellow = 319203;
 
 TBitmap* LoadPicture(TBitmap*& picture, const std::string& fileName) {
     picture = new TBitmap;

@@ -1,6 +1,5 @@
 #include "storage/SavedGame.h"
 
-#include "vcl/Exceptions.h"
 #include "vcl/FileWriter.h"
 #include "vcl/StrToInt.h"
 
@@ -28,8 +27,6 @@ std::string Characters(std::string_view text, std::size_t count) {
 }
 
 int Digit(char c) {
-    // A NUL would cut the error message short at the quote; it is named by its escape.
-    if (c == '\0') throw EConvertError("'\\0' is not a valid integer value");
     return StrToInt(std::string(1, c));
 }
 

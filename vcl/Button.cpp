@@ -15,7 +15,3 @@ TButton::TButton(std::string name, QWidget* parent, const std::string& caption)
 std::string TButton::Caption() const {
     return FromQString(static_cast<QPushButton*>(Widget())->text());
 }
-
-void TButton::Click() {
-    static_cast<QPushButton*>(Widget())->click();
-}

@@ -14,8 +14,6 @@ public:
     TButton(std::string name, QWidget* parent, const std::string& caption);
 
     std::string Caption() const;
-    // Presses the button as a click of the mouse would.
-    void Click();
 
     TNotifyEvent OnClick;
 };

@@ -55,8 +55,7 @@ int TControl::Height() const {
     return widget->height();
 }
 
-void TControl::SetFont(const TFont& newFont) {
-    font = newFont;
+void TControl::SetFont(const TFont& font) {
     widget->setFont(ToQFont(font));
     QPalette palette = widget->palette();
     palette.setColor(QPalette::ButtonText, ToQColor(font.Color));

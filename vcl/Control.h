@@ -30,9 +30,8 @@ public:
     int Height() const;
     TRect ClientRect() const { return {0, 0, Width(), Height()}; }
 
-    // The font the control shows its caption in, with the window's font as default.
+    // The font the control shows its caption in.
     void SetFont(const TFont& font);
-    const TFont& Font() const { return font; }
 
     QWidget* Widget() const { return widget; }
 
@@ -41,5 +40,4 @@ protected:
 
 private:
     QWidget* widget;
-    TFont font;
 };

@@ -10,7 +10,6 @@ constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clRed = 0x0000FF;
 constexpr TColor clGreen = 0x008000;
-constexpr TColor clBlue = 0xFF0000;
 // The tooltip background of the default desktop scheme (red 255, green 255, blue 225).
 constexpr TColor clInfoBk = 0xE1FFFF;
 // No colour of its own: the control lets what lies beneath show through.

@@ -10,6 +10,16 @@ TEST(StrToInt, ConvertsDecimalTexts) {
     for (auto [text, value] : cases) EXPECT_EQ(StrToInt(text), value) << text;
 }
 
+// A NUL, which would end the message, is named by its escape.
+TEST(StrToInt, NamesANulByItsEscape) {
+    try {
+        StrToInt(std::string_view("\0", 1));
+        ADD_FAILURE() << "converted";
+    } catch (const EConvertError& error) {
+        EXPECT_STREQ(error.what(), "'\\0' is not a valid integer value");
+    }
+}
+
 // Anything else fails with the conversion error naming the text.
 TEST(StrToInt, RejectsOtherTextsWithTheConversionError) {
     for (const char* text : {"x", " ", "", "-", "+", "1a", "+-1", "\t", "99999999999"}) {
