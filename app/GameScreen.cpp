@@ -52,6 +52,9 @@ void TForm1::DrawSideSwatches() {
 void TForm1::PressLayer(int layer, int x, int y) {
     // While the mouse is captured a press can arrive from outside the picture: no cell.
     if (x < 0 || x >= 160 || y < 0 || y >= 160) return;
+    // The layers stay on after a draw and show above the settings panel; while that screen
+    // is open a press must not end the game again, which would bring back Start and Options.
+    if (Image6->Visible()) return;
     GameState.Turn = (GameState.Turn + 1) % 2;
     Board->Click(x, y, layer);
     if (Board->CheckResult() == 0) return;

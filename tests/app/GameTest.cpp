@@ -391,6 +391,22 @@ TEST_F(Game, FullCubeIsADrawAnnouncedAgainOnAPress) {
     ExpectControls(AfterADraw);
 }
 
+// After a draw the layers stay on above the settings panel; while the settings screen is
+// open a press on them changes nothing, so Start stays unavailable until Exit.
+TEST_F(Game, PressOnTheSettingsScreenAfterADrawChangesNothing) {
+    StartGame();
+    FillCube(DrawnCube, 63);
+    Click(Form1->Options);
+    ASSERT_TRUE(Form1->Image6->Visible());
+    ASSERT_TRUE(Form1->Image2->Enabled());
+    const WindowSnapshot before = TakeSnapshot();
+    PressCell({1, 5});
+    EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
+    EXPECT_FALSE(Form1->Start->Enabled());
+    EXPECT_FALSE(Form1->Options->Enabled());
+    EXPECT_TRUE(errors.empty());
+}
+
 // Filling the last cell while completing a line is a win, not a draw; the count of
 // occupied cells keeps the value of the check before.
 TEST_F(Game, LastCellCompletingALineIsAWin) {

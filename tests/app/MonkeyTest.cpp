@@ -481,7 +481,8 @@ protected:
         Expected e{before.Cells, before.Game.Turn, false, {}};
         if (a.Kind == ActionKind::Type) return e; // typing changes the boxes only
         if (const int layer = LayerOf(target); layer >= 0) {
-            if (Takes(target)) {
+            // While the settings screen is open, a press on a layer changes nothing.
+            if (Takes(target) && !Form1->Image6->Visible()) {
                 ExpectPress(before, layer, a.At.x() - target->Left(), a.At.y() - target->Top(),
                             e.Cells, e.Turn);
                 e.AnyChange = true;
