@@ -16,29 +16,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The handlers the window's description names.
-const std::array<THandler<TForm1>, 19> Form1Handlers{{
-    {"FormCreate", &TForm1::FormCreate},
-    {"Image1MouseDown", nullptr, &TForm1::Image1MouseDown},
-    {"Image3MouseDown", nullptr, &TForm1::Image3MouseDown},
-    {"Image2MouseDown", nullptr, &TForm1::Image2MouseDown},
-    {"Image4MouseDown", nullptr, &TForm1::Image4MouseDown},
-    {"StartClick", &TForm1::StartClick},
-    {"QuitClick", &TForm1::QuitClick},
-    {"OptionsClick", &TForm1::OptionsClick},
-    {"ExitClick", &TForm1::ExitClick},
-    {"Button1Click", &TForm1::Button1Click},
-    {"Button2Click", &TForm1::Button2Click},
-    {"Button3Click", &TForm1::Button3Click},
-    {"Button4Click", &TForm1::Button4Click},
-    {"FormDestroy", &TForm1::FormDestroy},
-    {"SaveClick", &TForm1::SaveClick},
-    {"LoadClick", &TForm1::LoadClick},
-    {"Button5Click", &TForm1::Button5Click},
-    {"RadioButton1Click", &TForm1::RadioButton1Click},
-    {"RadioButton2Click", &TForm1::RadioButton2Click},
-}};
-
 TBitmap* LoadPicture(TBitmap*& picture, const std::string& fileName) {
     picture = new TBitmap;
     picture->LoadFromFile(fileName);
@@ -47,18 +24,8 @@ TBitmap* LoadPicture(TBitmap*& picture, const std::string& fileName) {
 
 } // namespace
 
-TForm1::TForm1()
-    : TForm(Form1Description), Image1(Find<TImage>("Image1")), Image2(Find<TImage>("Image2")),
-      Image3(Find<TImage>("Image3")), Image4(Find<TImage>("Image4")), Start(Find<TButton>("Start")),
-      Quit(Find<TButton>("Quit")), Edit1(Find<TEdit>("Edit1")), Edit2(Find<TEdit>("Edit2")),
-      Image5(Find<TImage>("Image5")), Options(Find<TButton>("Options")),
-      Image6(Find<TImage>("Image6")), Exit(Find<TButton>("Exit")), Image7(Find<TImage>("Image7")),
-      Image8(Find<TImage>("Image8")), Button1(Find<TButton>("Button1")),
-      Button2(Find<TButton>("Button2")), Button3(Find<TButton>("Button3")),
-      Button4(Find<TButton>("Button4")), Save(Find<TButton>("Save")), Load(Find<TButton>("Load")),
-      Button5(Find<TButton>("Button5")), RadioButton1(Find<TRadioButton>("RadioButton1")),
-      RadioButton2(Find<TRadioButton>("RadioButton2")), Image9(Find<TImage>("Image9")) {
-    BindHandlers<TForm1>(this, Form1Handlers);
+TForm1::TForm1() : TForm(Form1Description) {
+    Bind(this, Form1Description);
 }
 
 void TForm1::FormCreate(TObject*) {

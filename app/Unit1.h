@@ -1,4 +1,5 @@
-// The main window: its controls, built from its description, and its event handlers.
+// The main window: its controls, built from its description (app/Form1Description.cpp, which
+// also says what each is for), and its event handlers.
 #pragma once
 
 #include "vcl/Button.h"
@@ -11,6 +12,7 @@ class TForm1 : public TForm {
 public:
     TForm1();
 
+    // Filled in from the description when the window is built.
     TImage* Image1;
     TImage* Image2;
     TImage* Image3;
@@ -66,4 +68,4 @@ private:
 extern TForm1* Form1;
 
 // The window as a form designer would store it.
-extern const TFormDescription Form1Description;
+extern const TFormDescription<TForm1> Form1Description;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
     }
 };
 
-std::unique_ptr<TControl> MakeControl(const TControlDescription& d, QWidget* parent) {
+std::unique_ptr<TControl> MakeControl(const TControlLooks& d, QWidget* parent) {
     switch (d.Kind) {
     case TControlKind::Picture:
         return std::make_unique<TImage>(d.Name, parent, d.Transparent);
@@ -49,28 +50,31 @@ std::unique_ptr<TControl> MakeControl(const TControlDescription& d, QWidget* par
 
 } // namespace
 
-TForm::TForm(const TFormDescription& description)
-    : Description(description), window(new FormWidget) {
+TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor color,
+             const TFontDescription& font, const std::vector<TControlLooks>& looks)
+    : window(new FormWidget) {
     auto* form = static_cast<FormWidget*>(window);
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
-    window->setWindowTitle(description.Caption);
-    window->setFixedSize(description.ClientWidth, description.ClientHeight);
+    window->setWindowTitle(caption);
+    window->setFixedSize(clientWidth, clientHeight);
     QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, ToQColor(description.Color));
+    palette.setColor(QPalette::Window, ToQColor(color));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
-    const TFont windowFont = ToFont(description.Font);
+    const TFont windowFont = ToFont(font);
     window->setFont(ToQFont(windowFont));
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
-    for (const TControlDescription& d : description.Controls) {
+    for (const TControlLooks& d : looks) {
         auto control = MakeControl(d, window);
         QWidget* widget = control->Widget();
         widget->setGeometry(d.Left, d.Top, d.Width, d.Height);
         control->SetFont(d.Font ? ToFont(*d.Font) : windowFont);
         if (d.HandCursor) widget->setCursor(Qt::PointingHandCursor);
+        // What the control is for, for assistive technology.
+        widget->setAccessibleDescription(QString::fromUtf8(d.Role));
         if (d.Default) form->defaultButton = static_cast<QPushButton*>(widget);
         if (d.TabOrder >= 0)
             tabOrder.emplace_back(d.TabOrder, widget);
@@ -100,17 +104,19 @@ TControl* TForm::FindControl(std::string_view name) const {
     return nullptr;
 }
 
-void TForm::SetEvent(std::string_view name, const char* event, TNotifyEvent notify,
-                     TMouseEvent mouse) {
-    TControl* control = FindControl(name);
-    if (auto* button = dynamic_cast<TButton*>(control); button && notify)
+void TForm::SetClick(TControl* control, TNotifyEvent notify) {
+    if (auto* button = dynamic_cast<TButton*>(control))
         button->OnClick = std::move(notify);
-    else if (auto* radio = dynamic_cast<TRadioButton*>(control); radio && notify)
+    else if (auto* radio = dynamic_cast<TRadioButton*>(control))
         radio->OnClick = std::move(notify);
-    else if (auto* image = dynamic_cast<TImage*>(control); image && mouse)
-        image->OnMouseDown = std::move(mouse);
     else
-        throw std::logic_error(std::string("cannot bind ") + event + " to " + std::string(name));
+        throw std::logic_error("no click event on " + control->Name);
+}
+
+void TForm::SetMouseDown(TControl* control, TMouseEvent mouse) {
+    auto* image = dynamic_cast<TImage*>(control);
+    if (!image) throw std::logic_error("no mouse-down event on " + control->Name);
+    image->OnMouseDown = std::move(mouse);
 }
 
 std::string TForm::Caption() const {

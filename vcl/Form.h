@@ -3,34 +3,44 @@
 
 #include "vcl/Button.h"
 #include "vcl/Control.h"
+#include "vcl/Edit.h"
 #include "vcl/FormDescription.h"
 #include "vcl/Image.h"
+#include "vcl/RadioButton.h"
 
 #include <memory>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 class QWidget;
 
-// One handler of a window class, found by the name the description gives.
-template <class F> struct THandler {
+enum class TControlKind { Picture, Button, Edit, RadioButton };
+
+// What the window needs of a row to build its control: everything but the bindings.
+struct TControlLooks {
+    TControlKind Kind;
     const char* Name;
-    void (F::*Notify)(TObject* sender) = nullptr;
-    void (F::*MouseDown)(TObject* sender, TMouseButton button, TShiftState shift, int x,
-                         int y) = nullptr;
+    const char* Role;
+    int Left, Top, Width, Height;
+    const char* Caption;
+    const TFontDescription* Font;
+    bool Transparent, Visible, Enabled;
+    int TabOrder;
+    TColor Color;
+    int MaxLength;
+    bool Checked, Default, HandCursor;
 };
 
 class TForm : public TObject {
 public:
-    explicit TForm(const TFormDescription& description);
+    // Builds the window and its controls; the window class then binds them with Bind.
+    template <class F> explicit TForm(const TFormDescription<F>& description);
     ~TForm() override;
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
-
-    const TFormDescription& Description;
 
     TControl* FindControl(std::string_view name) const;
     template <class T> T* Find(std::string_view name) const {
@@ -63,38 +73,55 @@ public:
     QWidget* Widget() const { return window; }
 
 protected:
-    template <class F> void BindHandlers(F* form, std::span<const THandler<F>> handlers);
+    // Puts every control into its field of the window class and binds the handlers the
+    // description names to the window's events and the controls' events.
+    template <class F> void Bind(F* form, const TFormDescription<F>& description);
 
 private:
-    void SetEvent(std::string_view control, const char* event, TNotifyEvent notify,
-                  TMouseEvent mouse);
+    TForm(const char* caption, int clientWidth, int clientHeight, TColor color,
+          const TFontDescription& font, const std::vector<TControlLooks>& controls);
+    void SetClick(TControl* control, TNotifyEvent notify);
+    void SetMouseDown(TControl* control, TMouseEvent mouse);
 
     QWidget* window;
     std::vector<std::unique_ptr<TControl>> controls;
 };
 
-template <class F> void TForm::BindHandlers(F* form, std::span<const THandler<F>> handlers) {
-    auto find = [&](const char* name) -> const THandler<F>& {
-        for (const THandler<F>& handler : handlers)
-            if (std::string_view(handler.Name) == name) return handler;
-        throw std::logic_error(std::string("no handler ") + name);
-    };
-    auto notify = [&](const char* name) -> TNotifyEvent {
-        auto method = find(name).Notify;
-        if (!method) throw std::logic_error(std::string("not a notify handler: ") + name);
-        return [form, method](TObject* sender) { (form->*method)(sender); };
-    };
-    if (Description.OnCreate) OnCreate = notify(Description.OnCreate);
-    if (Description.OnDestroy) OnDestroy = notify(Description.OnDestroy);
-    for (const TControlDescription& control : Description.Controls) {
-        if (control.OnClick) SetEvent(control.Name, control.OnClick, notify(control.OnClick), {});
-        if (control.OnMouseDown) {
-            auto method = find(control.OnMouseDown).MouseDown;
-            if (!method)
-                throw std::logic_error(std::string("not a mouse handler: ") + control.OnMouseDown);
-            SetEvent(control.Name, control.OnMouseDown, {},
-                     [form, method](TObject* sender, TMouseButton button, TShiftState shift, int x,
-                                    int y) { (form->*method)(sender, button, shift, x, y); });
-        }
+namespace form_detail {
+
+template <class F> std::vector<TControlLooks> Looks(const TFormDescription<F>& description) {
+    std::vector<TControlLooks> looks;
+    for (const TControlDescription<F>& d : description.Controls)
+        looks.push_back({static_cast<TControlKind>(d.Field.index()), d.Name, d.Role, d.Left, d.Top,
+                         d.Width, d.Height, d.Caption, d.Font, d.Transparent, d.Visible, d.Enabled,
+                         d.TabOrder, d.Color, d.MaxLength, d.Checked, d.Default, d.HandCursor});
+    return looks;
+}
+
+template <class F> TNotifyEvent Notify(F* form, TNotifyHandler<F> handler) {
+    if (!handler) return {};
+    return [form, handler](TObject* sender) { (form->*handler)(sender); };
+}
+
+} // namespace form_detail
+
+template <class F>
+TForm::TForm(const TFormDescription<F>& d)
+    : TForm(d.Caption, d.ClientWidth, d.ClientHeight, d.Color, d.Font, form_detail::Looks(d)) {}
+
+template <class F> void TForm::Bind(F* form, const TFormDescription<F>& description) {
+    OnCreate = form_detail::Notify(form, description.OnCreate);
+    OnDestroy = form_detail::Notify(form, description.OnDestroy);
+    for (std::size_t i = 0; i < description.Controls.size(); ++i) {
+        const TControlDescription<F>& d = description.Controls[i];
+        TControl* control = controls[i].get();
+        std::visit([&]<class C>(C* F::*field) { form->*field = static_cast<C*>(control); },
+                   d.Field);
+        if (d.OnClick) SetClick(control, form_detail::Notify(form, d.OnClick));
+        if (auto handler = d.OnMouseDown)
+            SetMouseDown(control, [form, handler](TObject* sender, TMouseButton button,
+                                                  TShiftState shift, int x, int y) {
+                (form->*handler)(sender, button, shift, x, y);
+            });
     }
 }

@@ -1,11 +1,17 @@
-// A window as data: what a form designer stores, read when the window is built.
+// A window as data: what a form designer stores, read when the window is built. Each row
+// names the field of the window class that holds its control and the handlers it calls, as
+// member pointers, so that a misspelt control or handler does not compile.
 #pragma once
 
 #include "vcl/Types.h"
 
 #include <span>
+#include <variant>
 
-enum class TControlKind { Picture, Button, Edit, RadioButton };
+class TImage;
+class TButton;
+class TEdit;
+class TRadioButton;
 
 struct TFontDescription {
     const char* Name;
@@ -14,9 +20,22 @@ struct TFontDescription {
     bool Bold;
 };
 
-struct TControlDescription {
+// The field of a window class F that holds a control; its type says what kind of control
+// the row makes.
+template <class F>
+using TControlField =
+    std::variant<TImage * F::*, TButton * F::*, TEdit * F::*, TRadioButton * F::*>;
+
+template <class F> using TNotifyHandler = void (F::*)(TObject* sender);
+template <class F>
+using TMouseHandler = void (F::*)(TObject* sender, TMouseButton button, TShiftState shift, int x,
+                                  int y);
+
+template <class F> struct TControlDescription {
     const char* Name = "";
-    TControlKind Kind = TControlKind::Picture;
+    TControlField<F> Field{};
+    // What the control is for in the game.
+    const char* Role = "";
     int Left = 0;
     int Top = 0;
     int Width = 0;
@@ -34,18 +53,20 @@ struct TControlDescription {
     bool Checked = false;
     bool Default = false;
     bool HandCursor = false;
-    // Names of the window's handlers, bound when the window is built.
-    const char* OnClick = nullptr;
-    const char* OnMouseDown = nullptr;
+    TNotifyHandler<F> OnClick = nullptr;
+    TMouseHandler<F> OnMouseDown = nullptr;
 };
 
-struct TFormDescription {
+// The name of a control and the field that holds it, from one spelling of the name.
+#define CONTROL(Form, name) .Name = #name, .Field = &Form::name
+
+template <class F> struct TFormDescription {
     const char* Caption;
     int ClientWidth;
     int ClientHeight;
     TColor Color;
     TFontDescription Font;
-    const char* OnCreate;
-    const char* OnDestroy;
-    std::span<const TControlDescription> Controls;
+    TNotifyHandler<F> OnCreate;
+    TNotifyHandler<F> OnDestroy;
+    std::span<const TControlDescription<F>> Controls;
 };

@@ -18,27 +18,37 @@ constexpr std::string_view DrawnCube =
     "xooooxxxooxoxoxoooxxxxooxxoxoxxoooxooxxooxxxxxoxoxxoxoxxooxooxoo";
 
 // The four layers and the status line as the window has them, in a window of their own.
-const std::array<TControlDescription, 5> BoardControls{{
-    {.Name = "Layer0", .Kind = TControlKind::Picture, .Width = 160, .Height = 160},
-    {.Name = "Layer1", .Kind = TControlKind::Picture, .Left = 170, .Width = 160, .Height = 160},
-    {.Name = "Layer2", .Kind = TControlKind::Picture, .Left = 340, .Width = 160, .Height = 160},
-    {.Name = "Layer3", .Kind = TControlKind::Picture, .Left = 510, .Width = 160, .Height = 160},
-    {.Name = "Status",
-     .Kind = TControlKind::Picture,
-     .Top = 170,
-     .Width = 337,
-     .Height = 136,
-     .Transparent = true},
-}};
+struct BoardForm : TForm {
+    BoardForm();
+    TImage* Layer0 = nullptr;
+    TImage* Layer1 = nullptr;
+    TImage* Layer2 = nullptr;
+    TImage* Layer3 = nullptr;
+    TImage* Status = nullptr;
+};
 
-const TFormDescription BoardWindow{
+// clang-format off
+const std::array<TControlDescription<BoardForm>, 5> BoardControls{{
+    {CONTROL(BoardForm, Layer0), .Width = 160, .Height = 160},
+    {CONTROL(BoardForm, Layer1), .Left = 170, .Width = 160, .Height = 160},
+    {CONTROL(BoardForm, Layer2), .Left = 340, .Width = 160, .Height = 160},
+    {CONTROL(BoardForm, Layer3), .Left = 510, .Width = 160, .Height = 160},
+    {CONTROL(BoardForm, Status), .Top = 170, .Width = 337, .Height = 136, .Transparent = true},
+}};
+// clang-format on
+
+const TFormDescription<BoardForm> BoardWindow{
     "Board", 680, 320, clWhite, {"Arial", clBlack, -12, false}, nullptr, nullptr, BoardControls};
+
+BoardForm::BoardForm() : TForm(BoardWindow) {
+    Bind(this, BoardWindow);
+}
 
 class Result : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        window = std::make_unique<TForm>(BoardWindow);
+        window = std::make_unique<BoardForm>();
         for (int k = 0; k < 4; ++k) {
             LayerImages[k] = window->Find<TImage>("Layer" + std::to_string(k));
             LayerImages[k]->SetEnabled(true);

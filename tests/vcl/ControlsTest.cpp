@@ -16,89 +16,50 @@ namespace {
 
 constexpr TColor Blue = RGBColor(54, 132, 226);
 
-const std::array<TControlDescription, 7> TestControls{{
-    {.Name = "Plain",
-     .Kind = TControlKind::Picture,
-     .Left = 0,
-     .Top = 0,
-     .Width = 40,
-     .Height = 40},
-    {.Name = "Clear",
-     .Kind = TControlKind::Picture,
-     .Left = 50,
-     .Top = 0,
-     .Width = 40,
-     .Height = 40,
-     .Transparent = true},
-    {.Name = "Fail",
-     .Kind = TControlKind::Button,
-     .Left = 0,
-     .Top = 50,
-     .Width = 60,
-     .Height = 24,
-     .Caption = "Fail",
-     .TabOrder = 0,
-     .OnClick = "FailClick"},
-    {.Name = "Ok",
-     .Kind = TControlKind::Button,
-     .Left = 70,
-     .Top = 50,
-     .Width = 60,
-     .Height = 24,
-     .Caption = "Ok",
-     .TabOrder = 1,
-     .Default = true,
-     .OnClick = "OkClick"},
-    {.Name = "Name",
-     .Kind = TControlKind::Edit,
-     .Left = 0,
-     .Top = 80,
-     .Width = 100,
-     .Height = 24,
-     .Caption = "abc",
-     .TabOrder = 2,
-     .Color = clInfoBk,
-     .MaxLength = 8},
-    {.Name = "Off",
-     .Kind = TControlKind::RadioButton,
-     .Left = 0,
-     .Top = 110,
-     .Width = 60,
-     .Height = 20,
-     .Caption = "off",
-     .TabOrder = 3,
-     .Checked = true,
-     .OnClick = "OffClick"},
-    {.Name = "On",
-     .Kind = TControlKind::RadioButton,
-     .Left = 70,
-     .Top = 110,
-     .Width = 60,
-     .Height = 20,
-     .Caption = "on",
-     .TabOrder = 4,
-     .OnClick = "OnClick"},
-}};
-
-const TFormDescription TestDescription{
-    "Test", 200, 150, Blue, {"Arial", clBlack, -12, false}, nullptr, nullptr, TestControls};
-
 struct TestForm : TForm {
-    TestForm() : TForm(TestDescription) { BindHandlers<TestForm>(this, handlers); }
+    TestForm();
 
     void FailClick(TObject*) { throw EConvertError("'x' is not a valid integer value"); }
     void OkClick(TObject*) { ++okClicks; }
     void OffClick(TObject*) { ++offClicks; }
     void OnClick(TObject*) { ++onClicks; }
 
+    TImage* Plain = nullptr;
+    TImage* Clear = nullptr;
+    TButton* Fail = nullptr;
+    TButton* Ok = nullptr;
+    TEdit* Name = nullptr;
+    TRadioButton* Off = nullptr;
+    TRadioButton* On = nullptr;
     int okClicks = 0;
     int offClicks = 0;
     int onClicks = 0;
-    const std::array<THandler<TestForm>, 4> handlers{{{"FailClick", &TestForm::FailClick},
-                                                      {"OkClick", &TestForm::OkClick},
-                                                      {"OffClick", &TestForm::OffClick},
-                                                      {"OnClick", &TestForm::OnClick}}};
 };
+
+// clang-format off
+const std::array<TControlDescription<TestForm>, 7> TestControls{{
+    {CONTROL(TestForm, Plain), .Left = 0, .Top = 0, .Width = 40, .Height = 40},
+    {CONTROL(TestForm, Clear), .Left = 50, .Top = 0, .Width = 40, .Height = 40,
+     .Transparent = true},
+    {CONTROL(TestForm, Fail), .Left = 0, .Top = 50, .Width = 60, .Height = 24, .Caption = "Fail",
+     .TabOrder = 0, .OnClick = &TestForm::FailClick},
+    {CONTROL(TestForm, Ok), .Left = 70, .Top = 50, .Width = 60, .Height = 24, .Caption = "Ok",
+     .TabOrder = 1, .Default = true, .OnClick = &TestForm::OkClick},
+    {CONTROL(TestForm, Name), .Left = 0, .Top = 80, .Width = 100, .Height = 24, .Caption = "abc",
+     .TabOrder = 2, .Color = clInfoBk, .MaxLength = 8},
+    {CONTROL(TestForm, Off), .Left = 0, .Top = 110, .Width = 60, .Height = 20, .Caption = "off",
+     .TabOrder = 3, .Checked = true, .OnClick = &TestForm::OffClick},
+    {CONTROL(TestForm, On), .Left = 70, .Top = 110, .Width = 60, .Height = 20, .Caption = "on",
+     .TabOrder = 4, .OnClick = &TestForm::OnClick},
+}};
+// clang-format on
+
+const TFormDescription<TestForm> TestDescription{
+    "Test", 200, 150, Blue, {"Arial", clBlack, -12, false}, nullptr, nullptr, TestControls};
+
+TestForm::TestForm() : TForm(TestDescription) {
+    Bind(this, TestDescription);
+}
 
 class Controls : public ::testing::Test {
 protected:
