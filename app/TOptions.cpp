@@ -8,7 +8,7 @@
 TOptions* Swatch1 = nullptr;
 TOptions* Swatch2 = nullptr;
 
-void TOptions::Draw(int colour, int x, int y, int target) {
+void TOptions::Draw(int colour, int x, int y, TSwatchTarget target) {
     TCanvas* settings = SettingsCanvas;
     settings->Font.Height = 25;
     settings->Font.Color = WindowBlue;

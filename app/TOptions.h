@@ -8,7 +8,7 @@ class TOptions {
 public:
     // Paints the piece of the colour index at (x, y) of the target; every call also repaints
     // the fixed parts of the settings panel (label, double frame, names).
-    void Draw(int colour, int x, int y, int target);
+    void Draw(int colour, int x, int y, TSwatchTarget target);
 };
 
 extern TOptions* Swatch1;
