@@ -4,10 +4,10 @@
 #include "support/GameWindow.h"
 #include "support/IterationTimes.h"
 
+#include "cube/Lines.h"
+#include "cube/Rules.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
-#include "game/Lines.h"
-#include "game/Rules.h"
 #include "game/THra.h"
 
 #include <QEvent>

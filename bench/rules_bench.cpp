@@ -2,9 +2,9 @@
 // rules, and the board's CheckResult and Hint as a press runs them.
 #include "support/GameWindow.h"
 
+#include "cube/Rules.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
-#include "game/Rules.h"
 #include "game/THra.h"
 
 #include <algorithm>

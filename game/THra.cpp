@@ -1,8 +1,8 @@
 #include "game/THra.h"
 
+#include "cube/Lines.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
-#include "game/Lines.h"
 #include "game/StatusLine.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Image.h"

@@ -1,7 +1,7 @@
 // The board: the 64 cells of the cube and the board's own background picture.
 #pragma once
 
-#include "game/Rules.h"
+#include "cube/Rules.h"
 #include "game/TPolicko.h"
 
 #include <array>

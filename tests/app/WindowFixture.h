@@ -3,8 +3,8 @@
 
 #include "WorkingFolder.h"
 #include "app/Unit1.h"
+#include "cube/Rules.h"
 #include "game/GameState.h"
-#include "game/Rules.h"
 #include "vcl/Application.h"
 
 #include <QImage>
