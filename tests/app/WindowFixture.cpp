@@ -101,9 +101,9 @@ std::vector<std::string> Differences(const WindowSnapshot& before, const WindowS
     return found;
 }
 
-QImage CellPicture(const TBitmap* piece) {
+QImage CellPicture(const TBitmap* piece, const TBitmap* beneath) {
     TCanvas cell(40, 40);
-    cell.Draw(0, 0, *EmptyPicture);
+    cell.Draw(0, 0, beneath ? *beneath : static_cast<const TBitmap&>(*EmptyPicture));
     if (piece) cell.Draw(0, 0, *piece);
     return cell.Image();
 }
