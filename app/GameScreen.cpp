@@ -2,6 +2,7 @@
 #include "app/Colours.h"
 #include "app/TOptions.h"
 #include "app/Unit1.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/StatusLine.h"
@@ -25,7 +26,7 @@ void TForm1::StartClick(TObject*) {
     Edit2->SetEnabled(false);
     Edit1->Hide();
     Edit2->Hide();
-    WriteStatus(Player1Name + " is on the turn.", 70, 50);
+    WriteStatus(Player1Name + " is on the turn.", NamedMessage);
 
     // The side panel: both names on the window's blue, a white square under each swatch.
     PanelCanvas->Brush.Color = WindowBlue;
@@ -51,7 +52,7 @@ void TForm1::DrawSideSwatches() {
 
 void TForm1::PressLayer(int layer, int x, int y) {
     // While the mouse is captured a press can arrive from outside the picture: no cell.
-    if (x < 0 || x >= 160 || y < 0 || y >= 160) return;
+    if (x < 0 || x >= LayerPixels || y < 0 || y >= LayerPixels) return;
     // The layers stay on after a draw and show above the settings panel; while that screen
     // is open a press must not end the game again, which would bring back Start and Options.
     if (Image6->Visible()) return;

@@ -58,6 +58,12 @@ constexpr LayerPoint CellOrigin(int position) {
     return {ColumnOf(position) * CellPixels, RowOf(position) * CellPixels};
 }
 
+// The middle of a position's square on its layer: where a press on it is surest.
+constexpr LayerPoint CellCentre(int position) {
+    const LayerPoint origin = CellOrigin(position);
+    return {origin.X + CellPixels / 2, origin.Y + CellPixels / 2};
+}
+
 // The position under a press at (x, y) of a layer's picture, 0 <= x, y < LayerPixels.
 constexpr int PositionUnder(int x, int y) {
     return PositionAt(y / CellPixels, x / CellPixels);

@@ -1,5 +1,6 @@
 #include "storage/SavedGame.h"
 
+#include "cube/Cells.h"
 #include "vcl/FileWriter.h"
 #include "vcl/StrToInt.h"
 #include "vcl/Utf8.h"
@@ -51,7 +52,7 @@ std::optional<TSavedGame> ParseSavedGame(std::string_view options, std::string_v
     TSavedGame saved;
     saved.Player1Color = Digit(options, settings[0]);
     saved.Player2Color = Digit(options, settings[1]);
-    for (std::size_t at : Characters(cells, 64)) {
+    for (std::size_t at : Characters(cells, CellCount)) {
         const int v = Digit(cells, at);
         saved.Cells.push_back(v == 2 ? -1 : v);
     }
@@ -70,7 +71,7 @@ std::optional<TSavedGame> ReadSavedGame() {
 void LoadCells(THra& board, const TSavedGame& saved) {
     board.ClearAll();
     for (std::size_t k = 0; k < saved.Cells.size(); ++k) {
-        const int layer = static_cast<int>(k / 16), pos = static_cast<int>(k % 16);
+        const int cell = static_cast<int>(k), layer = LayerOf(cell), pos = PositionOf(cell);
         board.Cells[layer][pos]->Place(saved.Cells[k], layer, pos);
     }
 }
