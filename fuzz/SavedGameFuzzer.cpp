@@ -5,6 +5,9 @@
 // An input is split into the two files: its first byte is the length of options.txt, the
 // bytes after it are options.txt and then abc.txt (options.txt takes what there is when the
 // input is shorter).
+#include "BoardSquares.h"
+#include "Pictures.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
@@ -110,26 +113,6 @@ TBitmap* LoadPicture(const std::string& name) {
     return scene->pictures.back().get();
 }
 
-// A cell's picture with a piece, if any, drawn over it.
-QImage Composed(const TBitmap& beneath, const TBitmap* piece) {
-    TCanvas canvas(40, 40);
-    canvas.Draw(0, 0, beneath);
-    if (piece) canvas.Draw(0, 0, *piece);
-    return canvas.Image();
-}
-
-// True when the cell's square on its layer shows exactly this 40 x 40 picture.
-bool CellShows(int layer, int pos, const QImage& expected) {
-    const QImage& surface = LayerCanvas[layer]->Image();
-    const int left = (pos % 4) * 40, top = (pos / 4) * 40;
-    for (int y = 0; y < 40; ++y) {
-        const auto* shown = reinterpret_cast<const QRgb*>(surface.constScanLine(top + y)) + left;
-        const auto* wanted = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
-        if (!std::equal(shown, shown + 40, wanted)) return false;
-    }
-    return true;
-}
-
 // Everything a load may change, to show that a refused pair changed nothing.
 struct Snapshot {
     CellStates states;
@@ -163,19 +146,19 @@ void CheckLoaded(const TSavedGame& saved, const std::string& settings, const std
     GameState.Turn = saved.Turn;
 
     const CellStates states = Board->States();
-    for (int k = 0; k < 64; ++k) {
+    for (int k = 0; k < CellCount; ++k) {
         const int digit = k < static_cast<int>(cells.size()) ? cells[k] - '0' : 0;
         const int state = digit == 2 ? -1 : digit;
         Require(states[k] == state, "a cell does not hold what the file says");
         const QImage& shown = state == 1    ? scene->pieceOverEmpty[saved.Player1Color]
                               : state == -1 ? scene->pieceOverEmpty[saved.Player2Color]
                                             : scene->empty;
-        Require(CellShows(k / 16, k % 16, shown), "a cell does not show what it holds");
+        Require(CellSquare(k) == shown, "a cell does not show what it holds");
     }
     Require(GameState.BoardEnabled == 1, "the loaded board does not take presses");
     // Saving the loaded game gives the files back in their plain form.
     Require(OptionsText(GameState) == settings, "saving does not give the options back");
-    Require(CellsText(*Board) == cells + std::string(64 - cells.size(), '0'),
+    Require(CellsText(*Board) == cells + std::string(CellCount - cells.size(), '0'),
             "saving does not give the cells back");
 }
 
@@ -193,7 +176,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
     HighlightPicture = LoadPicture("szin.bmp");
     HintPicture = LoadPicture("B.bmp");
     for (int k = 0; k < 4; ++k) {
-        scene->layers.push_back(std::make_unique<TCanvas>(160, 160));
+        scene->layers.push_back(std::make_unique<TCanvas>(LayerPixels, LayerPixels));
         LayerCanvas[k] = scene->layers.back().get();
     }
     Board = new THra;
@@ -214,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // of options.txt, up to 64 of abc.txt, each converted in the order colour, colour,
     // cells, turn.
     const std::vector<Extraction> settingChars = Extracted(options, 3);
-    const std::vector<Extraction> cellChars = Extracted(cells, 64);
+    const std::vector<Extraction> cellChars = Extracted(cells, CellCount);
     std::vector<Extraction> order;
     if (settingChars.size() == 3) {
         order = {settingChars[0], settingChars[1]};

@@ -1,4 +1,6 @@
 // A whole game in the real window: Start, presses on the layers, turns, wins and draws.
+#include "BoardSquares.h"
+#include "Pictures.h"
 #include "ScreenStates.h"
 #include "WindowFixture.h"
 #include "game/GameState.h"
@@ -91,16 +93,8 @@ protected:
 
     // True when the cell's square shows the picture, a piece's white showing `beneath`.
     static bool CellShows(Cell cell, const TBitmap& picture, const TBitmap* beneath = nullptr) {
-        const QImage& surface = LayerCanvas[cell.Layer]->Image();
-        const int left = (cell.Pos % 4) * 40, top = (cell.Pos / 4) * 40;
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x) {
-                QRgb expected = picture.Image().pixel(x, y);
-                if (picture.Transparent && expected == qRgb(255, 255, 255) && beneath)
-                    expected = beneath->Image().pixel(x, y);
-                if (surface.pixel(left + x, top + y) != expected) return false;
-            }
-        return true;
+        return CellSquare(CellIndex(cell.Layer, cell.Pos)) ==
+               (beneath ? Composed(*beneath, &picture) : Composed(picture));
     }
 
     // Each cell shows what its state says: the empty picture or its owner's piece over it;

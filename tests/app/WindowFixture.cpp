@@ -1,5 +1,9 @@
 #include "WindowFixture.h"
 
+#include "BoardSquares.h"
+#include "Pictures.h"
+#include "cube/Cells.h"
+
 #include "app/TOptions.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
@@ -102,14 +106,11 @@ std::vector<std::string> Differences(const WindowSnapshot& before, const WindowS
 }
 
 QImage CellPicture(const TBitmap* piece, const TBitmap* beneath) {
-    TCanvas cell(40, 40);
-    cell.Draw(0, 0, beneath ? *beneath : static_cast<const TBitmap&>(*EmptyPicture));
-    if (piece) cell.Draw(0, 0, *piece);
-    return cell.Image();
+    return Composed(beneath ? *beneath : static_cast<const TBitmap&>(*EmptyPicture), piece);
 }
 
 QImage CellImage(int layer, int pos) {
-    return LayerCanvas[layer]->Image().copy((pos % 4) * 40, (pos / 4) * 40, 40, 40);
+    return CellSquare(CellIndex(layer, pos));
 }
 
 const TBitmap* PieceOf(int state) {
