@@ -1,11 +1,8 @@
 #include "storage/SavedGame.h"
 
+#include "vcl/FileReader.h"
 #include "vcl/FileWriter.h"
 #include "vcl/StrToInt.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -30,16 +27,6 @@ int Digit(char c) {
     return StrToInt(std::string(1, c));
 }
 
-std::optional<std::string> ReadFile(const char* name) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(name, ec)) return std::nullopt;
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 } // namespace
 
 std::optional<TSavedGame> ParseSavedGame(std::string_view options, std::string_view cells) {
@@ -56,12 +43,11 @@ std::optional<TSavedGame> ParseSavedGame(std::string_view options, std::string_v
     return saved;
 }
 
-std::optional<TSavedGame> ReadSavedGame() {
-    const std::optional<std::string> options = ReadFile(OptionsFile);
-    if (!options) return std::nullopt;
-    const std::optional<std::string> cells = ReadFile(CellsFile);
-    if (!cells) return std::nullopt;
-    return ParseSavedGame(*options, *cells);
+std::optional<TSavedGame> ReadSavedGame(const std::string& folder) {
+    const std::string names[] = {OptionsFile, CellsFile};
+    const std::vector<std::string> files = ReadFilesTogether(folder, names, LargestSavedFile);
+    if (files.size() < 2) return std::nullopt;
+    return ParseSavedGame(files[0], files[1]);
 }
 
 void LoadCells(THra& board, const TSavedGame& saved) {
@@ -87,5 +73,5 @@ void SaveGame(const TGameState& state, const THra& board) {
     // The cells go first: options.txt is replaced last, so it never stands beside cells
     // from another save.
     const TFileContent files[] = {{CellsFile, CellsText(board)}, {OptionsFile, OptionsText(state)}};
-    WriteFilesTogether(files);
+    WriteFilesTogether(files, LargestSavedFile);
 }

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -89,7 +90,7 @@ struct DiskFault {
 };
 
 const DiskFault DiskFaults[] = {
-    {"disk full half-way through options.txt", true, "options.txt"},
+    {"disk full writing options.txt", true, "options.txt"},
     {"abc.txt refused its rename", false, "abc.txt"},
     {"options.txt refused its rename", false, "options.txt"},
 };
@@ -132,12 +133,11 @@ class MonkeyTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        real = FileOperations();
         Reset();
     }
 
     void TearDown() override {
-        FileOperations() = real;
+        FileStepHook() = nullptr;
         WindowFixture::TearDown();
     }
 
@@ -307,7 +307,7 @@ protected:
         case ActionKind::FailingSave:
             InjectFault(*a.Fault);
             QTest::mouseClick(window, Qt::LeftButton, {}, a.At);
-            FileOperations() = real;
+            FileStepHook() = nullptr;
             break;
         case ActionKind::Press:
             if (a.Twice)
@@ -319,19 +319,12 @@ protected:
     }
 
     void InjectFault(const DiskFault& fault) {
-        const TFileOperations ops = real;
-        const std::string file = fault.File;
-        if (fault.OnWrite)
-            FileOperations().Write = [ops, file](const std::string& name,
-                                                 const std::string& bytes) {
-                if (name == file || name.rfind(file, 0) != 0) return ops.Write(name, bytes);
-                ops.Write(name, bytes.substr(0, bytes.size() / 2));
-                return std::string("No space left on device");
-            };
-        else
-            FileOperations().Rename = [ops, file](const std::string& from, const std::string& to) {
-                return to == file ? std::string("Permission denied") : ops.Rename(from, to);
-            };
+        const std::string file = fault.File, step = fault.OnWrite ? "write" : "replace";
+        const int error = fault.OnWrite ? ENOSPC : EACCES;
+        FileStepHook() = [file, step, error](const std::string& s, const std::string& f,
+                                             const std::string&) {
+            return s == step && f == file ? error : 0;
+        };
     }
 
     // The status line as it must look with this text, or blank before any.
@@ -622,7 +615,6 @@ protected:
     }
 
     std::mt19937 dice{Seed};
-    TFileOperations real;
     std::map<std::string, Shown> screen;
     std::optional<std::pair<std::string, int>> status;
     QImage statusPicture;
