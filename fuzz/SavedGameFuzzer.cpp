@@ -1,6 +1,7 @@
 // Feeds the saved-game reader any pair of files a player could leave in the working folder and
 // checks that each pair ends in a fully loaded board or in the conversion error with nothing
-// changed.
+// changed. The pair is written as real files into a temporary folder, and read from there by
+// the reader Load uses.
 //
 // An input is split into the two files: its first byte is the length of options.txt, the
 // bytes after it are options.txt and then abc.txt (options.txt takes what there is when the
@@ -21,6 +22,9 @@
 #include <QImage>
 #include <QString>
 #include <QStringDecoder>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -107,6 +111,25 @@ struct Scene {
 
 Scene* scene = nullptr;
 
+// The temporary folder the files are written into and read from.
+std::string filesFolder;
+
+void RemoveFilesFolder() {
+    ::unlink((filesFolder + "/options.txt").c_str());
+    ::unlink((filesFolder + "/abc.txt").c_str());
+    ::rmdir(filesFolder.c_str());
+}
+
+// Writes one file of the temporary folder with exactly these bytes.
+void WriteFile(const char* name, std::string_view bytes) {
+    const int file =
+        ::open((filesFolder + "/" + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    Require(file >= 0, "cannot create a file in the temporary folder");
+    Require(::write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()),
+            "cannot write a file in the temporary folder");
+    ::close(file);
+}
+
 TBitmap* LoadPicture(const std::string& name) {
     scene->pictures.push_back(std::make_unique<TBitmap>());
     scene->pictures.back()->LoadFromFile(name);
@@ -181,6 +204,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
     }
     Board = new THra;
     Board->ClearAll();
+    const char* temporary = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(temporary && *temporary ? temporary : "/tmp") + "/saved_game_fuzzer-XXXXXX";
+    Require(::mkdtemp(pattern.data()) != nullptr, "no temporary folder");
+    filesFolder = pattern;
+    std::atexit(RemoveFilesFolder);
     scene->empty = Composed(*EmptyPicture, nullptr);
     for (int k = 0; k < 10; ++k)
         scene->pieceOverEmpty[k] = Composed(*EmptyPicture, PiecePictures[k]);
@@ -213,7 +242,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         const Snapshot before = Snapshot::Take();
         try {
-            saved = ParseSavedGame(options, cells);
+            WriteFile("options.txt", options);
+            WriteFile("abc.txt", cells);
+            saved = ReadSavedGame(filesFolder);
             Require(saved.has_value() == (settings.size() == 3),
                     "a short options file is not treated as a missing one");
             Require(bad == order.end() || !saved, "a character that is not a digit was accepted");
