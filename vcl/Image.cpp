@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -83,7 +84,10 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override {
         if (!owner.OnMouseDown) return;
-        const QPoint at = event->position().toPoint();
+        // The pixel under the pointer: a point between pixels belongs to the one it lies in,
+        // as the cells do (a cell is X div 40), also under a fractional display scale.
+        const QPoint at(static_cast<int>(std::floor(event->position().x())),
+                        static_cast<int>(std::floor(event->position().y())));
         const TMouseButton button = ToMouseButton(event->button());
         const TShiftState shift = ToShiftState(*event);
         Application->Dispatch([&] { owner.OnMouseDown(&owner, button, shift, at.x(), at.y()); });

@@ -1,4 +1,5 @@
 // A whole game in the real window: Start, presses on the layers, turns, wins and draws.
+#include "FractionalPress.h"
 #include "ScreenStates.h"
 #include "WindowFixture.h"
 #include "game/GameState.h"
@@ -275,6 +276,30 @@ TEST_F(Game, PressPositionsMapToCells) {
         // Through the window system: a direct press at (0, 0) would land in the middle.
         const QPoint at = LayerImages[c.layer]->Widget()->mapTo(Form1->Widget(), QPoint(c.x, c.y));
         QTest::mouseClick(Form1->Widget()->windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(Board->States(), expected);
+    }
+}
+
+// A press between pixels, as a fractional or large display scale reports it, takes the
+// cell of the pixel it lies in: 39.6 is still column 0, and 159.6 the last column, not a
+// press outside the picture.
+TEST_F(Game, PressBetweenPixelsTakesTheCellItLiesIn) {
+    StartGame();
+    struct Case {
+        int layer;
+        double x, y;
+        int pos;
+    };
+    const Case cases[] = {{0, 39.6, 20.5, 0},
+                          {1, 159.6, 159.6, 15},
+                          {2, 79.5, 119.99, 9},
+                          {3, 0.4, 159.5, 12},
+                          {0, 120.0, 39.9, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layer " << c.layer << " at " << c.x << ", " << c.y);
+        CellStates expected = Board->States();
+        expected[16 * c.layer + c.pos] = GameState.Turn == 0 ? 1 : -1;
+        PressBetweenPixels(LayerImages[c.layer]->Widget(), {c.x, c.y});
         EXPECT_EQ(Board->States(), expected);
     }
 }

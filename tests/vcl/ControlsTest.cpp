@@ -1,4 +1,5 @@
 // Controls and window: transparency, handlers and their errors, Enter, length limits.
+#include "FractionalPress.h"
 #include "vcl/Application.h"
 #include "vcl/Edit.h"
 #include "vcl/Exceptions.h"
@@ -229,4 +230,26 @@ TEST_F(Controls, HiddenOrDisabledPictureGetsNoPresses) {
     picture->Hide();
     press();
     EXPECT_EQ(presses, (std::vector<std::pair<int, int>>{{7, 9}}));
+}
+
+// A press between pixels reports the pixel it lies in (whole pixels, never rounded up to
+// the next), as it arrives under a fractional display scale.
+TEST_F(Controls, PressBetweenPixelsReportsThePixelItLiesIn) {
+    TImage* picture = form->Find<TImage>("Plain");
+    std::vector<QPoint> presses;
+    picture->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+        presses.emplace_back(x, y);
+    };
+    const std::pair<QPointF, QPoint> cases[] = {{{39.6, 0.4}, {39, 0}},
+                                                {{0.5, 39.5}, {0, 39}},
+                                                {{20.99, 7.01}, {20, 7}},
+                                                {{39.99, 39.99}, {39, 39}},
+                                                {{3.0, 4.0}, {3, 4}}};
+    for (const auto& [at, pixel] : cases) {
+        SCOPED_TRACE(testing::Message() << at.x() << ", " << at.y());
+        PressBetweenPixels(picture->Widget(), at);
+        ASSERT_FALSE(presses.empty());
+        EXPECT_EQ(presses.back(), pixel);
+    }
+    EXPECT_EQ(presses.size(), std::size(cases));
 }
