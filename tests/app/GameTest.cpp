@@ -1,5 +1,6 @@
 // A whole game in the real window: Start, presses on the layers, turns, wins and draws.
 #include "FractionalPress.h"
+#include "ScreenPixels.h"
 #include "ScreenStates.h"
 #include "WindowFixture.h"
 #include "game/GameState.h"
@@ -175,6 +176,19 @@ TEST_F(Game, StartShowsTheEmptyBoardWithPlayerOneToMove) {
     EXPECT_GT(yellow, 100);
     EXPECT_EQ(white, 0);
     EXPECT_EQ(FromQColor(shot.pixelColor(405, 262)), WindowBlue);
+}
+
+// Start and Options are unavailable during a game and show their captions greyed; at the
+// game's end they are back in their black and green.
+TEST_F(Game, StartAndOptionsShowGreyedCaptionsDuringAGame) {
+    StartGame();
+    EXPECT_TRUE(Greyed(CaptionPixelsOf(Form1->Start)));
+    EXPECT_TRUE(Greyed(CaptionPixelsOf(Form1->Options)));
+    EXPECT_GT(NearColour(CaptionPixelsOf(Form1->Quit), ToQColor(clRed)), 20);
+    Play({{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}});
+    ASSERT_EQ(GameState.Finished, 1);
+    EXPECT_GT(NearColour(CaptionPixelsOf(Form1->Start), ToQColor(clGreen)), 20);
+    EXPECT_GT(NearColour(CaptionPixelsOf(Form1->Options), ToQColor(clBlack)), 20);
 }
 
 // Presses alternate between the players, each claiming the cell under the pointer,

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "ScreenPixels.h"
+
 #include "app/TOptions.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
@@ -49,6 +51,10 @@ void WindowFixture::Press(TImage* layer, int x, int y, Qt::MouseButton button) {
 QImage WindowFixture::Screenshot() const {
     QApplication::processEvents();
     return Form1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+std::vector<QColor> WindowFixture::CaptionPixelsOf(TButton* button) const {
+    return CaptionPixels(Screenshot(), button->Widget()->geometry());
 }
 
 WindowSnapshot TakeSnapshot() {

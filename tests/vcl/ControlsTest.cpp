@@ -1,5 +1,6 @@
 // Controls and window: transparency, handlers and their errors, Enter, length limits.
 #include "FractionalPress.h"
+#include "ScreenPixels.h"
 #include "vcl/Application.h"
 #include "vcl/Edit.h"
 #include "vcl/Exceptions.h"
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr TColor Blue = RGBColor(54, 132, 226);
+
+constexpr TFontDescription RedFont{"Arial", clRed, -13, true};
 
 const std::array<TControlDescription, 7> TestControls{{
     {.Name = "Plain",
@@ -38,6 +41,7 @@ const std::array<TControlDescription, 7> TestControls{{
      .Width = 60,
      .Height = 24,
      .Caption = "Fail",
+     .Font = &RedFont,
      .TabOrder = 0,
      .OnClick = "FailClick"},
     {.Name = "Ok",
@@ -230,6 +234,20 @@ TEST_F(Controls, HiddenOrDisabledPictureGetsNoPresses) {
     picture->Hide();
     press();
     EXPECT_EQ(presses, (std::vector<std::pair<int, int>>{{7, 9}}));
+}
+
+// A disabled button shows its caption greyed as the desktop does, whatever colour its font
+// has; enabled again, in the font's colour.
+TEST_F(Controls, DisabledButtonGreysItsCaptionWhateverItsFontColour) {
+    TButton* fail = form->Find<TButton>("Fail");
+    for (bool enabled : {true, false, true}) {
+        SCOPED_TRACE(enabled);
+        fail->SetEnabled(enabled);
+        const std::vector<QColor> caption = CaptionPixels(Screenshot(), fail->Widget()->geometry());
+        ASSERT_GT(caption.size(), 20u);
+        EXPECT_EQ(Greyed(caption), !enabled);
+        EXPECT_EQ(NearColour(caption, Qt::red) > 20, enabled);
+    }
 }
 
 // A press between pixels reports the pixel it lies in (whole pixels, never rounded up to
