@@ -178,6 +178,38 @@ TEST_F(Game, StartShowsTheEmptyBoardWithPlayerOneToMove) {
     EXPECT_EQ(FromQColor(shot.pixelColor(405, 262)), WindowBlue);
 }
 
+// The status text has smooth edges that blend into the window's blue behind the status
+// line: on screen no pixel of it is paler in any channel than both the text and the blue,
+// whichever text the line shows.
+TEST_F(Game, StatusTextBlendsIntoTheWindowBehindIt) {
+    const QRect line = Form1->Image5->Widget()->geometry();
+    auto expectSmoothOnBlue = [&] {
+        const QImage shot = Screenshot();
+        EXPECT_TRUE(PalerThanBoth(shot, line, ToQColor(Yellow), ToQColor(WindowBlue)).empty());
+        EXPECT_GT(Shades(shot, line, ToQColor(Yellow), ToQColor(WindowBlue)), 100);
+        // Away from the text the blue shows plainly: no trace of an earlier text.
+        const TCanvas& status = *Form1->Image5->Canvas();
+        int plain = 0;
+        for (int y = 0; y < line.height(); ++y)
+            for (int x = 0; x < line.width(); ++x)
+                if (status.Pixel(x, y) == clWhite) {
+                    ASSERT_EQ(FromQColor(shot.pixelColor(line.left() + x, line.top() + y)),
+                              WindowBlue)
+                        << x << ", " << y;
+                    ++plain;
+                }
+        EXPECT_GT(plain, line.width() * line.height() / 2);
+    };
+    StartGame();
+    expectSmoothOnBlue();
+    PressCell({0, 0});
+    ASSERT_TRUE(StatusReads("Player 2 is on the turn."));
+    expectSmoothOnBlue();
+    Play({{1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}});
+    ASSERT_TRUE(StatusReads("Player 1 is the winner."));
+    expectSmoothOnBlue();
+}
+
 // Start and Options are unavailable during a game and show their captions greyed; at the
 // game's end they are back in their black and green.
 TEST_F(Game, StartAndOptionsShowGreyedCaptionsDuringAGame) {

@@ -40,3 +40,27 @@ int NearColour(const std::vector<QColor>& pixels, QColor colour) {
                std::abs(pixel.blue() - colour.blue()) <= Near;
     }));
 }
+
+std::vector<QPoint> PalerThanBoth(const QImage& shot, const QRect& area, QColor text,
+                                  QColor behind) {
+    std::vector<QPoint> paler;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            if (pixel.red() > std::max(text.red(), behind.red()) ||
+                pixel.green() > std::max(text.green(), behind.green()) ||
+                pixel.blue() > std::max(text.blue(), behind.blue()))
+                paler.emplace_back(x, y);
+        }
+    return paler;
+}
+
+int Shades(const QImage& shot, const QRect& area, QColor text, QColor behind) {
+    int shades = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            shades += pixel.rgb() != text.rgb() && pixel.rgb() != behind.rgb();
+        }
+    return shades;
+}

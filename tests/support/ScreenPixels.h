@@ -1,4 +1,4 @@
-// What a grab of the window shows where the tests look closely: captions.
+// What a grab of the window shows where the tests look closely: captions and smoothed text.
 #pragma once
 
 #include <QColor>
@@ -17,3 +17,12 @@ std::vector<QColor> CaptionPixels(const QImage& shot, const QRect& button);
 bool Greyed(const std::vector<QColor>& caption);
 // How many of the pixels are close to the colour in every channel.
 int NearColour(const std::vector<QColor>& pixels, QColor colour);
+
+// The pixels of the area that are paler in some channel than both the text and the colour
+// behind it: a smoothed edge lies between the two in every channel.
+std::vector<QPoint> PalerThanBoth(const QImage& shot, const QRect& area, QColor text,
+                                  QColor behind);
+
+// How many pixels of the area are neither the text's colour nor the one behind: the
+// intermediate shades of a smoothed edge.
+int Shades(const QImage& shot, const QRect& area, QColor text, QColor behind);
