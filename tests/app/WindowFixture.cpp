@@ -2,6 +2,7 @@
 
 #include "BoardSquares.h"
 #include "Pictures.h"
+#include "ScreenPixels.h"
 #include "cube/Cells.h"
 
 #include "app/TOptions.h"
@@ -53,6 +54,10 @@ void WindowFixture::Press(TImage* layer, int x, int y, Qt::MouseButton button) {
 QImage WindowFixture::Screenshot() const {
     QApplication::processEvents();
     return Form1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+std::vector<QColor> WindowFixture::CaptionPixelsOf(TButton* button) const {
+    return CaptionPixels(Screenshot(), button->Widget()->geometry());
 }
 
 WindowSnapshot TakeSnapshot() {

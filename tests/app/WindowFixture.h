@@ -29,6 +29,8 @@ protected:
 
     // The window as it is on screen.
     QImage Screenshot() const;
+    // The pixels of a button's caption as it is on screen.
+    std::vector<QColor> CaptionPixelsOf(TButton* button) const;
 
     WorkingFolder folder;
     int argc = 0;
