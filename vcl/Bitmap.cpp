@@ -1,32 +1,18 @@
 #include "vcl/Bitmap.h"
 
-#include "vcl/BmpLength.h"
-#include "vcl/Exceptions.h"
+#include "vcl/Picture.h"
 #include "vcl/PosixFile.h"
-#include "vcl/QtBridge.h"
 
 #include <QImage>
 #include <QPainter>
-#include <fcntl.h>
 
 std::vector<std::string> TBitmap::SearchPath;
 
-TBitmap::TBitmap() : image(std::make_unique<QImage>()) {}
+TBitmap::TBitmap() : picture(std::make_shared<TPicture>(QImage())) {}
 
 TBitmap::~TBitmap() = default;
 
 namespace {
-
-// Far more than any picture of the game takes; a bigger file is not one of its pictures.
-constexpr std::size_t PictureFileLimit = std::size_t{64} << 20;
-
-// The picture of a BMP file; a null image when the file cannot be read or holds less than
-// its whole picture.
-QImage ReadBmp(const std::string& path) {
-    const TFileBytes file = ReadRegularFile(AT_FDCWD, path, PictureFileLimit);
-    if (file.Result != TFileBytes::Read || !HoldsAllPixels(file.Bytes)) return {};
-    return DecodePicture(file.Bytes, "BMP");
-}
 
 // Where a file is read from: a bare name of which nothing at all exists in the working
 // directory comes from the first folder of the search path that has something of that
@@ -44,17 +30,19 @@ std::string Located(const std::string& fileName) {
 } // namespace
 
 void TBitmap::LoadFromFile(const std::string& fileName) {
-    const QImage read = ReadBmp(Located(fileName));
-    if (read.isNull()) throw EFOpenError("Cannot open file \"" + fileName + "\".");
-    *image = read.convertToFormat(QImage::Format_RGB32);
+    picture = TPicture::Read(Located(fileName), fileName);
+}
+
+const QImage& TBitmap::Image() const {
+    return picture->Image();
 }
 
 int TBitmap::Width() const {
-    return image->width();
+    return Image().width();
 }
 
 int TBitmap::Height() const {
-    return image->height();
+    return Image().height();
 }
 
 namespace {
@@ -68,11 +56,12 @@ QImage Resized(const QImage& source, int width, int height) {
 
 } // namespace
 
-// A size the picture already has leaves it as it is, with no copy made.
+// A size the picture already has leaves it as it is, with no copy made. A picture of another
+// size is no longer what the denser files show: it is scaled for denser surfaces.
 void TBitmap::SetWidth(int width) {
-    if (width != image->width()) *image = Resized(*image, width, image->height());
+    if (width != Width()) picture = std::make_shared<TPicture>(Resized(Image(), width, Height()));
 }
 
 void TBitmap::SetHeight(int height) {
-    if (height != image->height()) *image = Resized(*image, image->width(), height);
+    if (height != Height()) picture = std::make_shared<TPicture>(Resized(Image(), Width(), height));
 }

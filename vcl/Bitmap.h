@@ -8,6 +8,7 @@
 #include <vector>
 
 class QImage;
+class TPicture;
 
 class TBitmap : public TObject {
 public:
@@ -19,7 +20,8 @@ public:
     static std::vector<std::string> SearchPath;
 
     // Loads a BMP file by the bytes of its name; raises EFOpenError naming the file when it
-    // cannot be read or holds less than its whole picture.
+    // cannot be read or holds less than its whole picture. Denser files of the picture
+    // ("o0@2x.bmp") are read from beside the file only when a denser surface draws it.
     void LoadFromFile(const std::string& fileName);
 
     int Width() const;
@@ -30,8 +32,11 @@ public:
     bool Transparent = false;
     TColor TransparentColor = clWhite;
 
-    const QImage& Image() const { return *image; }
+    // The picture, one pixel a logical pixel.
+    const QImage& Image() const;
+    // The picture at every density, shared with the surfaces it is drawn on.
+    const std::shared_ptr<TPicture>& Picture() const { return picture; }
 
 private:
-    std::unique_ptr<QImage> image;
+    std::shared_ptr<TPicture> picture;
 };

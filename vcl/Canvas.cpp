@@ -1,34 +1,51 @@
 #include "vcl/Canvas.h"
 
 #include "vcl/Bitmap.h"
+#include "vcl/Drawing.h"
 #include "vcl/QtBridge.h"
+#include "vcl/Surface.h"
 #include "vcl/TextCells.h"
-#include "vcl/TextEdges.h"
 
 #include <QImage>
-#include <QPainter>
 
-TCanvas::TCanvas(int width, int height)
-    : width(width), height(height), image(std::make_unique<QImage>()),
-      texts(std::make_unique<TTextCells>()),
-      edges(std::make_unique<TTextEdges>(QSize(width, height))) {}
-
-QImage& TCanvas::Surface() const {
-    // Made on first use: a surface that is never drawn on costs no memory.
-    if (image->isNull()) {
-        *image = QImage(width, height, QImage::Format_RGB32);
-        image->fill(Qt::white);
-    }
-    return *image;
-}
-
-const QImage& TCanvas::Image() const {
-    return Surface();
-}
+TCanvas::TCanvas(int width, int height, double ratio)
+    : width(width), height(height), texts(std::make_unique<TTextCells>()),
+      drawing(std::make_unique<TDrawing>()),
+      surface(std::make_unique<TSurface>(QSize(width, height), ratio, *texts)) {}
 
 TCanvas::~TCanvas() = default;
 
+const QImage& TCanvas::Image() const {
+    if (surface->Ratio() == 1) return surface->Pixels();
+    if (!logical) {
+        logical = std::make_unique<TSurface>(QSize(width, height), 1, *texts);
+        drawing->DrawOn(*logical);
+    }
+    return logical->Pixels();
+}
+
+const QImage& TCanvas::DeviceImage() const {
+    return surface->Pixels();
+}
+
+const TTextEdges& TCanvas::Edges() const {
+    return surface->Edges();
+}
+
+double TCanvas::Ratio() const {
+    return surface->Ratio();
+}
+
+void TCanvas::SetRatio(double ratio) {
+    if (ratio == surface->Ratio()) return;
+    auto redrawn = std::make_unique<TSurface>(QSize(width, height), ratio, *texts);
+    drawing->DrawOn(*redrawn);
+    surface = std::move(redrawn);
+    logical.reset();
+}
+
 void TCanvas::Changed(const TRect& area) {
+    logical.reset();
     if (OnChange) OnChange(area);
 }
 
@@ -45,80 +62,40 @@ const QFont& TCanvas::CurrentFont() {
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) return;
-    const QRect area(left, top, right - left, bottom - top);
-    QPainter painter(&Surface());
-    painter.fillRect(area, ToQColor(Brush.Color));
-    painter.setPen(ToQColor(Pen.Color));
-    // A one-pixel pen covers width + 1 pixels, so this outlines left..right - 1.
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    painter.end();
-    edges->Forget(area);
+    drawing->Draw(TRectangleOperation{QRect(left, top, right - left, bottom - top),
+                                      ToQColor(Brush.Color).rgb(), ToQColor(Pen.Color).rgb()},
+                  *surface);
     Changed({left, top, right, bottom});
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-    const QRect area(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
-    QPainter(&Surface()).fillRect(area, ToQColor(Brush.Color));
-    edges->Forget(area);
+    drawing->Draw(
+        TFillOperation{QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top),
+                       ToQColor(Brush.Color).rgb()},
+        *surface);
     Changed(rect);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    const QRgb ink = ToQColor(Font.Color).rgb(), paper = ToQColor(Brush.Color).rgb();
-    const TWrittenText& written = texts->Find(CurrentFont(), ink, paper, ToQString(text));
-    QImage& surface = Surface();
-    const QRect cell = written.Cell.translated(x, y);
-    const QRect reach = written.Reach.translated(x, y);
-    if (written.Reach == written.Cell) {
-        QPainter(&surface).drawImage(cell.topLeft(), written.Written);
-        edges->Forget(cell);
-        edges->Keep(cell, ink, written.Edges, paper);
-    } else {
-        // The glyphs reach outside the cell, where they blend into what the surface holds.
-        QPainter(&surface).fillRect(cell, QColor(paper));
-        const QImage under = surface.copy(reach);
-        BlendInk(surface, reach.topLeft(), ink, written.Coverage);
-        const QImage& coverage = written.Coverage;
-        edges->Forget(reach, [&](int px, int py) {
-            return cell.contains(px, py) ||
-                   coverage.constScanLine(py - reach.top())[px - reach.left()] != 0;
-        });
-        edges->Keep(reach, ink, written.Edges, under);
-    }
-    Changed({reach.left(), reach.top(), reach.right() + 1, reach.bottom() + 1});
+    const QRect touched =
+        drawing->Draw(TTextOperation{QPoint(x, y), CurrentFont(), ToQColor(Font.Color).rgb(),
+                                     ToQColor(Brush.Color).rgb(), ToQString(text)},
+                      *surface);
+    Changed({touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1});
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
-    const QImage& source = bitmap.Image();
-    const QRect area(x, y, source.width(), source.height());
-    const bool coversAll = x == 0 && y == 0 && source.size() == QSize(width, height) &&
-                           source.format() == QImage::Format_RGB32;
-    if (!bitmap.Transparent && coversAll) {
-        // The surface becomes the picture: both share the pixels until either is drawn on.
-        *image = source;
-        edges->Forget(area);
-    } else if (!bitmap.Transparent) {
-        QPainter(&Surface()).drawImage(x, y, source);
-        edges->Forget(area);
-    } else {
-        const QRgb key = ToQColor(bitmap.TransparentColor).rgb();
-        QImage& surface = Surface();
-        const QRect target = area & surface.rect();
-        for (int ty = target.top(); ty <= target.bottom(); ++ty) {
-            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y));
-            auto* to = reinterpret_cast<QRgb*>(surface.scanLine(ty));
-            for (int tx = target.left(); tx <= target.right(); ++tx)
-                if (from[tx - x] != key) to[tx] = from[tx - x];
-        }
-        edges->Forget(target, [&](int px, int py) { return source.pixel(px - x, py - y) != key; });
-    }
-    Changed({x, y, x + source.width(), y + source.height()});
+    std::optional<QRgb> key;
+    if (bitmap.Transparent) key = ToQColor(bitmap.TransparentColor).rgb();
+    drawing->Draw(TPictureOperation{QPoint(x, y), bitmap.Picture(), key}, *surface);
+    Changed({x, y, x + bitmap.Width(), y + bitmap.Height()});
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-    return image->isNull() ? clWhite : FromQColor(QColor(image->pixel(x, y)));
+    if (surface->Blank()) return clWhite;
+    return FromQColor(QColor(Image().pixel(x, y)));
 }
 
 bool TCanvas::Blank() const {
-    return image->isNull();
+    return surface->Blank();
 }

@@ -11,13 +11,17 @@
 class QImage;
 class QFont;
 class TBitmap;
+class TDrawing;
+class TSurface;
 class TTextCells;
 class TTextEdges;
 
+// Coordinates are logical pixels; the pixels themselves are the screen's, `Ratio` device
+// pixels to a logical one, so that what is drawn stays sharp on a dense screen.
 class TCanvas {
 public:
-    // A white surface of the given size.
-    TCanvas(int width, int height);
+    // A white surface of the given logical size, at `ratio` device pixels to a logical one.
+    TCanvas(int width, int height, double ratio = 1);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -36,13 +40,26 @@ public:
     // Draws the bitmap at its own size; a transparent bitmap skips its transparent colour.
     void Draw(int x, int y, const TBitmap& bitmap);
 
+    // The colour of a logical pixel.
     TColor Pixel(int x, int y) const;
-    // The surface's pixels.
+    // The logical picture: what the same drawing makes at a ratio of 1, pixel for pixel.
+    // At a ratio of 1 that is the surface itself; at another it is drawn when asked for
+    // after a change, which the program itself never does.
     const QImage& Image() const;
+    // The surface's own pixels, Ratio() times the logical size.
+    const QImage& DeviceImage() const;
     // True while nothing has been drawn: the surface is all white.
     bool Blank() const;
-    // The edges of the text on the surface, for showing them over the window.
-    const TTextEdges& Edges() const { return *edges; }
+    // The edges of the text on the surface, in device pixels, for showing them over the
+    // window.
+    const TTextEdges& Edges() const;
+
+    // Device pixels to a logical pixel.
+    double Ratio() const;
+    // Draws the surface again at another ratio, as the screen it is shown on has, from what
+    // was drawn on it since it was last covered. Raises EFOpenError for a denser picture file
+    // that cannot be read, and then stays as it was.
+    void SetRatio(double ratio);
 
     // Called after every drawing operation with the area it drew on, so the owner can
     // repaint that.
@@ -52,14 +69,14 @@ private:
     const QFont& CurrentFont();
     void Changed(const TRect& area);
 
-    QImage& Surface() const;
-
     const int width;
     const int height;
-    // Null until first drawn on or read.
-    std::unique_ptr<QImage> image;
     std::unique_ptr<QFont> cachedFont;
     TFont cachedFor;
     std::unique_ptr<TTextCells> texts;
-    std::unique_ptr<TTextEdges> edges;
+    std::unique_ptr<TDrawing> drawing;
+    std::unique_ptr<TSurface> surface;
+    // The logical picture where the ratio is not 1: made when asked for, dropped when drawn
+    // on.
+    mutable std::unique_ptr<TSurface> logical;
 };

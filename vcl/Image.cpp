@@ -29,14 +29,16 @@ TShiftState ToShiftState(const QMouseEvent& event) {
             keys.testFlag(Qt::ControlModifier), event.type() == QEvent::MouseButtonDblClick};
 }
 
-// Draws part of a transparent picture's surface (RGB32, as every drawing surface is): where
-// it has the colour of its bottom-left pixel, what lies below shows through, also through
-// that colour's share of the smoothed edges of text. The keyed pixels go through a strip of
-// a few rows, so no keyed copy of the whole surface is made or kept.
+// Draws part of a transparent picture's surface (RGB32, as every drawing surface is), an
+// area of its device pixels: where it has the colour of its bottom-left pixel, what lies
+// below shows through, also through that colour's share of the smoothed edges of text. The
+// keyed pixels go through a strip of a few rows, so no keyed copy of the whole surface is
+// made or kept.
 void DrawKeyed(QPainter& painter, const TCanvas& canvas, const QRect& area) {
     if (area.isEmpty()) return;
     constexpr int StripRows = 16;
-    const QImage& surface = canvas.Image();
+    const QImage& surface = canvas.DeviceImage();
+    const double ratio = canvas.Ratio();
     const QRgb key = surface.pixel(0, surface.height() - 1);
     const int width = area.width();
     QImage strip(width, std::min(StripRows, area.height()), QImage::Format_ARGB32_Premultiplied);
@@ -49,7 +51,8 @@ void DrawKeyed(QPainter& painter, const TCanvas& canvas, const QRect& area) {
             for (int x = 0; x < width; ++x) to[x] = from[x] == key ? 0 : from[x];
         }
         canvas.Edges().ShowThrough(strip, QRect(area.left(), top, width, rows), key);
-        painter.drawImage(QPoint(area.left(), top), strip, QRect(0, 0, width, rows));
+        painter.drawImage(QRectF(area.left() / ratio, top / ratio, width / ratio, rows / ratio),
+                          strip, QRectF(0, 0, width, rows));
     }
 }
 
@@ -71,18 +74,26 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         if (!owner.HasCanvas()) return;
         const TCanvas& canvas = *owner.Canvas();
+        if (devicePixelRatioF() != canvas.Ratio()) RedrawSoon();
         // A blank surface is all white, which a transparent picture keys away entirely.
         if (canvas.Blank()) {
             if (!owner.Transparent) QPainter(this).fillRect(event->rect(), Qt::white);
             return;
         }
-        const QImage& surface = canvas.Image();
-        const QRect area = event->rect() & surface.rect();
+        const QImage& surface = canvas.DeviceImage();
+        const double ratio = canvas.Ratio();
+        // The device pixels of the area, whole.
+        const QRect area =
+            QRectF(QRectF(event->rect()).topLeft() * ratio, QRectF(event->rect()).size() * ratio)
+                .toAlignedRect() &
+            surface.rect();
         QPainter painter(this);
         if (owner.Transparent)
             DrawKeyed(painter, canvas, area);
         else
-            painter.drawImage(area.topLeft(), surface, area);
+            painter.drawImage(QRectF(area.left() / ratio, area.top() / ratio, area.width() / ratio,
+                                     area.height() / ratio),
+                              surface, QRectF(area));
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -99,7 +110,24 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
 private:
+    // The window has moved to a screen of another density since the surface was drawn:
+    // it is drawn again at the new one once this paint is over (until then Qt scales it),
+    // where what that may raise can be shown.
+    void RedrawSoon() {
+        if (redrawing) return;
+        redrawing = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                redrawing = false;
+                Application->Dispatch([this] { owner.Canvas()->SetRatio(devicePixelRatioF()); });
+                update();
+            },
+            Qt::QueuedConnection);
+    }
+
     TImage& owner;
+    bool redrawing = false;
 };
 
 } // namespace
@@ -111,7 +139,7 @@ TImage::~TImage() = default;
 
 TCanvas* TImage::Canvas() {
     if (!canvas) {
-        canvas = std::make_unique<TCanvas>(Width(), Height());
+        canvas = std::make_unique<TCanvas>(Width(), Height(), Widget()->devicePixelRatioF());
         auto* picture = static_cast<PictureWidget*>(Widget());
         canvas->OnChange = [picture](const TRect& area) { picture->SurfaceChanged(area); };
     }

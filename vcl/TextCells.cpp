@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 
 namespace {
@@ -16,17 +17,21 @@ QRgb Blend(QRgb ink, QRgb paper, int coverage) {
 }
 
 // The text's glyphs, smoothed in shades of grey with no coloured sub-pixel edges, and the
-// area they and the cell take: drawn alone with a margin of a cell height all round.
-TWrittenText Rasterise(const QFont& font, const QString& text) {
+// area they and the cell take: drawn alone with a margin of a cell height all round, in the
+// logical font scaled to the ratio's device pixels.
+TWrittenText Rasterise(const QFont& font, const QString& text, double ratio) {
     const QFontMetrics metrics(font);
-    const int margin = metrics.height();
-    const QRect cell(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    const QSize logical(metrics.horizontalAdvance(text), metrics.height());
+    const QSize cell(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+    const int margin = qCeil(logical.height() * ratio);
     QImage glyphs(cell.width() + 2 * margin, cell.height() + 2 * margin, QImage::Format_Alpha8);
     glyphs.fill(0);
     QPainter painter(&glyphs);
+    painter.translate(margin, margin);
+    painter.scale(ratio, ratio);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(margin, margin + metrics.ascent(), text);
+    painter.drawText(0, metrics.ascent(), text);
     painter.end();
     int left = margin, top = margin, right = margin + cell.width(), bottom = margin + cell.height();
     for (int y = 0; y < glyphs.height(); ++y) {
@@ -48,7 +53,7 @@ TWrittenText Rasterise(const QFont& font, const QString& text) {
             if (line[x] != 0 && line[x] != 255)
                 edges->push_back({std::uint16_t(x), std::uint16_t(y), line[x]});
     }
-    return {cell, reach.translated(-margin, -margin), std::move(coverage), std::move(edges), {}};
+    return {logical, reach.translated(-margin, -margin), std::move(coverage), std::move(edges), {}};
 }
 
 } // namespace
@@ -63,18 +68,21 @@ void BlendInk(QImage& target, QPoint at, QRgb ink, const QImage& coverage) {
     }
 }
 
-const TWrittenText& TTextCells::Find(const QFont& font, QRgb ink, QRgb paper, const QString& text) {
+const TWrittenText& TTextCells::Find(const QFont& font, double ratio, QRgb ink, QRgb paper,
+                                     const QString& text) {
     constexpr std::size_t Kept = 8;
     for (const auto& kept : recent)
-        if (kept.Text == text && kept.Ink == ink && kept.Paper == paper && kept.Font == font)
+        if (kept.Text == text && kept.Ratio == ratio && kept.Ink == ink && kept.Paper == paper &&
+            kept.Font == font)
             return kept.Written;
-    TWrittenText written = Rasterise(font, text);
-    if (written.Reach == written.Cell) {
-        written.Written = QImage(written.Cell.size(), QImage::Format_RGB32);
+    TWrittenText written = Rasterise(font, text, ratio);
+    const QSize cell(qRound(written.Cell.width() * ratio), qRound(written.Cell.height() * ratio));
+    if (written.Reach == QRect(QPoint(0, 0), cell)) {
+        written.Written = QImage(cell, QImage::Format_RGB32);
         written.Written.fill(paper);
         BlendInk(written.Written, {0, 0}, ink, written.Coverage);
     }
     if (recent.size() == Kept) recent.pop_back();
-    recent.push_front({font, ink, paper, text, std::move(written)});
+    recent.push_front({font, ratio, ink, paper, text, std::move(written)});
     return recent.front().Written;
 }

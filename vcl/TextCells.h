@@ -13,11 +13,13 @@
 // coverage's; clipped to the target.
 void BlendInk(QImage& target, QPoint at, QRgb ink, const QImage& coverage);
 
-// A text as its glyphs cover the pixels, with the top-left of its cell at (0, 0).
+// A text as its glyphs cover the device pixels of a surface of some ratio of device pixels to
+// logical ones, with the top-left of its cell at the device pixel (0, 0).
 struct TWrittenText {
-    // The advance by the font's height.
-    QRect Cell;
-    // The cell and every pixel the glyphs touch, which may lie outside it.
+    // The advance by the font's height, in logical pixels.
+    QSize Cell;
+    // The cell as the ratio rounds it and every pixel the glyphs touch, which may lie
+    // outside it; in device pixels.
     QRect Reach;
     // How much of each pixel of Reach the glyphs cover, 0 to 255 (one byte a pixel), and
     // the pixels they cover in part.
@@ -33,11 +35,15 @@ struct TWrittenText {
 // text is most of the cost of writing it; a kept one is copied instead.
 class TTextCells {
 public:
-    const TWrittenText& Find(const QFont& font, QRgb ink, QRgb paper, const QString& text);
+    // The text in the font at `ratio` device pixels to a logical one, glyphs drawn at full
+    // resolution.
+    const TWrittenText& Find(const QFont& font, double ratio, QRgb ink, QRgb paper,
+                             const QString& text);
 
 private:
     struct Kept {
         QFont Font;
+        double Ratio;
         QRgb Ink;
         QRgb Paper;
         QString Text;

@@ -92,39 +92,43 @@ TEST(Canvas, TextOutPaintsItsCellOnTheBrushColour) {
 }
 
 // Text is smoothed in shades of grey: an edge pixel is ink over the brush colour in one share
-// for all three channels (no coloured sub-pixel edges), and the canvas reports that blend.
+// for all three channels (no coloured sub-pixel edges), and the canvas reports that blend;
+// at the pixels of a dense screen as at 1.
 TEST(Canvas, TextEdgesBlendInkOverTheBrushInOneShare) {
     struct Case {
         TColor ink, paper;
     };
-    for (const Case& c : {Case{clBlack, clWhite}, Case{Green, Red}, Case{clWhite, Blue}}) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.ink << " on " << c.paper);
-        TCanvas canvas(200, 40);
-        canvas.Brush.Color = c.paper;
-        canvas.FillRect({0, 0, 200, 40});
-        canvas.Font.Color = c.ink;
-        canvas.Font.Height = -20;
-        canvas.TextOut(5, 5, "Smooth @ 42");
-        const Channels ink = ChannelsOf(c.ink), paper = ChannelsOf(c.paper);
-        // The ink's share is read from the channel where ink and paper differ most.
-        int widest = 0;
-        for (int k = 1; k < 3; ++k)
-            if (std::abs(ink[k] - paper[k]) > std::abs(ink[widest] - paper[widest])) widest = k;
-        int edges = 0;
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 200; ++x) {
-                const Channels pixel = ChannelsOf(canvas.Pixel(x, y));
-                const double share =
-                    double(pixel[widest] - paper[widest]) / (ink[widest] - paper[widest]);
-                ASSERT_GE(share, 0.0) << x << ", " << y;
-                ASSERT_LE(share, 1.0) << x << ", " << y;
-                for (int k = 0; k < 3; ++k)
-                    ASSERT_NEAR(pixel[k], paper[k] + share * (ink[k] - paper[k]), 1.0)
-                        << x << ", " << y << " channel " << k;
-                edges += share > 0.1 && share < 0.9;
-            }
-        EXPECT_GT(edges, 20);
-    }
+    for (double ratio : {1.0, 1.5, 2.0})
+        for (const Case& c : {Case{clBlack, clWhite}, Case{Green, Red}, Case{clWhite, Blue}}) {
+            SCOPED_TRACE(testing::Message()
+                         << std::hex << c.ink << " on " << c.paper << " at " << ratio);
+            TCanvas canvas(200, 40, ratio);
+            canvas.Brush.Color = c.paper;
+            canvas.FillRect({0, 0, 200, 40});
+            canvas.Font.Color = c.ink;
+            canvas.Font.Height = -20;
+            canvas.TextOut(5, 5, "Smooth @ 42");
+            const Channels ink = ChannelsOf(c.ink), paper = ChannelsOf(c.paper);
+            // The ink's share is read from the channel where ink and paper differ most.
+            int widest = 0;
+            for (int k = 1; k < 3; ++k)
+                if (std::abs(ink[k] - paper[k]) > std::abs(ink[widest] - paper[widest])) widest = k;
+            const QImage& pixels = canvas.DeviceImage();
+            int edges = 0;
+            for (int y = 0; y < pixels.height(); ++y)
+                for (int x = 0; x < pixels.width(); ++x) {
+                    const Channels pixel = ChannelsOf(FromQColor(pixels.pixelColor(x, y)));
+                    const double share =
+                        double(pixel[widest] - paper[widest]) / (ink[widest] - paper[widest]);
+                    ASSERT_GE(share, 0.0) << x << ", " << y;
+                    ASSERT_LE(share, 1.0) << x << ", " << y;
+                    for (int k = 0; k < 3; ++k)
+                        ASSERT_NEAR(pixel[k], paper[k] + share * (ink[k] - paper[k]), 1.0)
+                            << x << ", " << y << " channel " << k;
+                    edges += share > 0.1 && share < 0.9;
+                }
+            EXPECT_GT(edges, 20 * ratio);
+        }
 }
 
 // Glyphs that reach outside their cell, as marks stacked above a letter do, blend into what

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,7 +85,21 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
     }
 
+    // The window as it is on screen, in the screen's own pixels: the display scale's ratio
+    // of them to a logical pixel.
     QImage Screenshot() const { return form->Widget()->grab().toImage(); }
+    double Ratio() const { return form->Widget()->devicePixelRatioF(); }
+    // The screen's pixel where a logical edge falls.
+    int OnScreen(int logical) const { return static_cast<int>(std::lround(logical * Ratio())); }
+    QRect OnScreen(const QRect& logical) const {
+        return QRect(QPoint(OnScreen(logical.left()), OnScreen(logical.top())),
+                     QPoint(OnScreen(logical.left() + logical.width()) - 1,
+                            OnScreen(logical.top() + logical.height()) - 1));
+    }
+    // The colour a screenshot shows in the middle of a logical pixel.
+    QColor ShotAt(const QImage& shot, int x, int y) const {
+        return shot.pixelColor(int((x + 0.5) * Ratio()), int((y + 0.5) * Ratio()));
+    }
 
     // A bitmap read from a file holding the image.
     std::unique_ptr<TBitmap> BitmapOf(const QImage& image) const {
@@ -96,18 +111,20 @@ protected:
     }
 
     // Where a picture on screen is unlike its surface with the surface's bottom-left colour
-    // keyed to the window's: a picture that shows no text edge over the window has none.
+    // keyed to the window's, in the screen's pixels: a picture that shows no text edge over
+    // the window has none.
     std::vector<QPoint> UnlikeTheKeyedSurface(const char* name) const {
         TImage* picture = form->Find<TImage>(name);
-        const TCanvas& canvas = *picture->Canvas();
-        const TColor key = canvas.Pixel(0, picture->Height() - 1);
-        const QImage shot = Screenshot();
+        const QImage& surface = picture->Canvas()->DeviceImage();
+        const QRgb key = surface.pixel(0, surface.height() - 1);
+        const QImage shot = Screenshot().convertToFormat(QImage::Format_RGB32);
+        const QPoint origin = OnScreen(picture->Widget()->geometry()).topLeft();
         std::vector<QPoint> unlike;
-        for (int y = 0; y < picture->Height(); ++y)
-            for (int x = 0; x < picture->Width(); ++x) {
-                const TColor want = canvas.Pixel(x, y) == key ? Blue : canvas.Pixel(x, y);
-                if (FromQColor(shot.pixelColor(picture->Left() + x, picture->Top() + y)) != want)
-                    unlike.emplace_back(x, y);
+        for (int y = 0; y < surface.height(); ++y)
+            for (int x = 0; x < surface.width(); ++x) {
+                const QRgb want =
+                    surface.pixel(x, y) == key ? ToQColor(Blue).rgb() : surface.pixel(x, y);
+                if (shot.pixel(origin + QPoint(x, y)) != want) unlike.emplace_back(x, y);
             }
         return unlike;
     }
@@ -130,10 +147,10 @@ TEST_F(Controls, TransparentPictureShowsTheWindowWhereItsKeyColourIs) {
     }
     QApplication::processEvents();
     const QImage shot = Screenshot();
-    EXPECT_EQ(FromQColor(shot.pixelColor(2, 2)), clWhite);
-    EXPECT_EQ(FromQColor(shot.pixelColor(52, 2)), Blue);
-    EXPECT_EQ(FromQColor(shot.pixelColor(15, 15)), RGBColor(200, 0, 0));
-    EXPECT_EQ(FromQColor(shot.pixelColor(65, 15)), RGBColor(200, 0, 0));
+    EXPECT_EQ(FromQColor(ShotAt(shot, 2, 2)), clWhite);
+    EXPECT_EQ(FromQColor(ShotAt(shot, 52, 2)), Blue);
+    EXPECT_EQ(FromQColor(ShotAt(shot, 15, 15)), RGBColor(200, 0, 0));
+    EXPECT_EQ(FromQColor(ShotAt(shot, 65, 15)), RGBColor(200, 0, 0));
 }
 
 // A handler's exception reaches the error box; the program and later clicks go on.
@@ -237,7 +254,8 @@ TEST_F(Controls, DisabledButtonGreysItsCaptionWhateverItsFontColour) {
     for (bool enabled : {true, false, true}) {
         SCOPED_TRACE(enabled);
         fail->SetEnabled(enabled);
-        const std::vector<QColor> caption = CaptionPixels(Screenshot(), fail->Widget()->geometry());
+        const std::vector<QColor> caption =
+            CaptionPixels(Screenshot(), OnScreen(fail->Widget()->geometry()));
         ASSERT_GT(caption.size(), 20u);
         EXPECT_EQ(Greyed(caption), !enabled);
         EXPECT_EQ(NearColour(caption, Qt::red) > 20, enabled);
@@ -262,15 +280,16 @@ TEST_F(Controls, TextOnTheTransparentColourBlendsIntoTheWindow) {
         canvas->Font = {"Arial", Yellow, -22, false};
         canvas->TextOut(4, c.top, c.text);
         const QImage shot = Screenshot();
-        const QRect area = label->Widget()->geometry();
+        const QRect area = OnScreen(label->Widget()->geometry());
         EXPECT_TRUE(PalerThanBoth(shot, area, ToQColor(Yellow), ToQColor(Blue)).empty());
-        EXPECT_GT(Shades(shot, area, ToQColor(Yellow), ToQColor(Blue)), 30);
-        const QRect above = area.adjusted(0, 0, 0, c.top - area.height());
+        EXPECT_GT(Shades(shot, area, ToQColor(Yellow), ToQColor(Blue)), 30 * Ratio());
+        const QRect above = OnScreen(label->Widget()->geometry().adjusted(0, 0, 0, c.top - 40));
         if (c.marksAbove) {
-            EXPECT_GT(Shades(shot, above, ToQColor(Yellow), ToQColor(Blue)), 5);
+            EXPECT_GT(Shades(shot, above, ToQColor(Yellow), ToQColor(Blue)), 5 * Ratio());
         }
         // The surface itself holds the edges blended over its white.
-        EXPECT_GT(Shades(canvas->Image(), QRect(0, 0, 100, 40), ToQColor(Yellow), Qt::white), 30);
+        const QImage& surface = canvas->DeviceImage();
+        EXPECT_GT(Shades(surface, surface.rect(), ToQColor(Yellow), Qt::white), 30 * Ratio());
         EXPECT_FALSE(UnlikeTheKeyedSurface("Label").empty());
     }
 }
@@ -290,7 +309,9 @@ TEST_F(Controls, GlyphsReachingOntoAnotherColourStayOnIt) {
     ASSERT_NE(canvas->Image().copy(0, 0, 100, 16), band) << "no mark reaches above the cell";
     const std::vector<QPoint> unlike = UnlikeTheKeyedSurface("Label");
     ASSERT_FALSE(unlike.empty());
-    EXPECT_TRUE(std::all_of(unlike.begin(), unlike.end(), [](QPoint p) { return p.y() >= 16; }));
+    const int cell = OnScreen(16);
+    EXPECT_TRUE(
+        std::all_of(unlike.begin(), unlike.end(), [cell](QPoint p) { return p.y() >= cell; }));
 }
 
 namespace {
@@ -366,9 +387,11 @@ TEST_F(Controls, TransparentBitmapReplacesTextEdgesOnlyWhereItDraws) {
     canvas->Draw(0, 0, *picture);
     const std::vector<QPoint> unlike = UnlikeTheKeyedSurface("Label");
     ASSERT_FALSE(unlike.empty());
-    EXPECT_TRUE(std::all_of(unlike.begin(), unlike.end(), [](QPoint p) { return p.x() >= 50; }));
+    const int middle = OnScreen(50);
+    EXPECT_TRUE(
+        std::all_of(unlike.begin(), unlike.end(), [middle](QPoint p) { return p.x() >= middle; }));
     const QImage shot = Screenshot();
-    const QRect right = label->Widget()->geometry().adjusted(50, 0, 0, 0);
+    const QRect right = OnScreen(label->Widget()->geometry().adjusted(50, 0, 0, 0));
     EXPECT_TRUE(PalerThanBoth(shot, right, ToQColor(Yellow), ToQColor(Blue)).empty());
     EXPECT_GT(Shades(shot, right, ToQColor(Yellow), ToQColor(Blue)), 20);
 }

@@ -1,0 +1,68 @@
+// What was drawn on a surface, to draw it again at another ratio: used only inside the
+// platform layer.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class TPicture;
+class TSurface;
+
+struct TFillOperation {
+    QRect Area;
+    QRgb Colour;
+};
+
+struct TRectangleOperation {
+    QRect Area;
+    QRgb Brush;
+    QRgb Pen;
+};
+
+struct TTextOperation {
+    QPoint At;
+    QFont Font;
+    QRgb Ink;
+    QRgb Paper;
+    QString Text;
+};
+
+struct TPictureOperation {
+    QPoint At;
+    std::shared_ptr<TPicture> Picture;
+    // The transparent colour of a transparent picture.
+    std::optional<QRgb> Key;
+};
+
+using TOperation =
+    std::variant<TFillOperation, TRectangleOperation, TTextOperation, TPictureOperation>;
+
+// The operations drawn on a surface, in order, without those whose every pixel a later one
+// has drawn over: what the surface shows is what they draw on a white one, at any ratio.
+// An operation is dropped when a later one covers, with pixels of its own, the whole area
+// the earlier touched; a transparent picture also when the same picture is drawn again at
+// the same place, as that draws the very pixels it drew. So the list stays as short as what
+// the surface shows: the board's cells, the panels' last texts.
+class TDrawing {
+public:
+    // Draws the operation on the surface and keeps it: returns the logical area it drew on.
+    QRect Draw(TOperation operation, TSurface& surface);
+    // Draws every kept operation on the surface, in order.
+    void DrawOn(TSurface& surface);
+    // How many operations are kept.
+    std::size_t Size() const { return kept.size(); }
+
+private:
+    struct Kept {
+        TOperation Operation;
+        // The logical area of the surface it touches at 1 and at the ratios it was drawn at.
+        QRect Touched;
+    };
+    std::vector<Kept> kept;
+};

@@ -1,0 +1,61 @@
+// The pixels of a drawing surface at one ratio of device pixels to logical ones: used only
+// inside the platform layer.
+#pragma once
+
+#include "vcl/TextEdges.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <optional>
+
+class TPicture;
+class TTextCells;
+
+// Every operation takes logical coordinates and draws at full resolution. Edges of areas are
+// rounded to the nearest device pixel, the same way for every operation, so that areas that
+// adjoin or coincide in logical pixels adjoin or coincide in device pixels too. At a ratio
+// of 1 a device pixel is a logical pixel.
+class TSurface {
+public:
+    // A white surface of the logical size; its pixels are made when first drawn on or read.
+    TSurface(QSize size, double ratio, TTextCells& texts);
+
+    double Ratio() const { return ratio; }
+    // The logical size.
+    QSize Size() const { return size; }
+    // The device pixels (RGB32), white until drawn on.
+    const QImage& Pixels() const;
+    // True while nothing has been drawn or read: the surface is all white.
+    bool Blank() const { return pixels.isNull(); }
+    const TTextEdges& Edges() const { return edges; }
+
+    void Fill(const QRect& area, QRgb colour);
+    // Fills with the brush inside an outline one logical pixel wide in the pen's colour.
+    void Rectangle(const QRect& area, QRgb brush, QRgb pen);
+    // Writes the text with the top-left of its cell at `at`, on the paper's colour; glyphs
+    // outside the cell blend into what the surface holds there. Returns the logical area it
+    // drew on, with what it draws on at a ratio of 1 where the ratio is another, and in
+    // `cell` the logical cell.
+    QRect Text(QPoint at, const QFont& font, QRgb ink, QRgb paper, const QString& text,
+               QRect& cell);
+    // Draws the picture at its own logical size; with a key, the pixels of that colour are
+    // skipped.
+    void Picture(QPoint at, TPicture& picture, std::optional<QRgb> key);
+
+private:
+    QImage& Writable();
+    // The device pixels of a logical area.
+    QRect ToDevice(const QRect& area) const;
+    // The logical area that holds the device pixels of an area.
+    QRect ToLogical(const QRect& device) const;
+
+    const QSize size;
+    const double ratio;
+    const QSize deviceSize;
+    TTextCells& texts;
+    // Null until first drawn on or read.
+    mutable QImage pixels;
+    TTextEdges edges;
+};
