@@ -2,7 +2,8 @@
 // background, the title banner and the game-screen decoration; and the
 // program's icon.
 //
-// Usage: make_pictures OUTDIR          (the sixteen pictures)
+// Usage: make_pictures OUTDIR          (the sixteen pictures, and each drawn for screens of
+//                                       twice the density: o0@2x.bmp and so on)
 //        make_pictures --icon OUTDIR   (the icon: SVG and PNGs of the usual sizes)
 //
 // The game treats pure white as transparent, both when it draws a piece over a
@@ -37,6 +38,23 @@ namespace {
 constexpr int kCell = 40;
 constexpr double kCentre = 19.5; // centre of a 40 px cell in pixel-index coordinates
 constexpr double kPieceRadius = 16.6;
+// Samples across a pixel, in each direction, where a picture is shaded point by point.
+constexpr int kSub = 4;
+// The densities the pictures are drawn at: the game's own pixels, and twice as many in each
+// direction for dense screens. Every picture is the same drawing at each, in the pixel-index
+// coordinates of the picture at 1.
+constexpr std::array<int, 2> kDensities = {1, 2};
+
+// Where the middle of pixel i of a picture drawn `density` times denser lies, in the
+// pixel-index coordinates of the picture at 1 (where pixel k's middle is k).
+double atOne(int i, int density) {
+    return (i + 0.5) / density - 0.5;
+}
+
+// Where the s-th of kSub samples across pixel i lies, likewise.
+double sampleAt(int i, int s, int density) {
+    return atOne(i, density) - 0.5 / density + (s + 0.5) / (kSub * density);
+}
 const QRgb kWhite = qRgb(255, 255, 255);
 const QColor kWindowBlue(54, 132, 226);
 
@@ -120,12 +138,13 @@ Rgb shadeMarble(Rgb base, double dx, double dy) {
 // A piece on pure white. Each pixel is either wholly inside the disc (shaded,
 // with a darker rim) or exactly white, so the silhouette has no pale fringe
 // once white is made transparent.
-QImage makePiece(Rgb base) {
-    QImage img(kCell, kCell, QImage::Format_RGB32);
-    constexpr int kSub = 4;
-    for (int y = 0; y < kCell; ++y) {
-        for (int x = 0; x < kCell; ++x) {
-            const double dist = std::hypot(x - kCentre, y - kCentre);
+QImage makePiece(Rgb base, int density) {
+    const int size = kCell * density;
+    QImage img(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double dist =
+                std::hypot(atOne(x, density) - kCentre, atOne(y, density) - kCentre);
             if (dist > kPieceRadius) {
                 img.setPixel(x, y, kWhite);
                 continue;
@@ -133,8 +152,8 @@ QImage makePiece(Rgb base) {
             Rgb sum{0, 0, 0};
             for (int sy = 0; sy < kSub; ++sy) {
                 for (int sx = 0; sx < kSub; ++sx) {
-                    const double px = x - 0.5 + (sx + 0.5) / kSub;
-                    const double py = y - 0.5 + (sy + 0.5) / kSub;
+                    const double px = sampleAt(x, sx, density);
+                    const double py = sampleAt(y, sy, density);
                     const Rgb s = shadeMarble(base, (px - kCentre) / kPieceRadius,
                                               (py - kCentre) / kPieceRadius);
                     sum = {sum.r + s.r, sum.g + s.g, sum.b + s.b};
@@ -201,18 +220,19 @@ Rgb hollow(Rgb base, double px, double py) {
     return mix(base, c, edge);
 }
 
-template <typename Interior> QImage makeCell(Interior interior) {
-    QImage img(kCell, kCell, QImage::Format_RGB32);
-    constexpr int kSub = 4;
-    for (int y = 0; y < kCell; ++y) {
-        for (int x = 0; x < kCell; ++x) {
+// The frame's lines stay whole pixels of the picture at 1, so they are as sharp at every
+// density.
+template <typename Interior> QImage makeCell(int density, Interior interior) {
+    const int size = kCell * density;
+    QImage img(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             Rgb c;
-            if (!frameColour(x, y, c)) {
+            if (!frameColour(x / density, y / density, c)) {
                 Rgb sum{0, 0, 0};
                 for (int sy = 0; sy < kSub; ++sy) {
                     for (int sx = 0; sx < kSub; ++sx) {
-                        const Rgb s =
-                            interior(x - 0.5 + (sx + 0.5) / kSub, y - 0.5 + (sy + 0.5) / kSub);
+                        const Rgb s = interior(sampleAt(x, sx, density), sampleAt(y, sy, density));
                         sum = {sum.r + s.r, sum.g + s.g, sum.b + s.b};
                     }
                 }
@@ -224,13 +244,13 @@ template <typename Interior> QImage makeCell(Interior interior) {
     return img;
 }
 
-QImage makeEmptyCell() {
-    return makeCell([](double px, double py) { return hollow(boardColour(py), px, py); });
+QImage makeEmptyCell(int density) {
+    return makeCell(density, [](double px, double py) { return hollow(boardColour(py), px, py); });
 }
 
 // Winning cell: warm gold glowing out from under the piece.
-QImage makeWinCell() {
-    return makeCell([](double px, double py) {
+QImage makeWinCell(int density) {
+    return makeCell(density, [](double px, double py) {
         const double r = std::hypot(px - kCentre, py - kCentre);
         const Rgb gold =
             mix({250, 196, 40}, {232, 150, 22}, std::clamp((r - 14.0) / 14.0, 0.0, 1.0));
@@ -244,8 +264,8 @@ QImage makeWinCell() {
 }
 
 // Hint mark: the empty cell with a bold green target in its middle.
-QImage makeHintCell() {
-    return makeCell([](double px, double py) {
+QImage makeHintCell(int density) {
+    return makeCell(density, [](double px, double py) {
         const Rgb base = hollow(boardColour(py), px, py);
         const double r = std::hypot(px - kCentre, py - kCentre);
         const Rgb green{28, 170, 64};
@@ -268,16 +288,18 @@ QImage makeHintCell() {
 
 // Board background: the 4 x 4 layer of empty cells under a wooden-toned
 // wash, in a dark frame.
-QImage makeBackground(const QImage& cell) {
+QImage makeBackground(const QImage& cell, int density) {
     constexpr int kSize = 4 * kCell;
-    QImage img(kSize, kSize, QImage::Format_RGB32);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const QColor c = QColor::fromRgb(cell.pixel(x % kCell, y % kCell));
-            const double t = (x + y) / double(2 * kSize - 2);
+    const int cellSize = kCell * density;
+    QImage img(kSize * density, kSize * density, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = QColor::fromRgb(cell.pixel(x % cellSize, y % cellSize));
+            const double t = (atOne(x, density) + atOne(y, density)) / double(2 * kSize - 2);
             const Rgb wash = mix({214, 176, 120}, {160, 112, 64}, t);
             Rgb out = mix(fromColor(c), scale(wash, fromColor(c).b / 210.0), 0.55);
-            const int edge = std::min({x, y, kSize - 1 - x, kSize - 1 - y});
+            const int lx = x / density, ly = y / density;
+            const int edge = std::min({lx, ly, kSize - 1 - lx, kSize - 1 - ly});
             if (edge < 3) {
                 out = edge == 1 ? Rgb{150, 104, 58} : Rgb{74, 46, 22};
             }
@@ -291,10 +313,18 @@ QImage makeBackground(const QImage& cell) {
 // Banners. Drawn anti-aliased on a transparent layer, then flattened over the
 // window blue; untouched pixels become pure white, the transparent colour.
 
-QImage newLayer(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+// A layer of w x h pixels at 1, `density` times as many in each direction.
+QImage newLayer(int w, int h, int density) {
+    QImage img(w * density, h * density, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
+}
+
+// Draws on a layer in the coordinates of the picture at 1.
+void drawAtOne(QPainter& p, int density) {
+    if (density != 1) {
+        p.scale(density, density);
+    }
 }
 
 QImage flattenForWindow(const QImage& layer) {
@@ -497,12 +527,13 @@ bool fontsAvailable() {
 }
 
 // Title banner, 892 x 251; only the left 791 px are ever visible.
-QImage makeBanner() {
+QImage makeBanner(int density) {
     constexpr int kWidth = 892;
     constexpr int kHeight = 251;
     constexpr double kVisibleCentre = 396.0;
-    QImage layer = newLayer(kWidth, kHeight);
+    QImage layer = newLayer(kWidth, kHeight, density);
     QPainter p(&layer);
+    drawAtOne(p, density);
 
     const QFont titleFont = namedFont(QStringLiteral("Liberation Serif"), 150, true, true);
     const QFont subFont = namedFont(QStringLiteral("Liberation Sans"), 30, true, false);
@@ -535,13 +566,15 @@ QImage makeBanner() {
     return flattenForWindow(layer);
 }
 
-// Game-screen decoration, 583 x 144; only the left 564 px are visible.
-QImage makeGameBanner(const std::vector<QImage>& pieces) {
+// Game-screen decoration, 583 x 144; only the left 564 px are visible. The pieces are those
+// of the same density.
+QImage makeGameBanner(const std::vector<QImage>& pieces, int density) {
     constexpr int kWidth = 583;
     constexpr int kHeight = 144;
     constexpr int kVisible = 564;
-    QImage layer = newLayer(kWidth, kHeight);
+    QImage layer = newLayer(kWidth, kHeight, density);
     QPainter p(&layer);
+    drawAtOne(p, density);
 
     const QFont font = namedFont(QStringLiteral("Liberation Serif"), 50, true, true);
     drawGoldText(p, textPath(font, QStringLiteral("Four in a row wins!"), kVisible / 2.0, 58), 3.0);
@@ -563,12 +596,12 @@ QImage makeGameBanner(const std::vector<QImage>& pieces) {
     QImage out = flattenForWindow(layer);
     // Pieces copied pixel by pixel so their edges stay as crisp as on the board.
     for (int i = 0; i < 10; ++i) {
-        const int x0 = left + i * (kCell + kGap);
-        for (int y = 0; y < kCell; ++y) {
-            for (int x = 0; x < kCell; ++x) {
+        const int x0 = (left + i * (kCell + kGap)) * density;
+        for (int y = 0; y < pieces[i].height(); ++y) {
+            for (int x = 0; x < pieces[i].width(); ++x) {
                 const QRgb c = pieces[i].pixel(x, y);
                 if (c != kWhite) {
-                    out.setPixel(x0 + x, kTop + y, c);
+                    out.setPixel(x0 + x, kTop * density + y, c);
                 }
             }
         }
@@ -785,8 +818,14 @@ bool makeIcon(const QDir& dir) {
     return ok;
 }
 
-bool save(const QImage& img, const QDir& dir, const char* name) {
-    const QString path = dir.filePath(QString::fromLatin1(name));
+// Saves a picture under its name at 1, "o0.bmp", or as the denser file of its density,
+// "o0@2x.bmp".
+bool save(const QImage& img, const QDir& dir, const char* name, int density) {
+    QString file = QString::fromLatin1(name);
+    if (density != 1) {
+        file.insert(file.lastIndexOf('.'), QStringLiteral("@%1x").arg(density));
+    }
+    const QString path = dir.filePath(file);
     if (!img.convertToFormat(QImage::Format_RGB32).save(path, "BMP")) {
         std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(path));
         return false;
@@ -794,26 +833,28 @@ bool save(const QImage& img, const QDir& dir, const char* name) {
     return true;
 }
 
-// The sixteen pictures the game reads.
+// The sixteen pictures the game reads, at each density.
 bool makePictures(const QDir& dir) {
     if (!fontsAvailable()) {
         return false;
     }
     bool ok = true;
-    std::vector<QImage> pieces;
-    for (int i = 0; i < 10; ++i) {
-        pieces.push_back(makePiece(kPieceColours[i]));
-        const QByteArray name = "o" + QByteArray::number(i) + ".bmp";
-        ok = save(pieces.back(), dir, name.constData()) && ok;
-    }
-    const QImage empty = makeEmptyCell();
-    ok = save(empty, dir, "semmi.bmp") && ok;
-    ok = save(makeWinCell(), dir, "szin.bmp") && ok;
-    ok = save(makeHintCell(), dir, "B.bmp") && ok;
-    ok = save(makeBackground(empty), dir, "hatter.bmp") && ok;
+    for (int density : kDensities) {
+        std::vector<QImage> pieces;
+        for (int i = 0; i < 10; ++i) {
+            pieces.push_back(makePiece(kPieceColours[i], density));
+            const QByteArray name = "o" + QByteArray::number(i) + ".bmp";
+            ok = save(pieces.back(), dir, name.constData(), density) && ok;
+        }
+        const QImage empty = makeEmptyCell(density);
+        ok = save(empty, dir, "semmi.bmp", density) && ok;
+        ok = save(makeWinCell(density), dir, "szin.bmp", density) && ok;
+        ok = save(makeHintCell(density), dir, "B.bmp", density) && ok;
+        ok = save(makeBackground(empty, density), dir, "hatter.bmp", density) && ok;
 
-    ok = save(makeBanner(), dir, "glimmora.bmp") && ok;
-    ok = save(makeGameBanner(pieces), dir, "kesz.bmp") && ok;
+        ok = save(makeBanner(density), dir, "glimmora.bmp", density) && ok;
+        ok = save(makeGameBanner(pieces, density), dir, "kesz.bmp", density) && ok;
+    }
     return ok;
 }
 
