@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -109,6 +110,18 @@ protected:
 
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
+    // Once shown, the picture watches the screen its window is on: moved to a screen of
+    // another density it is painted anew, where the surface is then drawn again (not every
+    // platform repaints a window that changes screens).
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Show && !watchingScreen)
+            if (QWindow* shown = window()->windowHandle()) {
+                connect(shown, &QWindow::screenChanged, this, [this] { update(); });
+                watchingScreen = true;
+            }
+        return QWidget::event(event);
+    }
+
 private:
     // The window has moved to a screen of another density since the surface was drawn:
     // it is drawn again at the new one once this paint is over (until then Qt scales it),
@@ -128,6 +141,7 @@ private:
 
     TImage& owner;
     bool redrawing = false;
+    bool watchingScreen = false;
 };
 
 } // namespace
