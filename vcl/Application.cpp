@@ -79,7 +79,7 @@ void TApplication::HandleException(const std::exception& error) {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-    QWidget* parent = mainForm ? mainForm->Widget() : nullptr;
+    QWidget* parent = mainForm ? mainForm->Window() : nullptr;
     QMessageBox::critical(parent, ToQString(Title), QString::fromUtf8(error.what()));
 }
 

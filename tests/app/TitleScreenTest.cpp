@@ -98,8 +98,8 @@ TEST_F(TitleScreenTest, WindowHasItsFixedSizeAndLooks) {
     EXPECT_EQ(Form1->ClientHeight(), 553);
     EXPECT_EQ(window->minimumSize(), QSize(792, 553));
     EXPECT_EQ(window->maximumSize(), QSize(792, 553));
-    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(Form1->Window()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(Form1->Window()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(FromQColor(Screenshot().pixelColor(10, 300)), 14844982);
 }
 
