@@ -83,6 +83,26 @@ constexpr std::array<TControlDescription<TForm1>, 24> Controls{{
      .Left = 519, .Top = 471, .Width = 67, .Height = 19, .Caption = "is on", .Font = &RadioFont,
      .Visible = false, .TabOrder = 14, .OnClick = &TForm1::RadioButton2Click},
 }};
+
+// The Game menu: each item but Undo and Redo stands for the button that runs it.
+constexpr std::array<TMenuItemDescription<TForm1>, 8> GameItems{{
+    {.Name = "GameNew", .Caption = "&New game", .ShortCut = {.Standard = TStandardKey::New},
+     .Button = &TForm1::Start},
+    {.Name = "GameSave", .Caption = "&Save", .ShortCut = {.Standard = TStandardKey::Save},
+     .Button = &TForm1::Save},
+    {.Name = "GameLoad", .Caption = "&Load", .ShortCut = {.Standard = TStandardKey::Open},
+     .Button = &TForm1::Load},
+    {.Name = "GameLine1", .Caption = "-"},
+    {.Name = "GameHint", .Caption = "&Hint", .ShortCut = {.Keys = "H"}, .Button = &TForm1::Button5},
+    {.Name = "GameSettings", .Caption = "Se&ttings", .Button = &TForm1::Options},
+    {.Name = "GameLine2", .Caption = "-"},
+    {.Name = "GameQuit", .Caption = "&Quit", .ShortCut = {.Standard = TStandardKey::Quit},
+     .Button = &TForm1::Quit},
+}};
+
+constexpr std::array<TMenuDescription<TForm1>, 1> Menu{{
+    {.Name = "GameMenu", .Caption = "&Game", .Items = GameItems},
+}};
 // clang-format on
 
 } // namespace
@@ -96,4 +116,5 @@ const TFormDescription<TForm1> Form1Description{
     .OnCreate = &TForm1::FormCreate,
     .OnDestroy = &TForm1::FormDestroy,
     .Controls = Controls,
+    .Menu = Menu,
 };

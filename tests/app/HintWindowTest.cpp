@@ -1,5 +1,6 @@
 // The computer help in the real window: "?", the help switch and the presses, as the marks
 // they leave on the layers.
+#include "GamePositions.h"
 #include "WindowFixture.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -47,18 +47,10 @@ struct Scenario {
     std::vector<Step> Steps;
 };
 
-// A full cube in which no line is complete, cell by cell in cell order.
-constexpr std::string_view DrawnCube =
-    "2221211212222221112112112121221212122212211211211212112111222111";
-
-// Player 1's cells of the drawn cube and player 2's in cell order, taken in turns.
+// The moves of a drawn game.
 std::vector<Cell> DrawnCubeMoves() {
-    std::vector<Cell> mine, theirs, moves;
-    for (int k = 0; k < 64; ++k) (DrawnCube[k] == '1' ? mine : theirs).push_back({k / 16, k % 16});
-    for (std::size_t i = 0; i < mine.size(); ++i) {
-        moves.push_back(mine[i]);
-        moves.push_back(theirs[i]);
-    }
+    std::vector<Cell> moves;
+    for (int cell : DrawnGame()) moves.push_back({cell / 16, cell % 16});
     return moves;
 }
 

@@ -46,6 +46,15 @@ void WindowFixture::Press(TImage* layer, int x, int y, Qt::MouseButton button) {
     QTest::mouseClick(layer->Widget(), button, {}, QPoint(x, y));
 }
 
+void WindowFixture::PressCentre(int cell) {
+    const int pos = cell % 16;
+    Press(LayerImages[cell / 16], pos % 4 * 40 + 20, pos / 4 * 40 + 20);
+}
+
+void WindowFixture::PressCentres(const std::vector<int>& cells) {
+    for (int cell : cells) PressCentre(cell);
+}
+
 QImage WindowFixture::Screenshot() const {
     QApplication::processEvents();
     return Form1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -26,6 +26,9 @@ protected:
     void Click(TButton* button);
     // A real mouse press (and release) on a layer picture.
     void Press(TImage* layer, int x, int y, Qt::MouseButton button = Qt::LeftButton);
+    // A press in the middle of a cell (16 x layer + position); presses on cells in turn.
+    void PressCentre(int cell);
+    void PressCentres(const std::vector<int>& cells);
 
     // The window as it is on screen.
     QImage Screenshot() const;
