@@ -85,7 +85,7 @@ constexpr std::array<TControlDescription<TForm1>, 24> Controls{{
 }};
 
 // The Game menu: each item but Undo and Redo stands for the button that runs it.
-constexpr std::array<TMenuItemDescription<TForm1>, 8> GameItems{{
+constexpr std::array<TMenuItemDescription<TForm1>, 11> GameItems{{
     {.Name = "GameNew", .Caption = "&New game", .ShortCut = {.Standard = TStandardKey::New},
      .Button = &TForm1::Start},
     {.Name = "GameSave", .Caption = "&Save", .ShortCut = {.Standard = TStandardKey::Save},
@@ -93,9 +93,14 @@ constexpr std::array<TMenuItemDescription<TForm1>, 8> GameItems{{
     {.Name = "GameLoad", .Caption = "&Load", .ShortCut = {.Standard = TStandardKey::Open},
      .Button = &TForm1::Load},
     {.Name = "GameLine1", .Caption = "-"},
+    {MENUITEM(TForm1, GameUndo), .Caption = "&Undo", .ShortCut = {.Standard = TStandardKey::Undo},
+     .Enabled = false, .OnClick = &TForm1::UndoClick},
+    {MENUITEM(TForm1, GameRedo), .Caption = "&Redo", .ShortCut = {.Standard = TStandardKey::Redo},
+     .Enabled = false, .OnClick = &TForm1::RedoClick},
+    {.Name = "GameLine2", .Caption = "-"},
     {.Name = "GameHint", .Caption = "&Hint", .ShortCut = {.Keys = "H"}, .Button = &TForm1::Button5},
     {.Name = "GameSettings", .Caption = "Se&ttings", .Button = &TForm1::Options},
-    {.Name = "GameLine2", .Caption = "-"},
+    {.Name = "GameLine3", .Caption = "-"},
     {.Name = "GameQuit", .Caption = "&Quit", .ShortCut = {.Standard = TStandardKey::Quit},
      .Button = &TForm1::Quit},
 }};

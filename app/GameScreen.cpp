@@ -26,8 +26,15 @@ void TForm1::StartClick(TObject*) {
     Edit1->Hide();
     Edit2->Hide();
     WriteStatus(Player1Name + " is on the turn.", 70, 50);
+    PaintSidePanel();
+    Start->SetEnabled(false);
+    Options->SetEnabled(false);
+    History.Begin(Board->States(), GameState.Turn);
+    AfterCommand();
+}
 
-    // The side panel: both names on the window's blue, a white square under each swatch.
+// Both names on the window's blue, a white square under each swatch.
+void TForm1::PaintSidePanel() {
     PanelCanvas->Brush.Color = WindowBlue;
     PanelCanvas->Rectangle(3, 3, 158, 118);
     PanelCanvas->Font.Height = 15;
@@ -39,9 +46,6 @@ void TForm1::StartClick(TObject*) {
     PanelCanvas->Rectangle(110, 15, 150, 55);
     PanelCanvas->Rectangle(110, 65, 150, 105);
     DrawSideSwatches();
-
-    Start->SetEnabled(false);
-    Options->SetEnabled(false);
 }
 
 void TForm1::DrawSideSwatches() {
@@ -49,33 +53,52 @@ void TForm1::DrawSideSwatches() {
     Swatch2->Draw(GameState.Player2Color, 110, 65, SidePanel);
 }
 
-void TForm1::PressLayer(int layer, int x, int y) {
+bool TForm1::PressLayer(int layer, int x, int y) {
     // While the mouse is captured a press can arrive from outside the picture: no cell.
-    if (x < 0 || x >= 160 || y < 0 || y >= 160) return;
+    if (x < 0 || x >= 160 || y < 0 || y >= 160) return false;
     // The layers stay on after a draw and show above the settings panel; while that screen
     // is open a press must not end the game again, which would bring back Start and Options.
-    if (Image6->Visible()) return;
+    if (Image6->Visible()) return false;
+    const bool claims = Board->Cells[layer][(y / 40) * 4 + (x / 40)]->GetState() == 0;
     GameState.Turn = (GameState.Turn + 1) % 2;
     Board->Click(x, y, layer);
-    if (Board->CheckResult() == 0) return;
+    if (Board->CheckResult() == 0) return claims;
     Board->ShowResult();
     Start->SetEnabled(true);
     Image9->Hide();
     Options->SetEnabled(true);
+    return claims;
+}
+
+void TForm1::MoveAt(int layer, int x, int y) {
+    if (PressLayer(layer, x, y)) History.Played(layer * 16 + (y / 40) * 4 + (x / 40));
+}
+
+bool TForm1::PressCell(int cell) {
+    const int pos = cell % 16;
+    return PressLayer(cell / 16, (pos % 4) * 40 + 20, (pos / 4) * 40 + 20);
+}
+
+void TForm1::MoveTo(int cell) {
+    if (PressCell(cell)) History.Played(cell);
 }
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    PressLayer(0, X, Y);
+    MoveAt(0, X, Y);
+    AfterCommand();
 }
 
 void TForm1::Image2MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    PressLayer(1, X, Y);
+    MoveAt(1, X, Y);
+    AfterCommand();
 }
 
 void TForm1::Image3MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    PressLayer(2, X, Y);
+    MoveAt(2, X, Y);
+    AfterCommand();
 }
 
 void TForm1::Image4MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    PressLayer(3, X, Y);
+    MoveAt(3, X, Y);
+    AfterCommand();
 }

@@ -2,10 +2,12 @@
 // also says what each is for), and its event handlers.
 #pragma once
 
+#include "game/MoveHistory.h"
 #include "vcl/Button.h"
 #include "vcl/Edit.h"
 #include "vcl/Form.h"
 #include "vcl/Image.h"
+#include "vcl/MenuItem.h"
 #include "vcl/RadioButton.h"
 
 class TForm1 : public TForm {
@@ -38,6 +40,10 @@ public:
     TRadioButton* RadioButton2;
     TImage* Image9;
 
+    // The menu items the window changes; the others stand for their buttons.
+    TMenuItem* GameUndo;
+    TMenuItem* GameRedo;
+
     void FormCreate(TObject* Sender);
     void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void Image3MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -57,12 +63,30 @@ public:
     void Button5Click(TObject* Sender);
     void RadioButton1Click(TObject* Sender);
     void RadioButton2Click(TObject* Sender);
+    void UndoClick(TObject* Sender);
+    void RedoClick(TObject* Sender);
 
 private:
-    // One press on the picture of a layer: the move, then the end of the game if any.
-    void PressLayer(int layer, int x, int y);
+    // One press on the picture of a layer: the move, then the end of the game if any. True
+    // when it claimed a cell.
+    bool PressLayer(int layer, int x, int y);
+    // The press at the middle of a cell (16 x layer + position).
+    bool PressCell(int cell);
+    // The press at (x, y) of a layer, or at the middle of a cell; a claimed cell joins the
+    // history.
+    void MoveAt(int layer, int x, int y);
+    void MoveTo(int cell);
+    // What every command ends with: the menu's Undo and Redo follow the new state.
+    void AfterCommand();
+
+    // The side panel as a new game paints it: the names and both players' pieces.
+    void PaintSidePanel();
     // Both players' pieces on the side panel, over what it shows.
     void DrawSideSwatches();
+    // The position the history began at, on the game screen of a game that goes on.
+    void ResumeAtStart();
+
+    TMoveHistory History;
 };
 
 extern TForm1* Form1;

@@ -16,8 +16,8 @@ namespace {
 enum class Scene { Title, Game, AfterAWin, AfterADraw, Settings, SettingsAfterAWin };
 constexpr int Screens = 6;
 
-// An item of the Game menu and the button it stands for; whether the item can be chosen on
-// each screen, in the order of Scene.
+// An item of the Game menu and the button it stands for, if any; whether the item can be
+// chosen on each screen, in the order of Scene.
 struct ItemRow {
     const char* Item;
     const char* Button;
@@ -28,6 +28,8 @@ const ItemRow GameItems[] = {
     {"GameNew", "Start", {true, false, true, true, false, false}},
     {"GameSave", "Save", {true, true, true, true, true, true}},
     {"GameLoad", "Load", {true, true, true, true, true, true}},
+    {"GameUndo", nullptr, {false, true, true, true, false, false}},
+    {"GameRedo", nullptr, {false, false, false, false, false, false}},
     {"GameHint", "Button5", {true, true, true, true, true, true}},
     {"GameSettings", "Options", {true, false, true, true, false, false}},
     {"GameQuit", "Quit", {true, true, true, true, false, false}},
@@ -84,8 +86,9 @@ TEST_P(GameMenuOnAScreen, ItemsAreEnabledExactlyWhenTheirButtonsAre) {
     Reach(GetParam());
     for (const ItemRow& row : GameItems) {
         SCOPED_TRACE(row.Item);
-        const TControl* button = Form1->FindControl(row.Button);
         EXPECT_EQ(Item(row.Item)->Enabled(), row.Enabled[static_cast<int>(GetParam())]);
+        if (!row.Button) continue;
+        const TControl* button = Form1->FindControl(row.Button);
         EXPECT_EQ(Item(row.Item)->Enabled(), button->Visible() && button->Enabled());
     }
 }
@@ -127,10 +130,9 @@ TEST_F(GameMenu, ItemsRunTheirButtons) {
 // The items take the platform's standard keys for New, Save, Open and Quit, and H.
 TEST_F(GameMenu, ItemsTakeThePlatformsStandardKeys) {
     const std::pair<const char*, QKeySequence::StandardKey> rows[] = {
-        {"GameNew", QKeySequence::New},
-        {"GameSave", QKeySequence::Save},
-        {"GameLoad", QKeySequence::Open},
-        {"GameQuit", QKeySequence::Quit}};
+        {"GameNew", QKeySequence::New},   {"GameSave", QKeySequence::Save},
+        {"GameLoad", QKeySequence::Open}, {"GameUndo", QKeySequence::Undo},
+        {"GameRedo", QKeySequence::Redo}, {"GameQuit", QKeySequence::Quit}};
     for (const auto& [name, key] : rows) {
         SCOPED_TRACE(name);
         std::vector<std::string> expected;
