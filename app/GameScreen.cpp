@@ -2,6 +2,7 @@
 #include "app/Colours.h"
 #include "app/TOptions.h"
 #include "app/Unit1.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/StatusLine.h"
@@ -25,7 +26,7 @@ void TForm1::StartClick(TObject*) {
     Edit2->SetEnabled(false);
     Edit1->Hide();
     Edit2->Hide();
-    WriteStatus(Player1Name + " is on the turn.", 70, 50);
+    WriteStatus(Player1Name + " is on the turn.", NamedMessage);
     PaintSidePanel();
     Start->SetEnabled(false);
     Options->SetEnabled(false);
@@ -55,11 +56,11 @@ void TForm1::DrawSideSwatches() {
 
 bool TForm1::PressLayer(int layer, int x, int y) {
     // While the mouse is captured a press can arrive from outside the picture: no cell.
-    if (x < 0 || x >= 160 || y < 0 || y >= 160) return false;
+    if (x < 0 || x >= LayerPixels || y < 0 || y >= LayerPixels) return false;
     // The layers stay on after a draw and show above the settings panel; while that screen
     // is open a press must not end the game again, which would bring back Start and Options.
     if (Image6->Visible()) return false;
-    const bool claims = Board->Cells[layer][(y / 40) * 4 + (x / 40)]->GetState() == 0;
+    const bool claims = Board->Cells[layer][PositionUnder(x, y)]->GetState() == 0;
     GameState.Turn = (GameState.Turn + 1) % 2;
     Board->Click(x, y, layer);
     if (Board->CheckResult() == 0) return claims;
@@ -71,12 +72,12 @@ bool TForm1::PressLayer(int layer, int x, int y) {
 }
 
 void TForm1::MoveAt(int layer, int x, int y) {
-    if (PressLayer(layer, x, y)) History.Played(layer * 16 + (y / 40) * 4 + (x / 40));
+    if (PressLayer(layer, x, y)) History.Played(CellIndex(layer, PositionUnder(x, y)));
 }
 
 bool TForm1::PressCell(int cell) {
-    const int pos = cell % 16;
-    return PressLayer(cell / 16, (pos % 4) * 40 + 20, (pos / 4) * 40 + 20);
+    const LayerPoint centre = CellCentre(PositionOf(cell));
+    return PressLayer(LayerOf(cell), centre.X, centre.Y);
 }
 
 void TForm1::MoveTo(int cell) {

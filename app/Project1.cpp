@@ -2,8 +2,7 @@
 #include "app/Unit1.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
-
-#include <QCoreApplication>
+#include "vcl/ProgramFolder.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
@@ -11,7 +10,7 @@ int main(int argc, char** argv) {
         Application->Initialize();
         // Pictures missing from the working directory come from beside the program, or
         // from the folder an installation puts them in.
-        const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
+        const std::string programFolder = ProgramFolder();
         TBitmap::SearchPath = {programFolder, programFolder + "/../share/glimmora"};
         // The window's icon comes with the pictures.
         Application->LoadIcon("glimmora.png", TBitmap::SearchPath);

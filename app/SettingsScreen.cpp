@@ -2,7 +2,7 @@
 #include "app/Colours.h"
 #include "app/TOptions.h"
 #include "app/Unit1.h"
-#include "game/ColourSteps.h"
+#include "cube/ColourSteps.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"

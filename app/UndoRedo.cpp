@@ -1,6 +1,7 @@
 // Undo and Redo on the game screen: a position of the history is reached again by replaying
 // its moves through the press path, so the board shows what the presses would show.
 #include "app/Unit1.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/StatusLine.h"
@@ -37,7 +38,9 @@ void TForm1::RedoClick(TObject*) {
 void TForm1::ResumeAtStart() {
     Board->ClearAll();
     const CellStates& cells = History.StartCells();
-    for (int k = 0; k < 64; ++k) Board->Cells[k / 16][k % 16]->Place(cells[k], k / 16, k % 16);
+    for (int cell = 0; cell < CellCount; ++cell)
+        Board->Cells[LayerOf(cell)][PositionOf(cell)]->Place(cells[cell], LayerOf(cell),
+                                                             PositionOf(cell));
     GameState.Turn = History.StartTurn();
     GameState.Finished = 0;
     GameState.HintsShown = 0;
@@ -52,8 +55,8 @@ void TForm1::ResumeAtStart() {
     }
     Start->SetEnabled(false);
     Options->SetEnabled(false);
-    WriteStatus((History.PlayerToMove(0) == 1 ? Player1Name : Player2Name) + " is on the turn.", 70,
-                50);
+    WriteStatus((History.PlayerToMove(0) == 1 ? Player1Name : Player2Name) + " is on the turn.",
+                NamedMessage);
 }
 
 void TForm1::AfterCommand() {

@@ -4,10 +4,11 @@
 #include "support/GameWindow.h"
 #include "support/IterationTimes.h"
 
+#include "cube/Cells.h"
+#include "cube/Lines.h"
+#include "cube/Rules.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
-#include "game/Lines.h"
-#include "game/Rules.h"
 #include "game/THra.h"
 
 #include <QEvent>
@@ -57,7 +58,7 @@ public:
         for (;;) {
             const CellStates states = Board->States();
             std::vector<int> quiet;
-            for (int cell = 0; cell < 64; ++cell) {
+            for (int cell = 0; cell < CellCount; ++cell) {
                 if (states[cell] != 0) continue;
                 CellStates after = states;
                 after[cell] = NextPiece();
@@ -72,7 +73,7 @@ public:
     int TakenCell() {
         const CellStates states = Board->States();
         std::vector<int> taken;
-        for (int cell = 0; cell < 64; ++cell)
+        for (int cell = 0; cell < CellCount; ++cell)
             if (states[cell] != 0) taken.push_back(cell);
         if (!taken.empty()) return taken[random() % taken.size()];
         const int cell = QuietEmptyCell();
@@ -86,7 +87,7 @@ public:
         Restart();
         const auto& line = Lines[random() % Lines.size()].Cells;
         std::vector<int> others;
-        for (int cell = 0; cell < 64; ++cell)
+        for (int cell = 0; cell < CellCount; ++cell)
             if (std::find(line.begin(), line.end(), cell) == line.end()) others.push_back(cell);
         std::shuffle(others.begin(), others.end(), random);
         for (int k = 0; k < 3; ++k) {

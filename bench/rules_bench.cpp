@@ -2,9 +2,10 @@
 // rules, and the board's CheckResult and Hint as a press runs them.
 #include "support/GameWindow.h"
 
+#include "cube/Cells.h"
+#include "cube/Rules.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
-#include "game/Rules.h"
 #include "game/THra.h"
 
 #include <algorithm>
@@ -21,11 +22,11 @@ std::vector<CellStates> RandomPositions(bool withoutCompleteLine) {
     std::mt19937 random(20240611);
     std::vector<CellStates> positions;
     while (positions.size() < 4096) {
-        std::vector<int> order(64);
+        std::vector<int> order(CellCount);
         std::iota(order.begin(), order.end(), 0);
         std::shuffle(order.begin(), order.end(), random);
         CellStates states{};
-        for (int move = 0; move < 64; ++move) {
+        for (int move = 0; move < CellCount; ++move) {
             states[order[move]] = move % 2 == 0 ? 1 : -1;
             const bool complete = FirstCompleteLine(states) >= 0;
             if (!complete || !withoutCompleteLine) positions.push_back(states);
@@ -47,7 +48,7 @@ void Rules(benchmark::State& state) {
 }
 
 // The board's own CheckResult and Hint, on positions without a complete line; the position
-// is copied into the cells within the timed loop (64 stores).
+// is copied into the cells within the timed loop (one store a cell).
 void BoardCheckResultAndHint(benchmark::State& state, bool helpOn) {
     const std::vector<CellStates> positions = RandomPositions(true);
     GameWindow window;
@@ -55,8 +56,8 @@ void BoardCheckResultAndHint(benchmark::State& state, bool helpOn) {
     GameState.HelpOn = helpOn ? 1 : 0;
     std::size_t next = 0;
     for (auto _ : state) {
-        for (int cell = 0; cell < 64; ++cell)
-            Board->Cells[cell / 16][cell % 16]->State = positions[next][cell];
+        for (int cell = 0; cell < CellCount; ++cell)
+            Board->Cell(cell).State = positions[next][cell];
         benchmark::DoNotOptimize(Board->CheckResult());
         Board->Hint();
         next = (next + 1) % positions.size();

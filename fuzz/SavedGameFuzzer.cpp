@@ -12,8 +12,12 @@
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 #include "vcl/Exceptions.h"
+#include "vcl/StrToInt.h"
 
+#include <QByteArrayView>
 #include <QImage>
+#include <QString>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -37,25 +41,56 @@ void Require(bool holds, const char* what) {
     std::abort();
 }
 
+// The UTF-8 sequence that begins at a place of a text, as Qt's decoder reads it (a
+// byte-order mark included); the one byte there when the bytes form none.
+std::string_view SequenceAt(std::string_view text, std::size_t at) {
+    for (std::size_t length = 4; length > 1; --length) {
+        const std::string_view bytes = text.substr(at, length);
+        const QByteArrayView encoded(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        const QString decoded = decoder(encoded);
+        if (bytes.size() == length && decoded.toUcs4().size() == 1 && decoded.toUtf8() == encoded)
+            return bytes;
+    }
+    return text.substr(at, 1);
+}
+
+// A character a reader gets by formatted extraction, and the text the error names it by:
+// the whole UTF-8 sequence that begins at it.
+struct Extraction {
+    char Byte;
+    std::string_view Named;
+};
+
 // The characters a reader gets by formatted extraction of one character at a time, which
 // skips white space before each: at most `count` of them.
-std::string Extracted(std::string_view text, std::size_t count) {
+std::vector<Extraction> Extracted(std::string_view text, std::size_t count) {
     std::istringstream in{std::string(text)};
-    std::string taken;
+    std::vector<Extraction> taken;
     char c;
-    while (taken.size() < count && in >> c) taken.push_back(c);
+    while (taken.size() < count && in >> c)
+        taken.push_back({c, SequenceAt(text, static_cast<std::size_t>(in.tellg()) - 1)});
     return taken;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+std::string Bytes(const std::vector<Extraction>& characters) {
+    std::string bytes;
+    for (const Extraction& c : characters) bytes += c.Byte;
+    return bytes;
 }
 
-// The error a character that is not a digit gives; a NUL, which would end the message,
-// is named by its escape.
-std::string ConvertErrorFor(char c) {
-    return "'" + (c == '\0' ? std::string("\\0") : std::string(1, c)) +
-           "' is not a valid integer value";
+bool IsDigit(const Extraction& c) {
+    return c.Byte >= '0' && c.Byte <= '9';
+}
+
+// The error that converting the named character gives.
+std::string ConvertErrorFor(std::string_view named) {
+    try {
+        StrToInt(named);
+    } catch (const EConvertError& error) {
+        return error.what();
+    }
+    return "no error";
 }
 
 // The board and everything it draws with, as the main window sets them up.
@@ -178,11 +213,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the reader must find, read the way the files were first read: three characters
     // of options.txt, up to 64 of abc.txt, each converted in the order colour, colour,
     // cells, turn.
-    const std::string settings = Extracted(options, 3);
-    const std::string cellChars = Extracted(cells, 64);
-    std::string order;
-    if (settings.size() == 3) order = settings.substr(0, 2) + cellChars + settings[2];
+    const std::vector<Extraction> settingChars = Extracted(options, 3);
+    const std::vector<Extraction> cellChars = Extracted(cells, 64);
+    std::vector<Extraction> order;
+    if (settingChars.size() == 3) {
+        order = {settingChars[0], settingChars[1]};
+        order.insert(order.end(), cellChars.begin(), cellChars.end());
+        order.push_back(settingChars[2]);
+    }
     const auto bad = std::find_if_not(order.begin(), order.end(), IsDigit);
+    const std::string settings = Bytes(settingChars);
 
     // The reader must not write as it reads: a refused pair leaves the board, the colours
     // and the turn as the previous input left them.
@@ -196,11 +236,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(bad == order.end() || !saved, "a character that is not a digit was accepted");
         } catch (const EConvertError& error) {
             Require(bad != order.end(), "a pair of digits was refused");
-            Require(error.what() == ConvertErrorFor(*bad),
+            Require(error.what() == ConvertErrorFor(bad->Named),
                     "the error does not name the first character that is not a digit");
         }
         if (!saved) Require(Snapshot::Take() == before, "a refused pair changed the board");
     }
-    if (saved) CheckLoaded(*saved, settings, cellChars);
+    if (saved) CheckLoaded(*saved, settings, Bytes(cellChars));
     return 0;
 }

@@ -2,7 +2,7 @@
 // taken back that can be replayed, for Undo and Redo.
 #pragma once
 
-#include "game/Rules.h"
+#include "cube/Cells.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 #include "game/Globals.h"
 #include "vcl/Image.h"
 
-void WriteStatus(const std::string& text, int x, int y) {
+void WriteStatus(const std::string& text, TStatusPlace at) {
     TCanvas* canvas = StatusLine->Canvas();
     canvas->FillRect(StatusLine->ClientRect());
-    canvas->TextOut(x, y, text);
+    canvas->TextOut(at.X, at.Y, text);
 }

@@ -3,5 +3,16 @@
 
 #include <string>
 
-// Wipes the status line with its brush and writes the text with its top-left at (x, y).
-void WriteStatus(const std::string& text, int x, int y);
+// Where a message's text begins on the status line.
+struct TStatusPlace {
+    int X;
+    int Y;
+};
+
+// A message that names a player: "... is on the turn.", "... is the winner.".
+inline constexpr TStatusPlace NamedMessage{70, 50};
+// The draw, " Drawn ".
+inline constexpr TStatusPlace DrawMessage{170, 50};
+
+// Wipes the status line with its brush and writes the text with its top-left at the place.
+void WriteStatus(const std::string& text, TStatusPlace at);

@@ -1,7 +1,8 @@
 // The board: the 64 cells of the cube and the board's own background picture.
 #pragma once
 
-#include "game/Rules.h"
+#include "cube/Cells.h"
+#include "cube/Rules.h"
 #include "game/TPolicko.h"
 
 #include <array>
@@ -18,12 +19,14 @@ public:
 
     std::unique_ptr<TBitmap> Background;
     // Cells[layer][position], in cell order.
-    std::array<std::array<std::unique_ptr<TPolicko>, 16>, 4> Cells;
+    std::array<std::array<std::unique_ptr<TPolicko>, PositionCount>, LayerCount> Cells;
+    // The cell of that index in cell order.
+    TPolicko& Cell(int cell) const;
 
     // Empties every cell in cell order; each shows the empty picture.
     void ClearAll();
 
-    // One move at (x, y) of a layer's picture (0 <= x, y < 160): wipes the hint marks when
+    // One move at (x, y) of a layer's picture (0 <= x, y < LayerPixels): wipes the hint marks when
     // asked to, claims the cell under the pointer, then runs the hint analysis.
     void Click(int x, int y, int layer);
     // 1 or -1 when that player owns a complete line (the first in table order, which is

@@ -1,5 +1,6 @@
 #include "game/TPolicko.h"
 
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/StatusLine.h"
@@ -11,7 +12,8 @@ TPolicko::TPolicko(int layer, int pos) : State(0), Layer(layer), Pos(pos) {
 }
 
 void TPolicko::DrawPicture(const TBitmap& picture) const {
-    LayerCanvas[Layer]->Draw((Pos % 4) * 40, (Pos / 4) * 40, picture);
+    const LayerPoint origin = CellOrigin(Pos);
+    LayerCanvas[Layer]->Draw(origin.X, origin.Y, picture);
 }
 
 void TPolicko::Clear() {
@@ -49,11 +51,11 @@ void TPolicko::ShowMove() {
     const bool taken = State == 1 || State == -1;
     if (GameState.Turn == 1 && taken) {
         DrawPicture(*PiecePictures[GameState.Player1Color]);
-        if (GameState.Finished == 0) WriteStatus(Player2Name + " is on the turn.", 70, 50);
+        if (GameState.Finished == 0) WriteStatus(Player2Name + " is on the turn.", NamedMessage);
     }
     if (GameState.Turn == 0 && taken) {
         DrawPicture(*PiecePictures[GameState.Player2Color]);
-        if (GameState.Finished == 0) WriteStatus(Player1Name + " is on the turn.", 70, 50);
+        if (GameState.Finished == 0) WriteStatus(Player1Name + " is on the turn.", NamedMessage);
     }
     if (GameState.BoardEnabled != 1)
         for (TImage* layer : LayerImages) layer->SetEnabled(GameState.BoardEnabled != 0);

@@ -6,6 +6,7 @@
 // Usage: make_screenshots PICTURES_DIR OUTDIR
 // scripts/screenshots runs it on a virtual X server.
 #include "app/Unit1.h"
+#include "cube/Cells.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
 
@@ -30,7 +31,7 @@ void Press(int layer, int position) {
     const std::array<TImage*, 4> layers = {Form1->Image1, Form1->Image2, Form1->Image3,
                                            Form1->Image4};
     QTest::mouseClick(layers[layer]->Widget(), Qt::LeftButton, {},
-                      QPoint(position % 4 * 40 + 20, position / 4 * 40 + 20));
+                      QPoint(CellCentre(position).X, CellCentre(position).Y));
 }
 
 // Moves in turn, player 1 first: {layer, position}.

@@ -1,7 +1,9 @@
 #include "storage/SavedGame.h"
 
+#include "cube/Cells.h"
 #include "vcl/FileWriter.h"
 #include "vcl/StrToInt.h"
+#include "vcl/Utf8.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,18 +18,20 @@ bool IsWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The characters of a text that are not white space, up to a count.
-std::string Characters(std::string_view text, std::size_t count) {
-    std::string taken;
-    for (char c : text) {
-        if (taken.size() == count) break;
-        if (!IsWhiteSpace(c)) taken.push_back(c);
-    }
-    return taken;
+// The places of the characters of a text that are not white space, up to a count. A
+// character is one byte, as the file is read.
+std::vector<std::size_t> Characters(std::string_view text, std::size_t count) {
+    std::vector<std::size_t> places;
+    for (std::size_t k = 0; k < text.size() && places.size() < count; ++k)
+        if (!IsWhiteSpace(text[k])) places.push_back(k);
+    return places;
 }
 
-int Digit(char c) {
-    return StrToInt(std::string(1, c));
+// The digit at a place of a text. A byte that is not one is converted together with the
+// rest of its UTF-8 sequence, so that the error names the character the player sees.
+int Digit(std::string_view text, std::size_t at) {
+    const std::optional<TUtf8Character> c = FirstUtf8Character(text.substr(at));
+    return StrToInt(text.substr(at, c ? c->Length : 1));
 }
 
 std::optional<std::string> ReadFile(const char* name) {
@@ -43,16 +47,16 @@ std::optional<std::string> ReadFile(const char* name) {
 } // namespace
 
 std::optional<TSavedGame> ParseSavedGame(std::string_view options, std::string_view cells) {
-    const std::string settings = Characters(options, 3);
+    const std::vector<std::size_t> settings = Characters(options, 3);
     if (settings.size() < 3) return std::nullopt;
     TSavedGame saved;
-    saved.Player1Color = Digit(settings[0]);
-    saved.Player2Color = Digit(settings[1]);
-    for (char c : Characters(cells, 64)) {
-        const int v = Digit(c);
+    saved.Player1Color = Digit(options, settings[0]);
+    saved.Player2Color = Digit(options, settings[1]);
+    for (std::size_t at : Characters(cells, CellCount)) {
+        const int v = Digit(cells, at);
         saved.Cells.push_back(v == 2 ? -1 : v);
     }
-    saved.Turn = Digit(settings[2]);
+    saved.Turn = Digit(options, settings[2]);
     return saved;
 }
 
@@ -67,7 +71,7 @@ std::optional<TSavedGame> ReadSavedGame() {
 void LoadCells(THra& board, const TSavedGame& saved) {
     board.ClearAll();
     for (std::size_t k = 0; k < saved.Cells.size(); ++k) {
-        const int layer = static_cast<int>(k / 16), pos = static_cast<int>(k % 16);
+        const int cell = static_cast<int>(k), layer = LayerOf(cell), pos = PositionOf(cell);
         board.Cells[layer][pos]->Place(saved.Cells[k], layer, pos);
     }
 }

@@ -18,10 +18,11 @@ struct TSavedGame {
     std::vector<int> Cells;
 };
 
-// Reads a saved game from the two files' contents. White space between characters is
-// skipped and characters after the last one needed are ignored. Returns nothing when the
-// options hold fewer than three characters. A character that is not a digit raises
-// EConvertError, for the first such one in reading order: both colours, the cells, the turn.
+// Reads a saved game from the two files' contents, a character being a byte. White space
+// between characters is skipped and characters after the last one needed are ignored.
+// Returns nothing when the options hold fewer than three characters. A character that is
+// not a digit raises EConvertError, for the first such one in reading order: both colours,
+// the cells, the turn; the message names the UTF-8 character that begins at that byte.
 std::optional<TSavedGame> ParseSavedGame(std::string_view options, std::string_view cells);
 
 // Reads both files of the working directory completely; nothing when either is missing.

@@ -1,12 +1,10 @@
 #include "vcl/Application.h"
 
+#include "vcl/FileBytes.h"
 #include "vcl/QtBridge.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -34,12 +32,9 @@ void TApplication::Initialize() {
 
 void TApplication::LoadIcon(const std::string& fileName, const std::vector<std::string>& folders) {
     for (const std::string& folder : folders) {
-        const QString path = QDir(ToQString(folder)).filePath(ToQString(fileName));
-        if (!QFileInfo(path).isFile()) continue;
-        // Told the format and not to guess, the reader loads no other image plugin.
-        QImageReader reader(path, "PNG");
-        reader.setAutoDetectImageFormat(false);
-        const QImage icon = reader.read();
+        const std::optional<std::string> bytes = ReadRegularFile(folder + '/' + fileName);
+        if (!bytes) continue;
+        const QImage icon = DecodePicture(*bytes, "PNG");
         if (icon.isNull()) continue;
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
         return;

@@ -48,8 +48,9 @@ public:
     void ShowException(const std::exception& error);
 
     // Gives every window of the application the icon in a picture file (PNG), taken from
-    // the first of the folders that holds it. Without one the windows keep the system's
-    // icon: a missing icon is no reason to stop the program.
+    // the first of the folders that holds it readable; the paths are used as their bytes.
+    // Without one the windows keep the system's icon: a missing icon is no reason to stop
+    // the program.
     void LoadIcon(const std::string& fileName, const std::vector<std::string>& folders);
 
     std::function<void(const std::exception&)> OnException;

@@ -1,11 +1,11 @@
 #include "vcl/Bitmap.h"
 
+#include "vcl/BmpLength.h"
 #include "vcl/Exceptions.h"
+#include "vcl/FileBytes.h"
 #include "vcl/QtBridge.h"
 
-#include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 
 std::vector<std::string> TBitmap::SearchPath;
@@ -16,25 +16,31 @@ TBitmap::~TBitmap() = default;
 
 namespace {
 
-QImage ReadBmp(const QString& path) {
-    if (!QFileInfo(path).isFile()) return {};
-    // Told the format and not to guess, the reader goes straight to its BMP decoder instead
-    // of first loading every image format plugin to ask.
-    QImageReader reader(path, "BMP");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+// The picture of a BMP file; a null image when the file cannot be read or holds less than
+// its whole picture.
+QImage ReadBmp(const std::string& path) {
+    const std::optional<std::string> bytes = ReadRegularFile(path);
+    if (!bytes || !HoldsAllPixels(*bytes)) return {};
+    return DecodePicture(*bytes, "BMP");
+}
+
+// Where a file is read from: a bare name of which nothing at all exists in the working
+// directory comes from the first folder of the search path that has something of that
+// name. Anything else under the name (a broken file, a folder, a dangling link) is what
+// the name means, and fails to read as that.
+std::string Located(const std::string& fileName) {
+    if (fileName.find('/') != std::string::npos || !NothingAt(fileName)) return fileName;
+    for (const std::string& folder : TBitmap::SearchPath) {
+        const std::string path = folder + '/' + fileName;
+        if (!NothingAt(path)) return path;
+    }
+    return fileName;
 }
 
 } // namespace
 
 void TBitmap::LoadFromFile(const std::string& fileName) {
-    const QString name = ToQString(fileName);
-    QImage read = ReadBmp(name);
-    if (read.isNull() && QFileInfo(name).fileName() == name)
-        for (const std::string& folder : SearchPath) {
-            read = ReadBmp(ToQString(folder) + '/' + name);
-            if (!read.isNull()) break;
-        }
+    const QImage read = ReadBmp(Located(fileName));
     if (read.isNull()) throw EFOpenError("Cannot open file \"" + fileName + "\".");
     *image = read.convertToFormat(QImage::Format_RGB32);
 }

@@ -14,10 +14,12 @@ public:
     TBitmap();
     ~TBitmap() override;
 
-    // Folders searched, in order, for a bare file name that the working directory lacks.
+    // Folders searched, in order, for a bare file name of which nothing at all exists in the
+    // working directory; the first that has something of that name is read.
     static std::vector<std::string> SearchPath;
 
-    // Loads a BMP file; raises EFOpenError naming the file when it cannot be read.
+    // Loads a BMP file by the bytes of its name; raises EFOpenError naming the file when it
+    // cannot be read or holds less than its whole picture.
     void LoadFromFile(const std::string& fileName);
 
     int Width() const;

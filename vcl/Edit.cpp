@@ -1,14 +1,17 @@
 #include "vcl/Edit.h"
 
+#include "vcl/CharacterLimit.h"
 #include "vcl/QtBridge.h"
 
 #include <QLineEdit>
 
 TEdit::TEdit(std::string name, QWidget* parent, const std::string& text, int maxLength,
              TColor color)
-    : TControl(std::move(name), new QLineEdit(parent)) {
+    : TControl(std::move(name), new QLineEdit(parent)), maxLength(maxLength) {
     auto* edit = static_cast<QLineEdit*>(Widget());
-    if (maxLength > 0) edit->setMaxLength(maxLength);
+    // The limit in place of the box's own, which counts UTF-16 code units and so can cut a
+    // character in half.
+    if (maxLength > 0) edit->setValidator(new TCharacterLimit(maxLength, edit));
     edit->setText(ToQString(text));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, ToQColor(color));
@@ -21,8 +24,4 @@ std::string TEdit::Text() const {
 
 void TEdit::SetText(const std::string& text) {
     static_cast<QLineEdit*>(Widget())->setText(ToQString(text));
-}
-
-int TEdit::MaxLength() const {
-    return static_cast<QLineEdit*>(Widget())->maxLength();
 }

@@ -2,7 +2,9 @@
 
 #include "vcl/FontFaces.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
+#include <QImageReader>
 
 QFont ToQFont(const TFont& font, QFont::StyleStrategy strategy) {
     const TFontFace face = InstalledFace(font.Name);
@@ -22,4 +24,15 @@ QFont ToQFont(const TFont& font, QFont::StyleStrategy strategy) {
         result.setPixelSize(size);
     }
     return result;
+}
+
+QImage DecodePicture(const std::string& bytes, const char* format) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    // Told the format and not to guess, the reader goes straight to its decoder instead of
+    // first loading every image format plugin to ask.
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <string>
 
@@ -27,3 +28,7 @@ inline std::string FromQString(const QString& text) {
 // The Qt font for a layer font: the face mapped to an installed one and the height
 // converted from the layer's sign convention.
 QFont ToQFont(const TFont& font, QFont::StyleStrategy strategy = QFont::PreferDefault);
+
+// The picture that the bytes of a file of this format ("BMP", "PNG") hold; a null image when
+// they hold none.
+QImage DecodePicture(const std::string& bytes, const char* format);

@@ -1,16 +1,55 @@
 #include "vcl/StrToInt.h"
 
 #include "vcl/Exceptions.h"
+#include "vcl/Utf8.h"
 
+#include <QChar>
 #include <charconv>
+#include <cstdio>
 #include <string>
 
 namespace {
 
-// The text as the message shows it: a NUL would end the message, so it is named by its escape.
+std::string Hex(unsigned value, int digits) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*X", digits, value);
+    return text;
+}
+
+// Characters that would show as nothing between the quotes, or only as a change to the
+// quote before them: controls, format characters (a byte-order mark), separators other
+// than the plain space (a no-break space) and combining marks.
+bool ShowsAsNothing(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    case QChar::Separator_Space:
+        return c != U' ';
+    default:
+        return false;
+    }
+}
+
+// The text as the message shows it, in quotes.
 std::string Quoted(std::string_view text) {
     std::string quoted = "'";
-    for (char c : text) quoted += c == '\0' ? std::string("\\0") : std::string(1, c);
+    while (!text.empty()) {
+        const std::optional<TUtf8Character> c = FirstUtf8Character(text);
+        const std::size_t length = c ? c->Length : 1;
+        if (!c || (length == 1 && ShowsAsNothing(c->CodePoint)))
+            quoted += "\\x" + Hex(static_cast<unsigned char>(text.front()), 2);
+        else if (ShowsAsNothing(c->CodePoint))
+            quoted += "\\u{" + Hex(c->CodePoint, 1) + "}";
+        else
+            quoted += text.substr(0, length);
+        text.remove_prefix(length);
+    }
     return quoted + "'";
 }
 

@@ -1,6 +1,7 @@
 #include "GameWindow.h"
 
 #include "app/TOptions.h"
+#include "cube/Cells.h"
 #include "game/Globals.h"
 #include "game/THra.h"
 #include "vcl/Bitmap.h"
@@ -39,13 +40,13 @@ namespace {
 
 QWidget* LayerWidget(int cell) {
     TImage* pictures[] = {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4};
-    return pictures[cell / 16]->Widget();
+    return pictures[LayerOf(cell)]->Widget();
 }
 
 // The middle of the cell in its layer picture.
 QPoint Middle(int cell) {
-    const int pos = cell % 16;
-    return {pos % 4 * 40 + 20, pos / 4 * 40 + 20};
+    const LayerPoint centre = CellCentre(PositionOf(cell));
+    return {centre.X, centre.Y};
 }
 
 } // namespace

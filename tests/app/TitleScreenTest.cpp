@@ -6,6 +6,7 @@
 #include "vcl/Bitmap.h"
 #include "vcl/QtBridge.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -180,7 +181,29 @@ namespace {
 class MissingPicture : public WindowFixture {
 protected:
     MissingPicture() { createInSetUp = false; }
+
+    // Creates the window in the working directory as it is: exactly one error, naming the
+    // picture, and the program ends without showing the window.
+    void CreateFailingOn(const std::string& name) {
+        errors.clear();
+        GameState = TGameState{};
+        application.emplace(argc, nullptr);
+        application->OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
+        application->CreateForm(Form1);
+        EXPECT_EQ(errors, std::vector<std::string>{"Cannot open file \"" + name + "\"."});
+        EXPECT_EQ(application->Run(), 1);
+        EXPECT_EQ(application->MainForm(), nullptr);
+        EXPECT_EQ(PiecePictures[0], nullptr);
+        application.reset();
+        delete Board;
+        Board = nullptr;
+    }
 };
+
+std::string PictureBytes(const QString& name) {
+    QFile file(QDir(PicturesFolder()).filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
 
 } // namespace
 
@@ -189,18 +212,25 @@ TEST_F(MissingPicture, IsReportedOnceAndEndsTheProgram) {
     for (const char* name : {"o4.bmp", "B.bmp", "kesz.bmp", "hatter.bmp"}) {
         SCOPED_TRACE(name);
         WorkingFolder partial(true, name);
-        errors.clear();
-        GameState = TGameState{};
-        application.emplace(argc, nullptr);
-        application->OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
-        application->CreateForm(Form1);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(name), std::string::npos);
-        EXPECT_EQ(application->Run(), 1);
-        EXPECT_EQ(application->MainForm(), nullptr);
-        EXPECT_EQ(PiecePictures[0], nullptr);
-        application.reset();
-        delete Board;
-        Board = nullptr;
+        CreateFailingOn(name);
     }
+}
+
+// A picture of the working directory that cannot be read is reported the same way, though
+// the installed one of that name could be drawn: only an absent picture is taken from there.
+TEST_F(MissingPicture, UnreadableOneIsReportedThoughOneIsInstalled) {
+    TBitmap::SearchPath = {PicturesFolder().toStdString()};
+    const std::string title = PictureBytes("glimmora.bmp");
+    const std::pair<const char*, std::string> cases[] = {
+        {"semmi.bmp", PictureBytes("semmi.bmp").substr(0, 100)},
+        {"glimmora.bmp", title.substr(0, title.size() / 2)},
+        {"o4.bmp", "BM not really a bitmap"},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        WorkingFolder partial(true, name);
+        partial.Write(name, content);
+        CreateFailingOn(name);
+    }
+    TBitmap::SearchPath.clear();
 }

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "app/TOptions.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
@@ -47,8 +48,8 @@ void WindowFixture::Press(TImage* layer, int x, int y, Qt::MouseButton button) {
 }
 
 void WindowFixture::PressCentre(int cell) {
-    const int pos = cell % 16;
-    Press(LayerImages[cell / 16], pos % 4 * 40 + 20, pos / 4 * 40 + 20);
+    const LayerPoint centre = CellCentre(PositionOf(cell));
+    Press(LayerImages[LayerOf(cell)], centre.X, centre.Y);
 }
 
 void WindowFixture::PressCentres(const std::vector<int>& cells) {
@@ -110,9 +111,9 @@ std::vector<std::string> Differences(const WindowSnapshot& before, const WindowS
     return found;
 }
 
-QImage CellPicture(const TBitmap* piece) {
+QImage CellPicture(const TBitmap* piece, const TBitmap* beneath) {
     TCanvas cell(40, 40);
-    cell.Draw(0, 0, *EmptyPicture);
+    cell.Draw(0, 0, beneath ? *beneath : static_cast<const TBitmap&>(*EmptyPicture));
     if (piece) cell.Draw(0, 0, *piece);
     return cell.Image();
 }

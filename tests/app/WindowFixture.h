@@ -3,8 +3,8 @@
 
 #include "WorkingFolder.h"
 #include "app/Unit1.h"
+#include "cube/Rules.h"
 #include "game/GameState.h"
-#include "game/Rules.h"
 #include "vcl/Application.h"
 
 #include <QImage>
@@ -57,8 +57,8 @@ WindowSnapshot TakeSnapshot();
 // What differs between two snapshots, by name; empty when they are alike.
 std::vector<std::string> Differences(const WindowSnapshot& before, const WindowSnapshot& after);
 
-// What a board cell shows: the empty picture with the piece, if any, drawn over it.
-QImage CellPicture(const TBitmap* piece);
+// What a board cell shows: the piece, if any, drawn over the empty picture or another.
+QImage CellPicture(const TBitmap* piece, const TBitmap* beneath = nullptr);
 // The 40 x 40 square of a cell on its layer's surface.
 QImage CellImage(int layer, int pos);
 // The piece a cell of this state shows in the current colours; nothing for other states.

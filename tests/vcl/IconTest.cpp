@@ -1,7 +1,9 @@
 // The application's icon: taken from the first folder that holds a readable picture.
+#include "ByteNamedFolder.h"
 #include "vcl/Application.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -65,4 +67,17 @@ TEST_F(Icon, MissingEverywhereLeavesTheIconAlone) {
     application.LoadIcon("icon.png", {first.path().toStdString()});
     application.LoadIcon("other.png", {first.path().toStdString(), second.path().toStdString()});
     EXPECT_EQ(IconColour(), qRgb(90, 90, 200));
+}
+
+// A folder whose name holds a byte that is not UTF-8 serves the icon.
+TEST_F(Icon, ComesFromAFolderWhoseNameIsNotUtf8) {
+    const ByteNamedFolder odd(first.path().toStdString(), "icons");
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(qRgb(220, 180, 20));
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&png, "PNG"));
+    odd.Write("icon.png", png.data().toStdString());
+    application.LoadIcon("icon.png", {odd.Path()});
+    EXPECT_EQ(IconColour(), qRgb(220, 180, 20));
 }

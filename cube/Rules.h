@@ -1,10 +1,9 @@
 // The rules as pure functions over the states of the 64 cells, in cell order.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include "cube/Cells.h"
 
-using CellStates = std::array<int, 64>;
+#include <cstdint>
 
 // The index into Lines of the first line whose four cells hold one same non-zero state;
 // -1 when there is none.
@@ -13,8 +12,3 @@ int FirstCompleteLine(const CellStates& states);
 // The completion cells: bit k is set when cell k is empty and the other three cells of one
 // of its lines hold the same piece.
 std::uint64_t CompletionCells(const CellStates& states);
-
-// The bit of a cell in a cell mask.
-constexpr std::uint64_t CellBit(int cell) {
-    return std::uint64_t{1} << cell;
-}

@@ -1,7 +1,7 @@
 // The 76 lines and the rule that finds the first complete one, without a board.
-#include "game/Lines.h"
+#include "cube/Lines.h"
 #include "LineTable.h"
-#include "game/Rules.h"
+#include "cube/Rules.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -75,11 +75,11 @@ TEST(FirstCompleteLine, TheEarlierOfTwoCompleteLinesCounts) {
 // A piece at (0,5) that completes pillar 5 and row 1 of layer 0 completes line 6 first.
 TEST(FirstCompleteLine, PillarFiveComesBeforeRowOneOfLayerZero) {
     CellStates states{};
-    for (int cell : {16 * 1 + 5, 16 * 2 + 5, 16 * 3 + 5, 4, 6, 7}) states[cell] = 1;
+    for (int cell : {CellIndex(1, 5), CellIndex(2, 5), CellIndex(3, 5), 4, 6, 7}) states[cell] = 1;
     EXPECT_EQ(FirstCompleteLine(states), -1);
     states[5] = 1;
     EXPECT_EQ(FirstCompleteLine(states), 5);
     // Without the pillar, the same piece completes the row, line 29.
-    states[16 * 3 + 5] = 0;
+    states[CellIndex(3, 5)] = 0;
     EXPECT_EQ(FirstCompleteLine(states), 28);
 }

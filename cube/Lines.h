@@ -2,6 +2,8 @@
 // the result test walks them, each with its cells in test and highlight order.
 #pragma once
 
+#include "cube/Cells.h"
+
 #include <algorithm>
 #include <array>
 
@@ -17,14 +19,15 @@ enum class LineFamily {
 
 struct Line {
     LineFamily Family;
-    // Cells as 16 x layer + position, the index of the cell in cell order.
-    std::array<int, 4> Cells;
+    // Cells by their index in cell order.
+    std::array<int, SideLength> Cells;
 };
 
 namespace lines_detail {
 
+// The table's short name for a cell.
 constexpr int C(int layer, int pos) {
-    return 16 * layer + pos;
+    return CellIndex(layer, pos);
 }
 
 using enum LineFamily;
@@ -119,13 +122,14 @@ namespace lines_detail {
 // and that step matches the line's family.
 constexpr bool IsStraightLineOfItsFamily(const Line& line) {
     auto coord = [](int cell, int axis) {
-        return axis == 0 ? cell / 16 : axis == 1 ? cell % 16 / 4 : cell % 4;
+        const int position = PositionOf(cell);
+        return axis == 0 ? LayerOf(cell) : axis == 1 ? RowOf(position) : ColumnOf(position);
     };
     std::array<int, 3> step{};
     for (int axis = 0; axis < 3; ++axis) {
         step[axis] = coord(line.Cells[1], axis) - coord(line.Cells[0], axis);
         if (step[axis] < -1 || step[axis] > 1) return false;
-        for (int i = 2; i < 4; ++i)
+        for (int i = 2; i < SideLength; ++i)
             if (coord(line.Cells[i], axis) - coord(line.Cells[i - 1], axis) != step[axis])
                 return false;
     }
@@ -150,7 +154,7 @@ constexpr bool IsStraightLineOfItsFamily(const Line& line) {
 }
 
 constexpr bool AllDistinctStraightLines() {
-    std::array<std::array<int, 4>, 76> sorted{};
+    std::array<std::array<int, SideLength>, 76> sorted{};
     for (std::size_t i = 0; i < Lines.size(); ++i) {
         if (!IsStraightLineOfItsFamily(Lines[i])) return false;
         sorted[i] = Lines[i].Cells;

@@ -1,5 +1,5 @@
 // Stepping a player's colour up and down through the ten colours.
-#include "game/ColourSteps.h"
+#include "cube/ColourSteps.h"
 
 #include <gtest/gtest.h>
 #include <string>

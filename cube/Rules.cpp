@@ -1,6 +1,6 @@
-#include "game/Rules.h"
+#include "cube/Rules.h"
 
-#include "game/Lines.h"
+#include "cube/Lines.h"
 
 int FirstCompleteLine(const CellStates& states) {
     for (std::size_t i = 0; i < Lines.size(); ++i) {

@@ -2,7 +2,7 @@
 // cells in test and highlight order, written out cell by cell from the game's rules.
 #pragma once
 
-#include "game/Lines.h"
+#include "cube/Lines.h"
 
 #include <array>
 
@@ -105,7 +105,7 @@ inline constexpr std::array<ExpectedLine, 76> ExpectedLines = [] {
 }();
 // clang-format on
 
-// The index of a cell in cell order: layer by layer, position by position.
+// The index of a cell of the table in cell order.
 constexpr int CellIndex(LayerPos cell) {
-    return 16 * cell.Layer + cell.Pos;
+    return CellIndex(cell.Layer, cell.Pos);
 }
