@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "cube/Cells.h"
 
 #include "game/GameState.h"
 #include "game/Globals.h"
@@ -20,7 +21,7 @@ void BoardFixture::SetUp() {
     load(EmptyPicture, "semmi.bmp");
     load(HintPicture, "B.bmp");
     for (int k = 0; k < 4; ++k) {
-        layers.push_back(std::make_unique<TCanvas>(160, 160));
+        layers.push_back(std::make_unique<TCanvas>(LayerPixels, LayerPixels));
         LayerCanvas[k] = layers.back().get();
     }
     Board = new THra;
@@ -37,9 +38,9 @@ void BoardFixture::TearDown() {
 bool BoardFixture::CellShows(int layer, int pos, const TBitmap& picture,
                              const TBitmap* beneath) const {
     const QImage& surface = LayerCanvas[layer]->Image();
-    const int left = (pos % 4) * 40, top = (pos / 4) * 40;
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x) {
+    const auto [left, top] = CellOrigin(pos);
+    for (int y = 0; y < CellPixels; ++y)
+        for (int x = 0; x < CellPixels; ++x) {
             QRgb expected = picture.Image().pixel(x, y);
             if (picture.Transparent && expected == qRgb(255, 255, 255))
                 expected = beneath ? beneath->Image().pixel(x, y) : expected;
@@ -50,9 +51,9 @@ bool BoardFixture::CellShows(int layer, int pos, const TBitmap& picture,
 
 bool BoardFixture::CellIsBlank(int layer, int pos) const {
     const QImage& surface = LayerCanvas[layer]->Image();
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x)
-            if (surface.pixel((pos % 4) * 40 + x, (pos / 4) * 40 + y) != qRgb(255, 255, 255))
+    for (int y = 0; y < CellPixels; ++y)
+        for (int x = 0; x < CellPixels; ++x)
+            if (surface.pixel(CellOrigin(pos).X + x, CellOrigin(pos).Y + y) != qRgb(255, 255, 255))
                 return false;
     return true;
 }

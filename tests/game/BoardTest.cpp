@@ -1,5 +1,6 @@
 // The board and its cells: creation, clearing, redrawing, placing.
 #include "BoardFixture.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "vcl/Exceptions.h"
@@ -46,7 +47,7 @@ TEST_F(Board_, CellsDrawAtTheirOrigin) {
         for (int layer : {0, 1, 3}) {
             EXPECT_TRUE(CellIsBlank(layer, pos));
         }
-        layers[2] = std::make_unique<TCanvas>(160, 160);
+        layers[2] = std::make_unique<TCanvas>(LayerPixels, LayerPixels);
         LayerCanvas[2] = layers[2].get();
     }
 }
@@ -54,14 +55,14 @@ TEST_F(Board_, CellsDrawAtTheirOrigin) {
 // ClearAll from any state empties every cell, shows the empty picture, enables the board.
 TEST_F(Board_, ClearAllEmptiesEverythingFromAnyState) {
     // Every state a loaded file can give: empty, either player, and a stray digit.
-    for (int k = 0; k < 64; ++k)
-        Board->Cells[k / 16][k % 16]->Place(k == 5 ? 7 : k % 3 - 1, k / 16, k % 16);
+    for (int k = 0; k < CellCount; ++k)
+        Board->Cell(k).Place(k == 5 ? 7 : k % 3 - 1, LayerOf(k), PositionOf(k));
     GameState.BoardEnabled = 0;
     Board->ClearAll();
     EXPECT_EQ(GameState.BoardEnabled, 1);
-    for (int k = 0; k < 64; ++k) {
-        EXPECT_EQ(Board->Cells[k / 16][k % 16]->GetState(), 0);
-        EXPECT_TRUE(CellShows(k / 16, k % 16, *EmptyPicture));
+    for (int k = 0; k < CellCount; ++k) {
+        EXPECT_EQ(Board->Cell(k).GetState(), 0);
+        EXPECT_TRUE(CellShows(LayerOf(k), PositionOf(k), *EmptyPicture));
     }
 }
 
@@ -106,6 +107,6 @@ TEST_F(Board_, PlaceDrawsPiecesAndFlipsTheTurn) {
     EXPECT_TRUE(CellShows(0, 2, *PiecePictures[9], EmptyPicture));
     EXPECT_TRUE(CellShows(0, 3, *EmptyPicture));
     EXPECT_EQ(Board->Cells[0][3]->GetState(), 7);
-    for (int k = 0; k < 64; ++k) Board->Cells[k / 16][k % 16]->Place(0, k / 16, k % 16);
+    for (int k = 0; k < CellCount; ++k) Board->Cell(k).Place(0, LayerOf(k), PositionOf(k));
     EXPECT_EQ(GameState.Turn, 0);
 }

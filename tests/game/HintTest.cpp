@@ -2,6 +2,7 @@
 #include "BoardFixture.h"
 #include "HintPositions.h"
 #include "LineTable.h"
+#include "cube/Cells.h"
 #include "cube/Rules.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
@@ -110,9 +111,9 @@ TEST_F(Hint, MarkCoversTheEmptyPictureAndNothingElse) {
     for (int pos : {4, 5, 6}) Board->Cells[2][pos]->Place(1, 2, pos);
     Board->Cells[1][9]->Place(-1, 1, 9);
     AskForHints();
-    for (int k = 0; k < 64; ++k) {
+    for (int k = 0; k < CellCount; ++k) {
         SCOPED_TRACE("cell " + std::to_string(k));
-        const int layer = k / 16, pos = k % 16;
+        const int layer = LayerOf(k), pos = PositionOf(k);
         const int state = Board->Cells[layer][pos]->GetState();
         if (layer == 2 && pos == 7)
             EXPECT_TRUE(CellShows(layer, pos, *HintPicture));

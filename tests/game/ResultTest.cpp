@@ -1,6 +1,7 @@
 // The result test on the board: wins, draws, the highlight and the announcement.
 #include "BoardFixture.h"
 #include "LineTable.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "vcl/Form.h"
@@ -83,8 +84,8 @@ protected:
 
     // Sets the cells as a file would, without drawing, and paints them as they are.
     void SetCells(std::string_view cube) {
-        for (int k = 0; k < 64; ++k) {
-            TPolicko& cell = *Board->Cells[k / 16][k % 16];
+        for (int k = 0; k < CellCount; ++k) {
+            TPolicko& cell = Board->Cell(k);
             cell.State = cube[k] == 'x' ? 1 : cube[k] == 'o' ? -1 : 0;
             cell.Redraw();
         }
@@ -111,15 +112,17 @@ protected:
     // The line is highlighted under the pieces; every other cell shows a piece or is empty.
     void ExpectOnlyLineHighlighted(std::size_t index, int pieceState) const {
         const std::vector<int> line = CellsOf(index);
-        for (int k = 0; k < 64; ++k) {
-            const int state = Board->Cells[k / 16][k % 16]->State;
+        for (int k = 0; k < CellCount; ++k) {
+            const int state = Board->Cell(k).State;
             if (std::find(line.begin(), line.end(), k) != line.end())
-                EXPECT_TRUE(CellShows(k / 16, k % 16, Piece(pieceState), HighlightPicture))
+                EXPECT_TRUE(
+                    CellShows(LayerOf(k), PositionOf(k), Piece(pieceState), HighlightPicture))
                     << "cell " << k;
             else if (state == 0)
-                EXPECT_TRUE(CellShows(k / 16, k % 16, *EmptyPicture)) << "cell " << k;
+                EXPECT_TRUE(CellShows(LayerOf(k), PositionOf(k), *EmptyPicture)) << "cell " << k;
             else
-                EXPECT_TRUE(CellShows(k / 16, k % 16, Piece(state), EmptyPicture)) << "cell " << k;
+                EXPECT_TRUE(CellShows(LayerOf(k), PositionOf(k), Piece(state), EmptyPicture))
+                    << "cell " << k;
         }
     }
 
@@ -149,10 +152,10 @@ private:
     void Painted(int layer) {
         const QImage& now = LayerCanvas[layer]->Image();
         for (int pos = 0; pos < 16; ++pos) {
-            const QRect square((pos % 4) * 40, (pos / 4) * 40, 40, 40);
+            const QRect square(CellOrigin(pos).X, CellOrigin(pos).Y, CellPixels, CellPixels);
             if (now.copy(square) == seen[layer].copy(square)) continue;
-            if (painted.empty() || painted.back() != 16 * layer + pos)
-                painted.push_back(16 * layer + pos);
+            if (painted.empty() || painted.back() != CellIndex(layer, pos))
+                painted.push_back(CellIndex(layer, pos));
         }
         seen[layer] = now.copy();
     }
@@ -248,7 +251,7 @@ TEST_F(Result, FullCubeWithoutALineIsADraw) {
 
 // 63 occupied cells without a line go on, wherever the empty cell is; so does an empty cube.
 TEST_F(Result, CubeWithAnEmptyCellGoesOn) {
-    for (int empty = 0; empty < 64; ++empty) {
+    for (int empty = 0; empty < CellCount; ++empty) {
         SCOPED_TRACE(empty);
         std::string cube(DrawnCube);
         cube[empty] = '.';
