@@ -105,8 +105,15 @@ constexpr std::array<TMenuItemDescription<TForm1>, 11> GameItems{{
      .Button = &TForm1::Quit},
 }};
 
-constexpr std::array<TMenuDescription<TForm1>, 1> Menu{{
+constexpr std::array<TMenuItemDescription<TForm1>, 2> HelpItems{{
+    {.Name = "HelpHowToPlay", .Caption = "&How to play", .ShortCut = {.Keys = "F1"},
+     .OnClick = &TForm1::HowToPlayClick},
+    {.Name = "HelpAbout", .Caption = "&About Glimmora", .OnClick = &TForm1::AboutClick},
+}};
+
+constexpr std::array<TMenuDescription<TForm1>, 2> Menu{{
     {.Name = "GameMenu", .Caption = "&Game", .Items = GameItems},
+    {.Name = "HelpMenu", .Caption = "&Help", .Items = HelpItems},
 }};
 // clang-format on
 

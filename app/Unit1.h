@@ -4,11 +4,14 @@
 
 #include "game/MoveHistory.h"
 #include "vcl/Button.h"
+#include "vcl/Dialog.h"
 #include "vcl/Edit.h"
 #include "vcl/Form.h"
 #include "vcl/Image.h"
 #include "vcl/MenuItem.h"
 #include "vcl/RadioButton.h"
+
+#include <memory>
 
 class TForm1 : public TForm {
 public:
@@ -44,6 +47,10 @@ public:
     TMenuItem* GameUndo;
     TMenuItem* GameRedo;
 
+    // The Help menu's dialogs, made when first opened.
+    std::unique_ptr<TDialog> HowToPlayDialog;
+    std::unique_ptr<TDialog> AboutDialog;
+
     void FormCreate(TObject* Sender);
     void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void Image3MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -65,6 +72,8 @@ public:
     void RadioButton2Click(TObject* Sender);
     void UndoClick(TObject* Sender);
     void RedoClick(TObject* Sender);
+    void HowToPlayClick(TObject* Sender);
+    void AboutClick(TObject* Sender);
 
 private:
     // One press on the picture of a layer: the move, then the end of the game if any. True

@@ -11,6 +11,7 @@
 #include "vcl/Bitmap.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -39,10 +40,11 @@ void Play(std::initializer_list<std::pair<int, int>> moves) {
     for (const auto& [layer, position] : moves) Press(layer, position);
 }
 
-bool Shoot(const QDir& folder, const char* name) {
+// Saves what a widget shows, the window's client area unless told otherwise.
+bool Shoot(const QDir& folder, const char* name, QWidget* widget = Form1->Widget()) {
     QApplication::processEvents();
     const QString path = folder.filePath(QString::fromLatin1(name));
-    if (Form1->Widget()->grab().toImage().save(path, "PNG")) return true;
+    if (widget->grab().toImage().save(path, "PNG")) return true;
     std::fprintf(stderr, "make_screenshots: cannot write %s\n", qPrintable(path));
     return false;
 }
@@ -77,6 +79,10 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(Form1->Widget())) return 1;
 
     bool ok = Shoot(out, "title.png");
+
+    Form1->Menu()->Find("HelpHowToPlay")->Click();
+    ok = Shoot(out, "howtoplay.png", Form1->HowToPlayDialog->Widget()) && ok;
+    Form1->HowToPlayDialog->Close();
 
     Click(Form1->Options);
     ok = Shoot(out, "settings.png") && ok;

@@ -16,7 +16,7 @@ namespace {
 enum class Scene { Title, Game, AfterAWin, AfterADraw, Settings, SettingsAfterAWin };
 constexpr int Screens = 6;
 
-// An item of the Game menu and the button it stands for, if any; whether the item can be
+// An item of the menu and the button it stands for, if any; whether the item can be
 // chosen on each screen, in the order of Scene.
 struct ItemRow {
     const char* Item;
@@ -33,6 +33,8 @@ const ItemRow GameItems[] = {
     {"GameHint", "Button5", {true, true, true, true, true, true}},
     {"GameSettings", "Options", {true, false, true, true, false, false}},
     {"GameQuit", "Quit", {true, true, true, true, false, false}},
+    {"HelpHowToPlay", nullptr, {true, true, true, true, true, true}},
+    {"HelpAbout", nullptr, {true, true, true, true, true, true}},
 };
 
 std::string ScreenName(Scene screen) {
@@ -80,7 +82,7 @@ class GameMenuOnAScreen : public GameMenu, public testing::WithParamInterface<Sc
 
 } // namespace
 
-// On every screen each item of the Game menu can be chosen exactly when its button can be
+// On every screen each item of the menu can be chosen exactly when its button can be
 // clicked, as the table says.
 TEST_P(GameMenuOnAScreen, ItemsAreEnabledExactlyWhenTheirButtonsAre) {
     Reach(GetParam());
