@@ -68,5 +68,6 @@ void DrawCubePicture(TCanvas& canvas) {
     Line(canvas, line.front(), line.back());
     canvas.Pen = {CubePictureLine, 1};
     canvas.Brush.Color = CubePictureLine;
-    for (TPoint centre : line) canvas.Ellipse(centre.X - 7, centre.Y - 6, centre.X + 8, centre.Y + 7);
+    for (TPoint centre : line)
+        canvas.Ellipse(centre.X - 7, centre.Y - 6, centre.X + 8, centre.Y + 7);
 }

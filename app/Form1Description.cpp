@@ -105,14 +105,26 @@ constexpr std::array<TMenuItemDescription<TForm1>, 11> GameItems{{
      .Button = &TForm1::Quit},
 }};
 
+// The Players menu; the window adds the computer's levels of strength below the line.
+constexpr std::array<TMenuItemDescription<TForm1>, 4> PlayersItems{{
+    {MENUITEM(TForm1, PlayersTwo), .Caption = "&Two players", .GroupIndex = 1, .Checked = true,
+     .OnClick = &TForm1::PlayersClick},
+    {MENUITEM(TForm1, PlayersComputer2), .Caption = "The computer plays player &2",
+     .GroupIndex = 1, .Enabled = false, .OnClick = &TForm1::PlayersClick},
+    {MENUITEM(TForm1, PlayersComputer1), .Caption = "The computer plays player &1",
+     .GroupIndex = 1, .Enabled = false, .OnClick = &TForm1::PlayersClick},
+    {.Name = "PlayersLine", .Caption = "-"},
+}};
+
 constexpr std::array<TMenuItemDescription<TForm1>, 2> HelpItems{{
     {.Name = "HelpHowToPlay", .Caption = "&How to play", .ShortCut = {.Keys = "F1"},
      .OnClick = &TForm1::HowToPlayClick},
     {.Name = "HelpAbout", .Caption = "&About Glimmora", .OnClick = &TForm1::AboutClick},
 }};
 
-constexpr std::array<TMenuDescription<TForm1>, 2> Menu{{
+constexpr std::array<TMenuDescription<TForm1>, 3> Menu{{
     {.Name = "GameMenu", .Caption = "&Game", .Items = GameItems},
+    {MENUITEM(TForm1, PlayersMenu), .Caption = "&Players", .Items = PlayersItems},
     {.Name = "HelpMenu", .Caption = "&Help", .Items = HelpItems},
 }};
 // clang-format on

@@ -17,7 +17,7 @@ bool OnGameScreen(const TForm1& form) {
 } // namespace
 
 void TForm1::UndoClick(TObject*) {
-    const int target = History.UndoTarget(0);
+    const int target = History.UndoTarget(ComputerPlayer());
     if (!OnGameScreen(*this) || target < 0) return;
     History.TakeBack(target);
     ResumeAtStart();
@@ -29,7 +29,8 @@ void TForm1::UndoClick(TObject*) {
 
 void TForm1::RedoClick(TObject*) {
     if (!OnGameScreen(*this)) return;
-    for (int count = History.RedoCount(0); count > 0; --count) MoveTo(History.NextRedo());
+    for (int count = History.RedoCount(ComputerPlayer()); count > 0; --count)
+        MoveTo(History.NextRedo());
     AfterCommand();
 }
 
@@ -61,6 +62,6 @@ void TForm1::ResumeAtStart() {
 
 void TForm1::AfterCommand() {
     const bool onGameScreen = OnGameScreen(*this);
-    GameUndo->SetEnabled(onGameScreen && History.UndoTarget(0) >= 0);
-    GameRedo->SetEnabled(onGameScreen && History.RedoCount(0) > 0);
+    GameUndo->SetEnabled(onGameScreen && History.UndoTarget(ComputerPlayer()) >= 0);
+    GameRedo->SetEnabled(onGameScreen && History.RedoCount(ComputerPlayer()) > 0);
 }

@@ -2,6 +2,7 @@
 // also says what each is for), and its event handlers.
 #pragma once
 
+#include "app/Mover.h"
 #include "game/MoveHistory.h"
 #include "vcl/Button.h"
 #include "vcl/Dialog.h"
@@ -10,8 +11,10 @@
 #include "vcl/Image.h"
 #include "vcl/MenuItem.h"
 #include "vcl/RadioButton.h"
+#include "vcl/UserSettings.h"
 
 #include <memory>
+#include <vector>
 
 class TForm1 : public TForm {
 public:
@@ -46,6 +49,12 @@ public:
     // The menu items the window changes; the others stand for their buttons.
     TMenuItem* GameUndo;
     TMenuItem* GameRedo;
+    TMenuItem* PlayersMenu;
+    TMenuItem* PlayersTwo;
+    TMenuItem* PlayersComputer2;
+    TMenuItem* PlayersComputer1;
+    // One item for each level of the computer's strength, weakest first.
+    std::vector<TMenuItem*> StrengthItems;
 
     // The Help menu's dialogs, made when first opened.
     std::unique_ptr<TDialog> HowToPlayDialog;
@@ -74,6 +83,13 @@ public:
     void RedoClick(TObject* Sender);
     void HowToPlayClick(TObject* Sender);
     void AboutClick(TObject* Sender);
+    void PlayersClick(TObject* Sender);
+    void StrengthClick(TObject* Sender);
+
+    // Gives the window what plays the computer's moves: its levels become the strength
+    // items, the computer can be chosen, and the choice and strength of the last run come
+    // back. Without one the game is for two people only.
+    void UseMover(std::unique_ptr<TMover> mover);
 
 private:
     // One press on the picture of a layer: the move, then the end of the game if any. True
@@ -95,7 +111,16 @@ private:
     // The position the history began at, on the game screen of a game that goes on.
     void ResumeAtStart();
 
+    // The player the computer plays, 1 or 2; 0 when people play both.
+    int ComputerPlayer() const { return computer; }
+    // The name boxes and, in a game, the names after the players' choice changed.
+    void NameThePlayers();
+
     TMoveHistory History;
+    std::unique_ptr<TMover> Mover;
+    int computer = 0;
+    int strength = 0;
+    TUserSettings Settings{"glimmora"};
 };
 
 extern TForm1* Form1;

@@ -10,6 +10,11 @@
 #include <QTest>
 
 void WindowFixture::SetUp() {
+    // Every test begins as a first run: no choices remembered from another test. The test
+    // program keeps them in a temporary folder of its own.
+    const QString configuration = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(configuration.isEmpty());
+    QDir(configuration + "/glimmora").removeRecursively();
     if (createInSetUp) CreateWindow();
 }
 
@@ -20,6 +25,7 @@ void WindowFixture::CreateWindow() {
     application.emplace(argc, nullptr);
     application->OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
     application->CreateForm(Form1);
+    Form1->UseMover(std::make_unique<StandInMover>(mover));
     Form1->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Widget()));
 }

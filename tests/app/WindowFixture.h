@@ -1,6 +1,7 @@
 // The real main window, created as the program creates it, in a fresh working directory.
 #pragma once
 
+#include "StandInMover.h"
 #include "WorkingFolder.h"
 #include "app/Unit1.h"
 #include "cube/Rules.h"
@@ -20,7 +21,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates the window (SetUp does it unless a test wants to prepare the folder first).
+    // Creates the window as the program does, with the stand-in for the engine (SetUp does
+    // it unless a test wants to prepare the folder first).
     void CreateWindow();
 
     void Click(TButton* button);
@@ -34,6 +36,8 @@ protected:
     QImage Screenshot() const;
 
     WorkingFolder folder;
+    // The stand-in's controls, kept across the windows of one test.
+    std::shared_ptr<MoverControl> mover = std::make_shared<MoverControl>();
     int argc = 0;
     std::optional<TApplication> application;
     std::vector<std::string> errors;

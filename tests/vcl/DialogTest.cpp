@@ -1,8 +1,8 @@
 // A dialog over a window: it opens without blocking, modal to its window, shows its text and
 // picture, and OK or Escape closes it.
+#include "vcl/Dialog.h"
 #include "vcl/Application.h"
 #include "vcl/Canvas.h"
-#include "vcl/Dialog.h"
 
 #include <QApplication>
 #include <QDialog>
