@@ -2,12 +2,19 @@
 #include "app/Unit1.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
+#include "vcl/DataFolder.h"
 #include "vcl/ProgramFolder.h"
+
+#include <algorithm>
+#include <string_view>
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
     try {
         Application->Initialize();
+        // The desktop's command: the saved game goes in the player's data folder.
+        if (std::find(argv + 1, argv + argc, std::string_view("--data-folder")) != argv + argc)
+            EnterDataFolder("glimmora");
         // Pictures missing from the working directory come from beside the program, or
         // from the folder an installation puts them in.
         const std::string programFolder = ProgramFolder();

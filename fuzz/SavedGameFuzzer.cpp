@@ -1,10 +1,14 @@
 // Feeds the saved-game reader any pair of files a player could leave in the working folder and
 // checks that each pair ends in a fully loaded board or in the conversion error with nothing
-// changed.
+// changed. The pair is written as real files into a temporary folder, and read from there by
+// the reader Load uses.
 //
 // An input is split into the two files: its first byte is the length of options.txt, the
 // bytes after it are options.txt and then abc.txt (options.txt takes what there is when the
 // input is shorter).
+#include "BoardSquares.h"
+#include "Pictures.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
@@ -18,6 +22,9 @@
 #include <QImage>
 #include <QString>
 #include <QStringDecoder>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -104,30 +111,29 @@ struct Scene {
 
 Scene* scene = nullptr;
 
+// The temporary folder the files are written into and read from.
+std::string filesFolder;
+
+void RemoveFilesFolder() {
+    ::unlink((filesFolder + "/options.txt").c_str());
+    ::unlink((filesFolder + "/abc.txt").c_str());
+    ::rmdir(filesFolder.c_str());
+}
+
+// Writes one file of the temporary folder with exactly these bytes.
+void WriteFile(const char* name, std::string_view bytes) {
+    const int file =
+        ::open((filesFolder + "/" + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    Require(file >= 0, "cannot create a file in the temporary folder");
+    Require(::write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()),
+            "cannot write a file in the temporary folder");
+    ::close(file);
+}
+
 TBitmap* LoadPicture(const std::string& name) {
     scene->pictures.push_back(std::make_unique<TBitmap>());
     scene->pictures.back()->LoadFromFile(name);
     return scene->pictures.back().get();
-}
-
-// A cell's picture with a piece, if any, drawn over it.
-QImage Composed(const TBitmap& beneath, const TBitmap* piece) {
-    TCanvas canvas(40, 40);
-    canvas.Draw(0, 0, beneath);
-    if (piece) canvas.Draw(0, 0, *piece);
-    return canvas.Image();
-}
-
-// True when the cell's square on its layer shows exactly this 40 x 40 picture.
-bool CellShows(int layer, int pos, const QImage& expected) {
-    const QImage& surface = LayerCanvas[layer]->Image();
-    const int left = (pos % 4) * 40, top = (pos / 4) * 40;
-    for (int y = 0; y < 40; ++y) {
-        const auto* shown = reinterpret_cast<const QRgb*>(surface.constScanLine(top + y)) + left;
-        const auto* wanted = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
-        if (!std::equal(shown, shown + 40, wanted)) return false;
-    }
-    return true;
 }
 
 // Everything a load may change, to show that a refused pair changed nothing.
@@ -163,19 +169,19 @@ void CheckLoaded(const TSavedGame& saved, const std::string& settings, const std
     GameState.Turn = saved.Turn;
 
     const CellStates states = Board->States();
-    for (int k = 0; k < 64; ++k) {
+    for (int k = 0; k < CellCount; ++k) {
         const int digit = k < static_cast<int>(cells.size()) ? cells[k] - '0' : 0;
         const int state = digit == 2 ? -1 : digit;
         Require(states[k] == state, "a cell does not hold what the file says");
         const QImage& shown = state == 1    ? scene->pieceOverEmpty[saved.Player1Color]
                               : state == -1 ? scene->pieceOverEmpty[saved.Player2Color]
                                             : scene->empty;
-        Require(CellShows(k / 16, k % 16, shown), "a cell does not show what it holds");
+        Require(CellSquare(k) == shown, "a cell does not show what it holds");
     }
     Require(GameState.BoardEnabled == 1, "the loaded board does not take presses");
     // Saving the loaded game gives the files back in their plain form.
     Require(OptionsText(GameState) == settings, "saving does not give the options back");
-    Require(CellsText(*Board) == cells + std::string(64 - cells.size(), '0'),
+    Require(CellsText(*Board) == cells + std::string(CellCount - cells.size(), '0'),
             "saving does not give the cells back");
 }
 
@@ -193,11 +199,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
     HighlightPicture = LoadPicture("szin.bmp");
     HintPicture = LoadPicture("B.bmp");
     for (int k = 0; k < 4; ++k) {
-        scene->layers.push_back(std::make_unique<TCanvas>(160, 160));
+        scene->layers.push_back(std::make_unique<TCanvas>(LayerPixels, LayerPixels));
         LayerCanvas[k] = scene->layers.back().get();
     }
     Board = new THra;
     Board->ClearAll();
+    const char* temporary = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(temporary && *temporary ? temporary : "/tmp") + "/saved_game_fuzzer-XXXXXX";
+    Require(::mkdtemp(pattern.data()) != nullptr, "no temporary folder");
+    filesFolder = pattern;
+    std::atexit(RemoveFilesFolder);
     scene->empty = Composed(*EmptyPicture, nullptr);
     for (int k = 0; k < 10; ++k)
         scene->pieceOverEmpty[k] = Composed(*EmptyPicture, PiecePictures[k]);
@@ -214,7 +226,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // of options.txt, up to 64 of abc.txt, each converted in the order colour, colour,
     // cells, turn.
     const std::vector<Extraction> settingChars = Extracted(options, 3);
-    const std::vector<Extraction> cellChars = Extracted(cells, 64);
+    const std::vector<Extraction> cellChars = Extracted(cells, CellCount);
     std::vector<Extraction> order;
     if (settingChars.size() == 3) {
         order = {settingChars[0], settingChars[1]};
@@ -230,7 +242,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         const Snapshot before = Snapshot::Take();
         try {
-            saved = ParseSavedGame(options, cells);
+            WriteFile("options.txt", options);
+            WriteFile("abc.txt", cells);
+            saved = ReadSavedGame(filesFolder);
             Require(saved.has_value() == (settings.size() == 3),
                     "a short options file is not treated as a missing one");
             Require(bad == order.end() || !saved, "a character that is not a digit was accepted");

@@ -1,13 +1,10 @@
 #include "storage/SavedGame.h"
 
 #include "cube/Cells.h"
+#include "vcl/FileReader.h"
 #include "vcl/FileWriter.h"
 #include "vcl/StrToInt.h"
 #include "vcl/Utf8.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -34,16 +31,6 @@ int Digit(std::string_view text, std::size_t at) {
     return StrToInt(text.substr(at, c ? c->Length : 1));
 }
 
-std::optional<std::string> ReadFile(const char* name) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(name, ec)) return std::nullopt;
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 } // namespace
 
 std::optional<TSavedGame> ParseSavedGame(std::string_view options, std::string_view cells) {
@@ -60,12 +47,11 @@ std::optional<TSavedGame> ParseSavedGame(std::string_view options, std::string_v
     return saved;
 }
 
-std::optional<TSavedGame> ReadSavedGame() {
-    const std::optional<std::string> options = ReadFile(OptionsFile);
-    if (!options) return std::nullopt;
-    const std::optional<std::string> cells = ReadFile(CellsFile);
-    if (!cells) return std::nullopt;
-    return ParseSavedGame(*options, *cells);
+std::optional<TSavedGame> ReadSavedGame(const std::string& folder) {
+    const std::string names[] = {OptionsFile, CellsFile};
+    const std::vector<std::string> files = ReadFilesTogether(folder, names, LargestSavedFile);
+    if (files.size() < 2) return std::nullopt;
+    return ParseSavedGame(files[0], files[1]);
 }
 
 void LoadCells(THra& board, const TSavedGame& saved) {
@@ -91,5 +77,5 @@ void SaveGame(const TGameState& state, const THra& board) {
     // The cells go first: options.txt is replaced last, so it never stands beside cells
     // from another save.
     const TFileContent files[] = {{CellsFile, CellsText(board)}, {OptionsFile, OptionsText(state)}};
-    WriteFilesTogether(files);
+    WriteFilesTogether(files, LargestSavedFile);
 }

@@ -5,6 +5,7 @@
 #include "game/GameState.h"
 #include "game/THra.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +26,13 @@ struct TSavedGame {
 // the cells, the turn; the message names the UTF-8 character that begins at that byte.
 std::optional<TSavedGame> ParseSavedGame(std::string_view options, std::string_view cells);
 
-// Reads both files of the working directory completely; nothing when either is missing.
-std::optional<TSavedGame> ReadSavedGame();
+// A file of a saved game larger than this is none: Load refuses it and reads none of it.
+constexpr std::size_t LargestSavedFile = 1024 * 1024;
+
+// Reads both files of a folder (by default the working directory, where Load reads them), as
+// one unit with the saves in it; nothing when either is missing or is not a regular file.
+// Raises EFOpenError naming a file larger than LargestSavedFile or one that cannot be read.
+std::optional<TSavedGame> ReadSavedGame(const std::string& folder = ".");
 
 // Empties the board and places the saved cells, in the saved colours already set.
 void LoadCells(THra& board, const TSavedGame& saved);
@@ -35,5 +41,6 @@ void LoadCells(THra& board, const TSavedGame& saved);
 std::string OptionsText(const TGameState& state);
 std::string CellsText(const THra& board);
 
-// Replaces the saved game with this one, both files or neither; raises EFCreateError.
+// Replaces the saved game with this one, both files or neither, whatever stops it half-way;
+// raises EFCreateError naming the file and the reason.
 void SaveGame(const TGameState& state, const THra& board);

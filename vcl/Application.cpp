@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <csignal>
+
 TApplication* Application = nullptr;
 
 namespace {
@@ -19,6 +21,9 @@ TScreen* Screen = &theScreen;
 
 TApplication::TApplication(int& argc, char** argv) : argc(argc), argv(argv) {
     Application = this;
+    // Past a file-size limit a write then fails ("File too large"), which a save reports,
+    // instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 TApplication::~TApplication() {

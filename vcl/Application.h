@@ -14,6 +14,7 @@ class QApplication;
 
 class TApplication {
 public:
+    // Also ignores the signal of a file-size limit, so that a write past it fails instead.
     TApplication(int& argc, char** argv);
     ~TApplication();
     TApplication(const TApplication&) = delete;

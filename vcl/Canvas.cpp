@@ -3,8 +3,8 @@
 #include "vcl/Bitmap.h"
 #include "vcl/QtBridge.h"
 #include "vcl/TextCells.h"
+#include "vcl/TextEdges.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -12,7 +12,8 @@
 
 TCanvas::TCanvas(int width, int height)
     : width(width), height(height), image(std::make_unique<QImage>()),
-      texts(std::make_unique<TTextCells>()) {}
+      texts(std::make_unique<TTextCells>()),
+      edges(std::make_unique<TTextEdges>(QSize(width, height))) {}
 
 QImage& TCanvas::Surface() const {
     // Made on first use: a surface that is never drawn on costs no memory.
@@ -35,9 +36,10 @@ void TCanvas::Changed(const TRect& area) {
 
 const QFont& TCanvas::CurrentFont() {
     if (!cachedFont || !(cachedFor == Font)) {
-        // Crisp glyphs: transparent pictures key on one exact colour, and blended edges
-        // would leave a pale fringe around the text.
-        cachedFont = std::make_unique<QFont>(ToQFont(Font, QFont::NoAntialias));
+        // Smooth glyphs in shades of grey: coloured sub-pixel edges would show as fringes
+        // on the blue window and in the pictures.
+        cachedFont = std::make_unique<QFont>(ToQFont(
+            Font, QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias)));
         cachedFor = Font;
     }
     return *cachedFont;
@@ -45,59 +47,72 @@ const QFont& TCanvas::CurrentFont() {
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) return;
+    const QRect area(left, top, right - left, bottom - top);
     QPainter painter(&Surface());
-    painter.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(Brush.Color));
+    painter.fillRect(area, ToQColor(Brush.Color));
     painter.setPen(ToQColor(Pen.Color));
     // A one-pixel pen covers width + 1 pixels, so this outlines left..right - 1.
-    painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
     painter.end();
+    edges->Forget(area);
     Changed({left, top, right, bottom});
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-    QPainter(&Surface())
-        .fillRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top),
-                  ToQColor(Brush.Color));
+    const QRect area(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+    QPainter(&Surface()).fillRect(area, ToQColor(Brush.Color));
+    edges->Forget(area);
     Changed(rect);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    const QFont& font = CurrentFont();
-    const QString qtext = ToQString(text);
-    const QColor ink = ToQColor(Font.Color), paper = ToQColor(Brush.Color);
-    const QImage& cell = texts->Cell(font, ink, paper, qtext);
-    QPainter painter(&Surface());
-    if (cell.isNull()) {
-        // Glyphs that reach outside their cell may have touched anything.
-        WriteText(painter, font, ink, paper, x, y, qtext);
-        painter.end();
-        Changed({0, 0, width, height});
-        return;
+    const QRgb ink = ToQColor(Font.Color).rgb(), paper = ToQColor(Brush.Color).rgb();
+    const TWrittenText& written = texts->Find(CurrentFont(), ink, paper, ToQString(text));
+    QImage& surface = Surface();
+    const QRect cell = written.Cell.translated(x, y);
+    const QRect reach = written.Reach.translated(x, y);
+    if (written.Reach == written.Cell) {
+        QPainter(&surface).drawImage(cell.topLeft(), written.Written);
+        edges->Forget(cell);
+        edges->Keep(cell, ink, written.Edges, paper);
+    } else {
+        // The glyphs reach outside the cell, where they blend into what the surface holds.
+        QPainter(&surface).fillRect(cell, QColor(paper));
+        const QImage under = surface.copy(reach);
+        BlendInk(surface, reach.topLeft(), ink, written.Coverage);
+        const QImage& coverage = written.Coverage;
+        edges->Forget(reach, [&](int px, int py) {
+            return cell.contains(px, py) ||
+                   coverage.constScanLine(py - reach.top())[px - reach.left()] != 0;
+        });
+        edges->Keep(reach, ink, written.Edges, under);
     }
-    painter.drawImage(x, y, cell);
-    painter.end();
-    Changed({x, y, x + cell.width(), y + cell.height()});
+    Changed({reach.left(), reach.top(), reach.right() + 1, reach.bottom() + 1});
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
     const QImage& source = bitmap.Image();
+    const QRect area(x, y, source.width(), source.height());
     const bool coversAll = x == 0 && y == 0 && source.size() == QSize(width, height) &&
                            source.format() == QImage::Format_RGB32;
     if (!bitmap.Transparent && coversAll) {
         // The surface becomes the picture: both share the pixels until either is drawn on.
         *image = source;
+        edges->Forget(area);
     } else if (!bitmap.Transparent) {
         QPainter(&Surface()).drawImage(x, y, source);
+        edges->Forget(area);
     } else {
         const QRgb key = ToQColor(bitmap.TransparentColor).rgb();
         QImage& surface = Surface();
-        const QRect target = QRect(x, y, source.width(), source.height()) & surface.rect();
+        const QRect target = area & surface.rect();
         for (int ty = target.top(); ty <= target.bottom(); ++ty) {
             const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y));
             auto* to = reinterpret_cast<QRgb*>(surface.scanLine(ty));
             for (int tx = target.left(); tx <= target.right(); ++tx)
                 if (from[tx - x] != key) to[tx] = from[tx - x];
         }
+        edges->Forget(target, [&](int px, int py) { return source.pixel(px - x, py - y) != key; });
     }
     Changed({x, y, x + source.width(), y + source.height()});
 }

@@ -13,6 +13,7 @@ class QImage;
 class QFont;
 class TBitmap;
 class TTextCells;
+class TTextEdges;
 
 class TCanvas {
 public:
@@ -30,7 +31,8 @@ public:
     void Rectangle(int left, int top, int right, int bottom);
     // Fills with the brush only; right and bottom are exclusive.
     void FillRect(const TRect& rect);
-    // Writes the text with the top-left of its cell at (x, y) on the brush colour.
+    // Writes the text, smoothed, with the top-left of its cell at (x, y) on the brush
+    // colour; glyphs reaching outside the cell blend into what the surface holds there.
     void TextOut(int x, int y, const std::string& text);
     // Draws the bitmap at its own size; a transparent bitmap skips its transparent colour.
     void Draw(int x, int y, const TBitmap& bitmap);
@@ -47,6 +49,8 @@ public:
     const QImage& Image() const;
     // True while nothing has been drawn: the surface is all white.
     bool Blank() const;
+    // The edges of the text on the surface, for showing them over the window.
+    const TTextEdges& Edges() const { return *edges; }
 
     // Called after every drawing operation with the area it drew on, so the owner can
     // repaint that.
@@ -68,4 +72,5 @@ private:
     TFont cachedFor;
     std::unique_ptr<TTextCells> texts;
     TPoint penPosition;
+    std::unique_ptr<TTextEdges> edges;
 };

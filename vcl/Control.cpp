@@ -3,6 +3,7 @@
 #include "vcl/QtBridge.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QWidget>
 
 TControl::TControl(std::string name, QWidget* widget) : Name(std::move(name)), widget(widget) {}
@@ -57,9 +58,12 @@ int TControl::Height() const {
 
 void TControl::SetFont(const TFont& font) {
     widget->setFont(ToQFont(font));
+    // The font's colour only while the control is available: a disabled control keeps the
+    // desktop's greyed text, whatever colour its font has.
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
-    palette.setColor(QPalette::WindowText, ToQColor(font.Color));
-    palette.setColor(QPalette::Text, ToQColor(font.Color));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role :
+             {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+            palette.setColor(group, role, ToQColor(font.Color));
     widget->setPalette(palette);
 }

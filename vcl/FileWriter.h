@@ -1,6 +1,8 @@
-// Writing a set of files as one unit: either every file gets its new content, or none does.
+// Writing a set of files of the working directory as one unit: either every file gets its new
+// content, or none does, whatever fails and even when the program is stopped half-way.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -10,18 +12,25 @@ struct TFileContent {
     std::string Bytes;
 };
 
-// Writes each file to a temporary file beside it, then renames them into place in the given
-// order; if a rename fails, the files already replaced get their old content back. Raises
-// EFCreateError naming the file that could not be saved and why; the files are then as
+// Replaces the files with the new contents, in the given order, under the folder's lock. A
+// save that an earlier one left unfinished is finished or undone first. Each file keeps its
+// permissions (and its owner and group where the player may give them); a name that is the
+// player's own symbolic link keeps the link, and its target gets the content. A file that
+// cannot be opened for writing, is not a regular file, or is a link of another user, is
+// refused before anything is written. An old file is kept until the save is done by a hard
+// link, or where the file system has none by a copy, which a file of more than `limit` bytes
+// does not get: it is then refused. Raises EFCreateError naming the file that could not be
+// saved and why ("Could not save "abc.txt": No space left on device."); the files are then as
 // they were before.
-void WriteFilesTogether(std::span<const TFileContent> files);
+void WriteFilesTogether(std::span<const TFileContent> files, std::size_t limit);
 
-// The file operations WriteFilesTogether is made of. Each returns an empty string on success
-// and the reason otherwise; tests replace them to simulate a failing disk.
-struct TFileOperations {
-    std::function<std::string(const std::string& name, const std::string& bytes)> Write;
-    std::function<std::string(const std::string& from, const std::string& to)> Rename;
-    std::function<void(const std::string& name)> Remove;
-};
-
-TFileOperations& FileOperations();
+// For tests: called before each step of a save with the step's name, the file it concerns
+// (empty for a step of the whole save) and the path it makes, renames or removes. A non-zero
+// result makes the step fail with that error number, as if the system had refused it. The
+// steps: "mark" (the record of the save is made), "keep" (an old file is linked to its backup
+// name), "write" and "sync" (a staged file), "commit" (the record says all are complete),
+// "replace" (a staged file is renamed into place), "finish" (the backups and the record go),
+// and for a failed save "undo" and "restore" (an old file goes back).
+using TFileStepHook =
+    std::function<int(const std::string& step, const std::string& file, const std::string& path)>;
+TFileStepHook& FileStepHook();

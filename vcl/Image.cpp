@@ -1,12 +1,14 @@
 #include "vcl/Image.h"
 
 #include "vcl/Application.h"
+#include "vcl/TextEdges.h"
 
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,12 +30,13 @@ TShiftState ToShiftState(const QMouseEvent& event) {
 }
 
 // Draws part of a transparent picture's surface (RGB32, as every drawing surface is): where
-// it has the colour of its bottom-left pixel, what lies below shows through. The keyed
-// pixels go through a strip of a few rows, so no keyed copy of the whole surface is made
-// or kept.
-void DrawKeyed(QPainter& painter, const QImage& surface, const QRect& area) {
+// it has the colour of its bottom-left pixel, what lies below shows through, also through
+// that colour's share of the smoothed edges of text. The keyed pixels go through a strip of
+// a few rows, so no keyed copy of the whole surface is made or kept.
+void DrawKeyed(QPainter& painter, const TCanvas& canvas, const QRect& area) {
     if (area.isEmpty()) return;
     constexpr int StripRows = 16;
+    const QImage& surface = canvas.Image();
     const QRgb key = surface.pixel(0, surface.height() - 1);
     const int width = area.width();
     QImage strip(width, std::min(StripRows, area.height()), QImage::Format_ARGB32_Premultiplied);
@@ -45,6 +48,7 @@ void DrawKeyed(QPainter& painter, const QImage& surface, const QRect& area) {
             auto* to = reinterpret_cast<QRgb*>(strip.scanLine(row));
             for (int x = 0; x < width; ++x) to[x] = from[x] == key ? 0 : from[x];
         }
+        canvas.Edges().ShowThrough(strip, QRect(area.left(), top, width, rows), key);
         painter.drawImage(QPoint(area.left(), top), strip, QRect(0, 0, width, rows));
     }
 }
@@ -76,14 +80,17 @@ protected:
         const QRect area = event->rect() & surface.rect();
         QPainter painter(this);
         if (owner.Transparent)
-            DrawKeyed(painter, surface, area);
+            DrawKeyed(painter, canvas, area);
         else
             painter.drawImage(area.topLeft(), surface, area);
     }
 
     void mousePressEvent(QMouseEvent* event) override {
         if (!owner.OnMouseDown) return;
-        const QPoint at = event->position().toPoint();
+        // The pixel under the pointer: a point between pixels belongs to the one it lies in,
+        // as the cells do (a cell is X div 40), also under a fractional display scale.
+        const QPoint at(static_cast<int>(std::floor(event->position().x())),
+                        static_cast<int>(std::floor(event->position().y())));
         const TMouseButton button = ToMouseButton(event->button());
         const TShiftState shift = ToShiftState(*event);
         Application->Dispatch([&] { owner.OnMouseDown(&owner, button, shift, at.x(), at.y()); });

@@ -21,7 +21,8 @@ public:
     TCanvas* Canvas();
     bool HasCanvas() const { return canvas != nullptr; }
 
-    // Where the surface has the colour of its bottom-left pixel, the window shows through.
+    // Where the surface has the colour of its bottom-left pixel, the window shows through,
+    // also through that colour's share of the smoothed edges of text written on it.
     const bool Transparent;
 
     TMouseEvent OnMouseDown;

@@ -2,57 +2,79 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-
-void WriteText(QPainter& painter, const QFont& font, QColor ink, QColor paper, int x, int y,
-               const QString& text) {
-    const QFontMetrics metrics(font);
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), paper);
-    painter.setFont(font);
-    painter.setPen(ink);
-    painter.drawText(x, y + metrics.ascent(), text);
-}
+#include <algorithm>
 
 namespace {
 
-// Whether the glyphs of a text stay inside its cell: drawn alone with a margin of a cell
-// height all round, no pixel of the margin is touched.
-bool GlyphsStayInCell(const QFont& font, QColor ink, const QString& text) {
+// The colour of a pixel whose share `coverage` (0 none, 255 all) is ink and the rest paper.
+QRgb Blend(QRgb ink, QRgb paper, int coverage) {
+    const auto mix = [coverage](int a, int b) {
+        return (a * coverage + b * (255 - coverage) + 127) / 255;
+    };
+    return qRgb(mix(qRed(ink), qRed(paper)), mix(qGreen(ink), qGreen(paper)),
+                mix(qBlue(ink), qBlue(paper)));
+}
+
+// The text's glyphs, smoothed in shades of grey with no coloured sub-pixel edges, and the
+// area they and the cell take: drawn alone with a margin of a cell height all round.
+TWrittenText Rasterise(const QFont& font, const QString& text) {
     const QFontMetrics metrics(font);
     const int margin = metrics.height();
-    const QRect cell(margin, margin, metrics.horizontalAdvance(text), metrics.height());
-    QImage glyphs(cell.width() + 2 * margin, cell.height() + 2 * margin,
-                  QImage::Format_ARGB32_Premultiplied);
-    glyphs.fill(Qt::transparent);
+    const QRect cell(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    QImage glyphs(cell.width() + 2 * margin, cell.height() + 2 * margin, QImage::Format_Alpha8);
+    glyphs.fill(0);
     QPainter painter(&glyphs);
     painter.setFont(font);
-    painter.setPen(ink);
+    painter.setPen(Qt::black);
     painter.drawText(margin, margin + metrics.ascent(), text);
     painter.end();
+    int left = margin, top = margin, right = margin + cell.width(), bottom = margin + cell.height();
     for (int y = 0; y < glyphs.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
+        const uchar* line = glyphs.constScanLine(y);
         for (int x = 0; x < glyphs.width(); ++x)
-            if (line[x] != 0 && !cell.contains(x, y)) return false;
+            if (line[x] != 0) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
     }
-    return true;
+    const QRect reach(left, top, right - left, bottom - top);
+    QImage coverage = glyphs.copy(reach);
+    auto edges = std::make_shared<std::vector<TEdgePixel>>();
+    for (int y = 0; y < coverage.height(); ++y) {
+        const uchar* line = coverage.constScanLine(y);
+        for (int x = 0; x < coverage.width(); ++x)
+            if (line[x] != 0 && line[x] != 255)
+                edges->push_back({std::uint16_t(x), std::uint16_t(y), line[x]});
+    }
+    return {cell, reach.translated(-margin, -margin), std::move(coverage), std::move(edges), {}};
 }
 
 } // namespace
 
-const QImage& TTextCells::Cell(const QFont& font, QColor ink, QColor paper, const QString& text) {
+void BlendInk(QImage& target, QPoint at, QRgb ink, const QImage& coverage) {
+    const QRect area = QRect(at, coverage.size()) & target.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* share = coverage.constScanLine(y - at.y());
+        auto* to = reinterpret_cast<QRgb*>(target.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            to[x] = Blend(ink, to[x], share[x - at.x()]);
+    }
+}
+
+const TWrittenText& TTextCells::Find(const QFont& font, QRgb ink, QRgb paper, const QString& text) {
     constexpr std::size_t Kept = 8;
-    for (const Written& written : recent)
-        if (written.Text == text && written.Ink == ink.rgb() && written.Paper == paper.rgb() &&
-            written.Font == font)
-            return written.Cell;
-    QImage cell;
-    const QFontMetrics metrics(font);
-    const int advance = metrics.horizontalAdvance(text);
-    if (advance > 0 && GlyphsStayInCell(font, ink, text)) {
-        cell = QImage(advance, metrics.height(), QImage::Format_RGB32);
-        QPainter painter(&cell);
-        WriteText(painter, font, ink, paper, 0, 0, text);
+    for (const auto& kept : recent)
+        if (kept.Text == text && kept.Ink == ink && kept.Paper == paper && kept.Font == font)
+            return kept.Written;
+    TWrittenText written = Rasterise(font, text);
+    if (written.Reach == written.Cell) {
+        written.Written = QImage(written.Cell.size(), QImage::Format_RGB32);
+        written.Written.fill(paper);
+        BlendInk(written.Written, {0, 0}, ink, written.Coverage);
     }
     if (recent.size() == Kept) recent.pop_back();
-    recent.push_front({font, ink.rgb(), paper.rgb(), text, cell});
-    return recent.front().Cell;
+    recent.push_front({font, ink, paper, text, std::move(written)});
+    return recent.front().Written;
 }

@@ -1,35 +1,47 @@
 // Written text, kept for writing the same text again: used only inside the platform layer.
 #pragma once
 
-#include <QColor>
+#include "vcl/TextEdges.h"
+
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <deque>
 
-class QPainter;
+// Writes ink into the target at `at`, each pixel blended over the target's own pixel by the
+// coverage's; clipped to the target.
+void BlendInk(QImage& target, QPoint at, QRgb ink, const QImage& coverage);
 
-// Writes a text with the top-left of its cell at (x, y): the cell (advance by height) in the
-// paper colour, then the glyphs in the ink colour.
-void WriteText(QPainter& painter, const QFont& font, QColor ink, QColor paper, int x, int y,
-               const QString& text);
+// A text as its glyphs cover the pixels, with the top-left of its cell at (0, 0).
+struct TWrittenText {
+    // The advance by the font's height.
+    QRect Cell;
+    // The cell and every pixel the glyphs touch, which may lie outside it.
+    QRect Reach;
+    // How much of each pixel of Reach the glyphs cover, 0 to 255 (one byte a pixel), and
+    // the pixels they cover in part.
+    QImage Coverage;
+    TEdgePixels Edges;
+    // Where the glyphs stay in the cell: the cell as written, ink over paper. Null where they
+    // reach outside, to be blended into whatever the surface holds there.
+    QImage Written;
+};
 
-// The cells of the texts a surface wrote lately. Mostly the same few are written again and
-// again (the status line names the next player after every move), and shaping and
-// rasterising a text is most of the cost of writing it; a kept cell is copied instead.
+// The texts a surface wrote lately. Mostly the same few are written again and again (the
+// status line names the next player after every move), and shaping and rasterising a
+// text is most of the cost of writing it; a kept one is copied instead.
 class TTextCells {
 public:
-    // The cell of a text as WriteText leaves it; a null image when the glyphs reach outside
-    // the cell, so that writing it touches more than the cell and must be done in place.
-    const QImage& Cell(const QFont& font, QColor ink, QColor paper, const QString& text);
+    const TWrittenText& Find(const QFont& font, QRgb ink, QRgb paper, const QString& text);
 
 private:
-    struct Written {
+    struct Kept {
         QFont Font;
         QRgb Ink;
         QRgb Paper;
         QString Text;
-        QImage Cell;
+        TWrittenText Written;
     };
-    std::deque<Written> recent;
+    std::deque<Kept> recent;
 };

@@ -5,6 +5,7 @@
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "vcl/Bitmap.h"
+#include "vcl/QtBridge.h"
 
 #include <QImage>
 #include <QTest>
@@ -75,7 +76,7 @@ TEST_F(GamePanels, StartPaintsTheSidePanel) {
     expected.Font = {"Copperplate Gothic Light", Yellow, 15};
     expected.TextOut(20, 23, "Ann");
     expected.TextOut(20, 73, "Bartholo");
-    ASSERT_GT(CountColour(expected.Image(), QRect(20, 23, 80, 70), Yellow), 20);
+    ASSERT_LT(CountColour(expected.Image(), QRect(20, 23, 80, 70), WindowBlue), 80 * 70 - 50);
 
     const TBitmap& piece1 = *PiecePictures[4];
     const TBitmap& piece2 = *PiecePictures[0];
@@ -94,6 +95,36 @@ TEST_F(GamePanels, StartPaintsTheSidePanel) {
                 want = expected.Pixel(x, y);
             ASSERT_EQ(PanelCanvas->Pixel(x, y), want) << "at " << x << ", " << y;
         }
+}
+
+// A name's accent stays visible on the side panel, smoothed like the rest of the name:
+// "Zoé" differs from "Zoe" below it only in a small mark, together at least a pixel of ink.
+TEST_F(GamePanels, AccentOfANameShowsOnTheSidePanel) {
+    Form1->Edit1->SetText("Zoé");
+    Form1->Edit2->SetText("Zoe");
+    Click(Form1->Start);
+    ASSERT_EQ(Player1Name, "Zoé");
+    // How much of a pixel is the names' yellow rather than the panel's blue, read from the
+    // blue channel, where the two differ most.
+    const int blue = ToQColor(WindowBlue).blue(), yellow = ToQColor(Yellow).blue();
+    auto ink = [&](QRgb pixel) { return double(blue - qBlue(pixel)) / (blue - yellow); };
+    const QImage& panel = PanelCanvas->Image();
+    double accent = 0;
+    int smooth = 0;
+    QRect mark;
+    // The names are written 50 pixels apart, in the same font and colour.
+    for (int y = 15; y < 50; ++y)
+        for (int x = 15; x < 105; ++x) {
+            const double more = ink(panel.pixel(x, y)) - ink(panel.pixel(x, y + 50));
+            if (more == 0) continue;
+            accent += more;
+            smooth += more > 0.1 && more < 0.9;
+            mark |= QRect(x, y, 1, 1);
+        }
+    EXPECT_GE(accent, 1.0);
+    EXPECT_GT(smooth, 0);
+    EXPECT_LE(mark.width(), 8);
+    EXPECT_LE(mark.height(), 8);
 }
 
 // Every swatch repaints the label, the double frame and the current names of the settings

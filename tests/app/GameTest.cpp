@@ -1,4 +1,8 @@
 // A whole game in the real window: Start, presses on the layers, turns, wins and draws.
+#include "BoardSquares.h"
+#include "FractionalPress.h"
+#include "Pictures.h"
+#include "ScreenPixels.h"
 #include "ScreenStates.h"
 #include "WindowFixture.h"
 #include "game/GameState.h"
@@ -91,16 +95,8 @@ protected:
 
     // True when the cell's square shows the picture, a piece's white showing `beneath`.
     static bool CellShows(Cell cell, const TBitmap& picture, const TBitmap* beneath = nullptr) {
-        const QImage& surface = LayerCanvas[cell.Layer]->Image();
-        const int left = (cell.Pos % 4) * 40, top = (cell.Pos / 4) * 40;
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x) {
-                QRgb expected = picture.Image().pixel(x, y);
-                if (picture.Transparent && expected == qRgb(255, 255, 255) && beneath)
-                    expected = beneath->Image().pixel(x, y);
-                if (surface.pixel(left + x, top + y) != expected) return false;
-            }
-        return true;
+        return CellSquare(CellIndex(cell.Layer, cell.Pos)) ==
+               (beneath ? Composed(*beneath, &picture) : Composed(picture));
     }
 
     // Each cell shows what its state says: the empty picture or its owner's piece over it;
@@ -174,6 +170,51 @@ TEST_F(Game, StartShowsTheEmptyBoardWithPlayerOneToMove) {
     EXPECT_GT(yellow, 100);
     EXPECT_EQ(white, 0);
     EXPECT_EQ(FromQColor(shot.pixelColor(405, 262)), WindowBlue);
+}
+
+// The status text has smooth edges that blend into the window's blue behind the status
+// line: on screen no pixel of it is paler in any channel than both the text and the blue,
+// whichever text the line shows.
+TEST_F(Game, StatusTextBlendsIntoTheWindowBehindIt) {
+    const QRect line = Form1->Image5->Widget()->geometry();
+    auto expectSmoothOnBlue = [&] {
+        const QImage shot = Screenshot();
+        EXPECT_TRUE(PalerThanBoth(shot, line, ToQColor(Yellow), ToQColor(WindowBlue)).empty());
+        EXPECT_GT(Shades(shot, line, ToQColor(Yellow), ToQColor(WindowBlue)), 100);
+        // Away from the text the blue shows plainly: no trace of an earlier text.
+        const TCanvas& status = *Form1->Image5->Canvas();
+        int plain = 0;
+        for (int y = 0; y < line.height(); ++y)
+            for (int x = 0; x < line.width(); ++x)
+                if (status.Pixel(x, y) == clWhite) {
+                    ASSERT_EQ(FromQColor(shot.pixelColor(line.left() + x, line.top() + y)),
+                              WindowBlue)
+                        << x << ", " << y;
+                    ++plain;
+                }
+        EXPECT_GT(plain, line.width() * line.height() / 2);
+    };
+    StartGame();
+    expectSmoothOnBlue();
+    PressCell({0, 0});
+    ASSERT_TRUE(StatusReads("Player 2 is on the turn."));
+    expectSmoothOnBlue();
+    Play({{1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}});
+    ASSERT_TRUE(StatusReads("Player 1 is the winner."));
+    expectSmoothOnBlue();
+}
+
+// Start and Options are unavailable during a game and show their captions greyed; at the
+// game's end they are back in their black and green.
+TEST_F(Game, StartAndOptionsShowGreyedCaptionsDuringAGame) {
+    StartGame();
+    EXPECT_TRUE(Greyed(CaptionPixelsOf(Form1->Start)));
+    EXPECT_TRUE(Greyed(CaptionPixelsOf(Form1->Options)));
+    EXPECT_GT(NearColour(CaptionPixelsOf(Form1->Quit), ToQColor(clRed)), 20);
+    Play({{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}});
+    ASSERT_EQ(GameState.Finished, 1);
+    EXPECT_GT(NearColour(CaptionPixelsOf(Form1->Start), ToQColor(clGreen)), 20);
+    EXPECT_GT(NearColour(CaptionPixelsOf(Form1->Options), ToQColor(clBlack)), 20);
 }
 
 // Presses alternate between the players, each claiming the cell under the pointer,
@@ -275,6 +316,30 @@ TEST_F(Game, PressPositionsMapToCells) {
         // Through the window system: a direct press at (0, 0) would land in the middle.
         const QPoint at = LayerImages[c.layer]->Widget()->mapTo(Form1->Window(), QPoint(c.x, c.y));
         QTest::mouseClick(Form1->Window()->windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(Board->States(), expected);
+    }
+}
+
+// A press between pixels, as a fractional or large display scale reports it, takes the
+// cell of the pixel it lies in: 39.6 is still column 0, and 159.6 the last column, not a
+// press outside the picture.
+TEST_F(Game, PressBetweenPixelsTakesTheCellItLiesIn) {
+    StartGame();
+    struct Case {
+        int layer;
+        double x, y;
+        int pos;
+    };
+    const Case cases[] = {{0, 39.6, 20.5, 0},
+                          {1, 159.6, 159.6, 15},
+                          {2, 79.5, 119.99, 9},
+                          {3, 0.4, 159.5, 12},
+                          {0, 120.0, 39.9, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layer " << c.layer << " at " << c.x << ", " << c.y);
+        CellStates expected = Board->States();
+        expected[16 * c.layer + c.pos] = GameState.Turn == 0 ? 1 : -1;
+        PressBetweenPixels(LayerImages[c.layer]->Widget(), {c.x, c.y});
         EXPECT_EQ(Board->States(), expected);
     }
 }

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -51,7 +52,7 @@ struct DiskFault {
 };
 
 const DiskFault DiskFaults[] = {
-    {"disk full half-way through options.txt", true, "options.txt"},
+    {"disk full writing options.txt", true, "options.txt"},
     {"abc.txt refused its rename", false, "abc.txt"},
     {"options.txt refused its rename", false, "options.txt"},
 };
@@ -88,13 +89,8 @@ bool Shown(const TControl* control) {
 
 class MonkeyTest : public WindowFixture {
 protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        real = FileOperations();
-    }
-
     void TearDown() override {
-        FileOperations() = real;
+        FileStepHook() = nullptr;
         WindowFixture::TearDown();
     }
 
@@ -226,7 +222,7 @@ protected:
         case ActionKind::FailingSave:
             InjectFault(*a.Fault);
             QTest::mouseClick(window, Qt::LeftButton, {}, at);
-            FileOperations() = real;
+            FileStepHook() = nullptr;
             break;
         case ActionKind::Press:
             if (a.Twice)
@@ -238,19 +234,12 @@ protected:
     }
 
     void InjectFault(const DiskFault& fault) {
-        const TFileOperations ops = real;
-        const std::string file = fault.File;
-        if (fault.OnWrite)
-            FileOperations().Write = [ops, file](const std::string& name,
-                                                 const std::string& bytes) {
-                if (name == file || name.rfind(file, 0) != 0) return ops.Write(name, bytes);
-                ops.Write(name, bytes.substr(0, bytes.size() / 2));
-                return std::string("No space left on device");
-            };
-        else
-            FileOperations().Rename = [ops, file](const std::string& from, const std::string& to) {
-                return to == file ? std::string("Permission denied") : ops.Rename(from, to);
-            };
+        const std::string file = fault.File, step = fault.OnWrite ? "write" : "replace";
+        const int error = fault.OnWrite ? ENOSPC : EACCES;
+        FileStepHook() = [file, step, error](const std::string& s, const std::string& f,
+                                             const std::string&) {
+            return s == step && f == file ? error : 0;
+        };
     }
 
     std::set<std::string> FilesBesidesPictures() const {
@@ -420,7 +409,6 @@ protected:
     }
 
     std::mt19937 dice{Seed};
-    TFileOperations real;
     std::optional<SavedPosition> saved;
     bool drawn = false;
     std::map<std::pair<const TBitmap*, const TBitmap*>, QImage> pictures;

@@ -1,17 +1,22 @@
 // Load's reading of the two files: what each content of them loads, and that everything it
-// refuses leaves the game exactly as it was.
+// refuses leaves the game exactly as it was, a pipe or a file too large to be a saved game
+// included.
 #include "WindowFixture.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
 
+#include "storage/SavedGame.h"
+
 #include <QDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // One file of the working directory before Load.
 struct File {
-    enum Kind { Text, Missing, Folder } kind;
+    enum Kind { Text, Missing, Folder, Pipe, TooLarge } kind;
     std::string text;
 };
 File Text(std::string text) {
@@ -19,6 +24,9 @@ File Text(std::string text) {
 }
 const File Missing{File::Missing, {}};
 const File Folder{File::Folder, {}};
+const File Pipe{File::Pipe, {}};
+// A byte larger than a saved game can be.
+const File TooLarge{File::TooLarge, {}};
 
 struct ReaderCase {
     const char* name;
@@ -95,6 +103,12 @@ const ReaderCase Cases[] = {
     {"TwoOptionCharacters", Text("45"), Text(Position), "", "", ""},
     {"TwoOptionCharactersAmongWhiteSpace", Text(" 4 \n 5\n\n"), Text(Position), "", "", ""},
     {"TwoOptionCharactersOneNotADigit", Text("x5"), Text(Position), "", "", ""},
+    {"OptionsIsAPipe", Pipe, Text(Position), "", "", ""},
+    {"CellsIsAPipe", Text("451"), Pipe, "", "", ""},
+
+    {"OptionsTooLarge", TooLarge, Text(Position), "", "",
+     "Could not load \"options.txt\": File too large."},
+    {"CellsTooLarge", Text("451"), TooLarge, "", "", "Could not load \"abc.txt\": File too large."},
 };
 
 void PrintTo(const ReaderCase& c, std::ostream* os) {
@@ -121,9 +135,17 @@ protected:
     }
 
     void Prepare(const QString& name, const File& file) {
+        const std::string path = folder.Path(name).toStdString();
         if (file.kind == File::Text) folder.Write(name, file.text);
         if (file.kind == File::Folder) {
             ASSERT_TRUE(QDir(folder.Path()).mkdir(name));
+        }
+        if (file.kind == File::Pipe) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        }
+        if (file.kind == File::TooLarge) {
+            folder.Write(name, name == "options.txt" ? "451" : Position);
+            ASSERT_EQ(::truncate(path.c_str(), LargestSavedFile + 1), 0);
         }
     }
 };

@@ -6,9 +6,10 @@
 #include <QDir>
 #include <cerrno>
 #include <filesystem>
-#include <functional>
 #include <map>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -16,14 +17,18 @@ std::string Reason(int error) {
     return std::generic_category().message(error);
 }
 
+// What takes the place of one of the files.
+enum class Obstacle { None, Folder, Pipe };
+
 struct SaveFailure {
     const char* name;
     // A saved game lies in the folder before the failing Save.
     bool previousGame;
-    // A folder takes the name of one of the files; empty for none.
-    QString folderNamed;
-    // Breaks the disk through the file operations; nothing for a real failure.
-    std::function<void(TFileOperations&)> breakDisk;
+    Obstacle obstacle;
+    // The file the obstacle takes the name of.
+    QString obstructed;
+    // A folder that refuses every change, simulated through the writer's step hook.
+    bool readOnly;
     // The file the error names, and why.
     std::string file, reason;
 };
@@ -32,30 +37,27 @@ void PrintTo(const SaveFailure& f, std::ostream* os) {
     *os << f.name;
 }
 
-// A folder that takes no new file and lets none be renamed or removed.
-void ReadOnly(TFileOperations& ops) {
-    auto refuse = [](const std::string&, const std::string&) { return Reason(EACCES); };
-    ops.Write = refuse;
-    ops.Rename = refuse;
-    ops.Remove = [](const std::string&) {};
-}
-
 const SaveFailure Failures[] = {
-    {"ReadOnlyFolder", true, "", ReadOnly, "abc.txt", Reason(EACCES)},
-    {"ReadOnlyFolderWithoutSavedGame", false, "", ReadOnly, "abc.txt", Reason(EACCES)},
-    {"CellsIsAFolder", true, "abc.txt", nullptr, "abc.txt", Reason(EISDIR)},
-    {"OptionsIsAFolder", true, "options.txt", nullptr, "options.txt", Reason(EISDIR)},
-    {"OptionsIsAFolderWithoutSavedGame", false, "options.txt", nullptr, "options.txt",
+    {"ReadOnlyFolder", true, Obstacle::None, "", true, "abc.txt", Reason(EACCES)},
+    {"ReadOnlyFolderWithoutSavedGame", false, Obstacle::None, "", true, "abc.txt", Reason(EACCES)},
+    {"CellsIsAFolder", true, Obstacle::Folder, "abc.txt", false, "abc.txt", Reason(EISDIR)},
+    {"OptionsIsAFolder", true, Obstacle::Folder, "options.txt", false, "options.txt",
      Reason(EISDIR)},
+    {"OptionsIsAFolderWithoutSavedGame", false, Obstacle::Folder, "options.txt", false,
+     "options.txt", Reason(EISDIR)},
+    {"CellsIsAPipe", true, Obstacle::Pipe, "abc.txt", false, "abc.txt", "not a regular file"},
+    {"OptionsIsAPipe", true, Obstacle::Pipe, "options.txt", false, "options.txt",
+     "not a regular file"},
 };
 
-// Every entry of the working directory: a file's content, or a mark for a folder.
+// Every entry of the working directory: a file's content, or a mark for a folder or a pipe.
 std::map<std::string, std::string> Entries(const WorkingFolder& folder) {
     std::map<std::string, std::string> entries;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path().toStdString())) {
         const std::string name = entry.path().filename().string();
-        entries[name] =
-            entry.is_directory() ? "<folder>" : folder.Read(QString::fromStdString(name));
+        entries[name] = entry.is_directory() ? "<folder>"
+                        : entry.is_fifo()    ? "<pipe>"
+                                             : folder.Read(QString::fromStdString(name));
     }
     return entries;
 }
@@ -63,11 +65,9 @@ std::map<std::string, std::string> Entries(const WorkingFolder& folder) {
 class SaveFails : public WindowFixture, public ::testing::WithParamInterface<SaveFailure> {
 protected:
     void TearDown() override {
-        FileOperations() = workingDisk;
+        FileStepHook() = nullptr;
         WindowFixture::TearDown();
     }
-
-    const TFileOperations workingDisk = FileOperations();
 };
 
 } // namespace
@@ -81,13 +81,20 @@ TEST_P(SaveFails, NamesTheFileAndLeavesTheSavedGameAsItWas) {
     Press(Form1->Image1, 20, 20);
     if (f.previousGame) Click(Form1->Save);
     Press(Form1->Image2, 60, 60);
-    if (!f.folderNamed.isEmpty()) {
-        QFile::remove(folder.Path(f.folderNamed));
-        ASSERT_TRUE(QDir(folder.Path()).mkdir(f.folderNamed));
+    const std::string obstructed = folder.Path(f.obstructed).toStdString();
+    if (f.obstacle != Obstacle::None) QFile::remove(folder.Path(f.obstructed));
+    if (f.obstacle == Obstacle::Folder) {
+        ASSERT_TRUE(QDir(folder.Path()).mkdir(f.obstructed));
+    }
+    if (f.obstacle == Obstacle::Pipe) {
+        ASSERT_EQ(::mkfifo(obstructed.c_str(), 0644), 0);
     }
     const std::map<std::string, std::string> entriesBefore = Entries(folder);
     const WindowSnapshot before = TakeSnapshot();
-    if (f.breakDisk) f.breakDisk(FileOperations());
+    if (f.readOnly)
+        FileStepHook() = [](const std::string&, const std::string&, const std::string&) {
+            return EACCES;
+        };
 
     Click(Form1->Save);
     ASSERT_EQ(errors.size(), 1u);
@@ -98,8 +105,9 @@ TEST_P(SaveFails, NamesTheFileAndLeavesTheSavedGameAsItWas) {
     EXPECT_EQ(Entries(folder), entriesBefore);
     EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
 
-    FileOperations() = workingDisk;
-    if (!f.folderNamed.isEmpty()) QDir(folder.Path(f.folderNamed)).removeRecursively();
+    FileStepHook() = nullptr;
+    if (f.obstacle == Obstacle::Folder) QDir(folder.Path(f.obstructed)).removeRecursively();
+    if (f.obstacle == Obstacle::Pipe) ::unlink(obstructed.c_str());
     Click(Form1->Save);
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(folder.Read("options.txt"), "010");

@@ -1,5 +1,6 @@
 // The settings screen in the real window: opening and leaving it, its panel, the colour
 // buttons, the help switch and Enter.
+#include "ScreenPixels.h"
 #include "ScreenStates.h"
 #include "WindowFixture.h"
 #include "game/GameState.h"
@@ -177,6 +178,26 @@ INSTANTIATE_TEST_SUITE_P(Screens, OpenedFrom,
                                            Origin{"FinishedGame", Before::AWin, AfterAWin},
                                            Origin{"LoadedGame", Before::ALoad, AfterALoad}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// While the settings screen is open, the unavailable Start, Quit and Options show their
+// captions greyed, not green, red and black; leaving gives them their colours back.
+TEST_F(Settings, UnavailableButtonsShowGreyedCaptions) {
+    const std::pair<TButton*, TColor> buttons[] = {
+        {Form1->Start, clGreen}, {Form1->Quit, clRed}, {Form1->Options, clBlack}};
+    auto expectCaptions = [&](bool greyed) {
+        for (const auto& [button, colour] : buttons) {
+            SCOPED_TRACE(button->Name);
+            const std::vector<QColor> caption = CaptionPixelsOf(button);
+            EXPECT_EQ(Greyed(caption), greyed);
+            EXPECT_EQ(NearColour(caption, ToQColor(colour)) > 20, !greyed);
+        }
+    };
+    expectCaptions(false);
+    Open();
+    expectCaptions(true);
+    Click(Form1->Exit);
+    expectCaptions(false);
+}
 
 // The panel: the blue title, the label, the double frame with the names typed before
 // opening, and each player's swatch; on screen where the panel lies.

@@ -1,5 +1,10 @@
 #include "WindowFixture.h"
 
+#include "BoardSquares.h"
+#include "Pictures.h"
+#include "ScreenPixels.h"
+#include "cube/Cells.h"
+
 #include "app/TOptions.h"
 #include "cube/Cells.h"
 #include "game/GameState.h"
@@ -67,6 +72,10 @@ QImage WindowFixture::Screenshot() const {
     return Form1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+std::vector<QColor> WindowFixture::CaptionPixelsOf(TButton* button) const {
+    return CaptionPixels(Screenshot(), button->Widget()->geometry());
+}
+
 WindowSnapshot TakeSnapshot() {
     WindowSnapshot s{GameState,
                      Board->States(),
@@ -118,14 +127,11 @@ std::vector<std::string> Differences(const WindowSnapshot& before, const WindowS
 }
 
 QImage CellPicture(const TBitmap* piece, const TBitmap* beneath) {
-    TCanvas cell(40, 40);
-    cell.Draw(0, 0, beneath ? *beneath : static_cast<const TBitmap&>(*EmptyPicture));
-    if (piece) cell.Draw(0, 0, *piece);
-    return cell.Image();
+    return Composed(beneath ? *beneath : static_cast<const TBitmap&>(*EmptyPicture), piece);
 }
 
 QImage CellImage(int layer, int pos) {
-    return LayerCanvas[layer]->Image().copy((pos % 4) * 40, (pos / 4) * 40, 40, 40);
+    return CellSquare(CellIndex(layer, pos));
 }
 
 const TBitmap* PieceOf(int state) {

@@ -34,6 +34,8 @@ protected:
 
     // The window as it is on screen.
     QImage Screenshot() const;
+    // The pixels of a button's caption as it is on screen.
+    std::vector<QColor> CaptionPixelsOf(TButton* button) const;
 
     WorkingFolder folder;
     // The stand-in's controls, kept across the windows of one test.

@@ -1,4 +1,7 @@
 #include "BoardFixture.h"
+
+#include "BoardSquares.h"
+#include "Pictures.h"
 #include "cube/Cells.h"
 
 #include "game/GameState.h"
@@ -37,16 +40,8 @@ void BoardFixture::TearDown() {
 
 bool BoardFixture::CellShows(int layer, int pos, const TBitmap& picture,
                              const TBitmap* beneath) const {
-    const QImage& surface = LayerCanvas[layer]->Image();
-    const auto [left, top] = CellOrigin(pos);
-    for (int y = 0; y < CellPixels; ++y)
-        for (int x = 0; x < CellPixels; ++x) {
-            QRgb expected = picture.Image().pixel(x, y);
-            if (picture.Transparent && expected == qRgb(255, 255, 255))
-                expected = beneath ? beneath->Image().pixel(x, y) : expected;
-            if (surface.pixel(left + x, top + y) != expected) return false;
-        }
-    return true;
+    return CellSquare(CellIndex(layer, pos)) ==
+           (beneath ? Composed(*beneath, &picture) : Composed(picture));
 }
 
 bool BoardFixture::CellIsBlank(int layer, int pos) const {

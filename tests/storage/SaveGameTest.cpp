@@ -1,94 +1,90 @@
-// Writing the saved game as one unit.
-#include "WorkingFolder.h"
-#include "game/GameState.h"
-#include "game/THra.h"
-#include "storage/SavedGame.h"
+// Writing the saved game as one unit: the steps of a save, in order, and the names it uses.
+#include "SaveFixture.h"
 #include "vcl/FileWriter.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
 
-// One file operation as the writer asked for it.
-struct Call {
-    std::string operation, name, target;
+// One step of a save as the writer took it.
+struct Step {
+    std::string step, file, path;
+    bool operator==(const Step&) const = default;
 };
 
-class SaveGameTest : public ::testing::Test {
-protected:
-    void TearDown() override { FileOperations() = workingDisk; }
+void PrintTo(const Step& s, std::ostream* out) {
+    *out << s.step << ' ' << s.file << ' ' << s.path;
+}
 
-    // Records every file operation and lets the real one do it.
+class SaveSteps : public SaveFixture {
+protected:
+    // Records every step and lets it go on.
     void Record() {
-        const TFileOperations real = workingDisk;
-        FileOperations().Write = [this, real](const std::string& name, const std::string& bytes) {
-            calls.push_back({"write", name, ""});
-            return real.Write(name, bytes);
-        };
-        FileOperations().Rename = [this, real](const std::string& from, const std::string& to) {
-            calls.push_back({"rename", from, to});
-            return real.Rename(from, to);
-        };
-        FileOperations().Remove = [this, real](const std::string& name) {
-            calls.push_back({"remove", name, ""});
-            real.Remove(name);
+        steps.clear();
+        FileStepHook() = [this](const std::string& step, const std::string& file,
+                                const std::string& path) {
+            steps.push_back({step, file, path});
+            return 0;
         };
     }
 
-    WorkingFolder folder;
-    const TFileOperations workingDisk = FileOperations();
-    std::vector<Call> calls;
+    std::vector<Step> steps;
 };
 
-std::set<std::string> Names(const WorkingFolder& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder.Path().toStdString()))
-        names.insert(entry.path().filename().string());
-    return names;
+// The part of a name between the saved file's name and the ending: the save's own token.
+std::string TokenOf(const std::string& path, const std::string& file, const std::string& ending) {
+    const std::string start = "." + file + ".", end = "." + ending;
+    EXPECT_EQ(path.rfind(start, 0), 0u) << path;
+    EXPECT_GE(path.size(), start.size() + end.size()) << path;
+    EXPECT_EQ(path.substr(path.size() - end.size()), end) << path;
+    return path.substr(start.size(), path.size() - start.size() - end.size());
 }
 
 } // namespace
 
-// Both new files are complete beside the old ones before either replaces its old file;
-// "abc.txt" is replaced first and "options.txt" last, and nothing is left over.
-TEST_F(SaveGameTest, WritesBothFilesInTheFolderBeforeReplacingCellsThenOptions) {
-    THra board;
-    board.Cells[0][0]->State = 1;
-    board.Cells[3][15]->State = -1;
-    TGameState state;
-    state.Player1Color = 7;
-    state.Turn = 1;
-    folder.Write("options.txt", "010");
-    folder.Write("abc.txt", std::string(64, '0'));
-    const std::set<std::string> names = Names(folder);
+// Over an existing pair, a save records itself, keeps both old files, writes and syncs both new
+// ones under names of its own in the folder, commits, replaces "abc.txt" and then
+// "options.txt", and clears up: the folder then holds the two files and nothing else.
+TEST_F(SaveSteps, StagesBothUnderOwnNamesCommitsThenReplacesCellsThenOptions) {
+    Put(OldPair);
     Record();
+    Save(NewPair);
 
-    SaveGame(state, board);
+    ASSERT_EQ(steps.size(), 11u);
+    const std::string token = TokenOf(steps[0].path, "abc.txt", "pending");
+    EXPECT_EQ(token.size(), 16u);
+    const std::vector<Step> expected = {
+        {"mark", "", ".abc.txt." + token + ".pending"},
+        {"keep", "abc.txt", ".abc.txt." + token + ".old"},
+        {"keep", "options.txt", ".options.txt." + token + ".old"},
+        {"write", "abc.txt", ".abc.txt." + token + ".new"},
+        {"sync", "abc.txt", ".abc.txt." + token + ".new"},
+        {"write", "options.txt", ".options.txt." + token + ".new"},
+        {"sync", "options.txt", ".options.txt." + token + ".new"},
+        {"commit", "", ".abc.txt." + token + ".commit"},
+        {"replace", "abc.txt", "abc.txt"},
+        {"replace", "options.txt", "options.txt"},
+        {"finish", "", ".abc.txt." + token + ".commit"},
+    };
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(InFolder(), Holding(NewPair));
+}
 
-    ASSERT_EQ(calls.size(), 4u);
-    std::set<std::string> staged;
-    for (const Call& call : {calls[0], calls[1]}) {
-        ASSERT_EQ(call.operation, "write");
-        // A temporary file in the working directory, not one of the saved game's own.
-        EXPECT_EQ(fs::absolute(call.name).parent_path(), fs::current_path());
-        EXPECT_FALSE(names.count(call.name)) << call.name;
-        staged.insert(call.name);
+// A first save has no old files to keep; every save stages under names no other save uses.
+TEST_F(SaveSteps, EachSaveHasNamesOfItsOwn) {
+    std::set<std::string> tokens;
+    for (int save = 0; save < 5; ++save) {
+        Record();
+        Save(save % 2 ? OldPair : NewPair);
+        ASSERT_FALSE(steps.empty());
+        const auto keeps = std::count_if(steps.begin(), steps.end(),
+                                         [](const Step& step) { return step.step == "keep"; });
+        EXPECT_EQ(keeps, save == 0 ? 0 : 2) << save;
+        tokens.insert(TokenOf(steps[0].path, "abc.txt", "pending"));
     }
-    EXPECT_EQ(staged.size(), 2u);
-    for (auto [call, target] :
-         {std::pair{calls[2], "abc.txt"}, std::pair{calls[3], "options.txt"}}) {
-        EXPECT_EQ(call.operation, "rename");
-        EXPECT_EQ(call.target, target);
-        EXPECT_TRUE(staged.count(call.name)) << call.name;
-    }
-    EXPECT_EQ(Names(folder), names);
-    EXPECT_EQ(folder.Read("options.txt"), "711");
-    EXPECT_EQ(folder.Read("abc.txt"), "1" + std::string(62, '0') + "2");
+    EXPECT_EQ(tokens.size(), 5u);
+    EXPECT_EQ(OnDisk(), NewPair);
 }

@@ -1,192 +1,192 @@
-// Saving while the disk fails part of the way: the previous saved pair survives byte for
-// byte, nothing temporary is left behind, and the error names the file that failed.
-#include "WorkingFolder.h"
-#include "game/GameState.h"
-#include "game/THra.h"
-#include "storage/SavedGame.h"
+// Saving while the system refuses one step of it, simulated through the writer's step hook: the
+// previous saved pair survives byte for byte, nothing of the save is left behind, and the
+// error names the file that failed and why. The real disk's failures are in FullDiskTest.
+#include "ChildProcess.h"
+#include "SaveFixture.h"
 #include "vcl/Exceptions.h"
 #include "vcl/FileWriter.h"
 
-#include <QDir>
-#include <gtest/gtest.h>
-#include <optional>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <ostream>
-#include <set>
-#include <string>
 
 namespace {
 
-// True for the temporary a save writes first, beside the file it is meant to become.
-bool StagedFor(const std::string& name, const std::string& file) {
-    return name != file && name.rfind(file, 0) == 0;
-}
-
-enum class Step { Write, Rename };
-
 struct Fault {
     const char* name;
-    Step step;
-    // The file whose step fails.
+    const char* step;
+    // The file whose step fails; empty for a step of the whole save.
     const char* file;
-    const char* reason;
+    int error;
     // A saved pair already lies in the folder.
     bool previousPair;
+    // The file the error names.
+    const char* named;
 };
 
-// Names the case in test listings.
 void PrintTo(const Fault& fault, std::ostream* out) {
     *out << fault.name;
 }
 
 const Fault Faults[] = {
-    {"FirstWriteDiskFull", Step::Write, "abc.txt", "No space left on device", true},
-    {"SecondWriteDiskFull", Step::Write, "options.txt", "No space left on device", true},
-    {"FirstRenameRefused", Step::Rename, "abc.txt", "Permission denied", true},
-    {"SecondRenameRefused", Step::Rename, "options.txt", "Permission denied", true},
-    {"SecondWriteDiskFullOnFirstSave", Step::Write, "options.txt", "No space left on device",
-     false},
-    {"SecondRenameRefusedOnFirstSave", Step::Rename, "options.txt", "Permission denied", false},
+    {"RecordRefused", "mark", "", EACCES, true, "abc.txt"},
+    {"FirstWriteDiskFull", "write", "abc.txt", ENOSPC, true, "abc.txt"},
+    {"SecondWriteDiskFull", "write", "options.txt", ENOSPC, true, "options.txt"},
+    {"SecondSyncFails", "sync", "options.txt", EIO, true, "options.txt"},
+    {"CommitFails", "commit", "", EIO, true, "abc.txt"},
+    {"FirstRenameRefused", "replace", "abc.txt", EACCES, true, "abc.txt"},
+    {"SecondRenameRefused", "replace", "options.txt", EACCES, true, "options.txt"},
+    {"SecondWriteDiskFullOnFirstSave", "write", "options.txt", ENOSPC, false, "options.txt"},
+    {"SecondRenameRefusedOnFirstSave", "replace", "options.txt", EACCES, false, "options.txt"},
 };
 
-// A board without a window, and the real file operations put back after each test.
-class SaveFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        GameState = TGameState{};
-        board.emplace();
-        real = FileOperations();
-    }
+// Fails one step of one file, and every other step goes on.
+TFileStepHook Failing(std::string step, std::string file, int error) {
+    return [=](const std::string& s, const std::string& f, const std::string&) {
+        return s == step && f == file ? error : 0;
+    };
+}
 
-    void TearDown() override {
-        FileOperations() = real;
-        board.reset();
-    }
+using SaveUnderFaults = SaveFixture;
 
-    // A position of its own for each save, so that old and new files differ.
-    void SetPosition(int moves, int player1Color, int player2Color) {
-        for (int k = 0; k < 64; ++k) board->Cells[k / 16][k % 16]->State = 0;
-        for (int k = 0; k < moves; ++k) board->Cells[k / 16][k % 16]->State = k % 2 ? -1 : 1;
-        GameState.Player1Color = player1Color;
-        GameState.Player2Color = player2Color;
-        GameState.Turn = moves % 2;
-    }
-
-    // Makes one step of one file fail, as a full disk or a refusing folder would. A write
-    // that fails still leaves half of its bytes in the file it was writing.
-    void Inject(const Fault& fault) {
-        const TFileOperations ops = real;
-        if (fault.step == Step::Write)
-            FileOperations().Write = [ops, fault](const std::string& name,
-                                                  const std::string& bytes) {
-                if (!StagedFor(name, fault.file)) return ops.Write(name, bytes);
-                ops.Write(name, bytes.substr(0, bytes.size() / 2));
-                return std::string(fault.reason);
-            };
-        else
-            FileOperations().Rename = [ops, fault](const std::string& from, const std::string& to) {
-                return to == fault.file ? std::string(fault.reason) : ops.Rename(from, to);
-            };
-    }
-
-    // The names of the folder's files other than the pictures.
-    std::set<std::string> SavedFiles() const {
-        std::set<std::string> names;
-        for (const QString& name : QDir(folder.Path()).entryList(QDir::Files))
-            if (!name.endsWith(".bmp")) names.insert(name.toStdString());
-        return names;
-    }
-
-    WorkingFolder folder;
-    std::optional<THra> board;
-    TFileOperations real;
-};
-
-class SaveUnderFaults : public SaveFixture, public ::testing::WithParamInterface<Fault> {};
+class SaveWithFault : public SaveFixture, public ::testing::WithParamInterface<Fault> {};
 
 } // namespace
 
 // A save that fails at any step leaves the previous pair exactly as it was (or no pair, when
-// there was none), no temporary file, and an error that names the file that failed and why.
-TEST_P(SaveUnderFaults, KeepsThePreviousPairAndNamesTheFailingFile) {
+// there was none), nothing of its own, and an error that names the file that failed and why.
+TEST_P(SaveWithFault, KeepsThePreviousPairAndNamesTheFailingFile) {
     const Fault& fault = GetParam();
-    std::string oldCells, oldOptions;
-    if (fault.previousPair) {
-        SetPosition(5, 3, 7);
-        SaveGame(GameState, *board);
-        oldCells = folder.Read("abc.txt");
-        oldOptions = folder.Read("options.txt");
-        ASSERT_EQ(oldOptions, "371");
-    }
+    if (fault.previousPair) Save(OldPair);
 
-    SetPosition(12, 8, 2);
-    Inject(fault);
+    FileStepHook() = Failing(fault.step, fault.file, fault.error);
     try {
-        SaveGame(GameState, *board);
+        Save(NewPair);
         FAIL() << "the save did not report the failing disk";
     } catch (const EFCreateError& error) {
-        const std::string message = error.what();
-        const std::string other = std::string(fault.file) == "abc.txt" ? "options.txt" : "abc.txt";
-        EXPECT_NE(message.find('"' + std::string(fault.file) + '"'), std::string::npos) << message;
-        EXPECT_EQ(message.find(other), std::string::npos) << message;
-        EXPECT_NE(message.find(fault.reason), std::string::npos) << message;
+        EXPECT_EQ(error.what(), "Could not save \"" + std::string(fault.named) +
+                                    "\": " + Reason(fault.error) + ".");
     }
+    FileStepHook() = nullptr;
+    const FolderEntries none;
+    EXPECT_EQ(InFolder(), fault.previousPair ? Holding(OldPair) : none);
 
-    if (fault.previousPair) {
-        EXPECT_EQ(SavedFiles(), (std::set<std::string>{"abc.txt", "options.txt"}));
-        EXPECT_EQ(folder.Read("abc.txt"), oldCells);
-        EXPECT_EQ(folder.Read("options.txt"), oldOptions);
-    } else {
-        EXPECT_EQ(SavedFiles(), std::set<std::string>{});
-    }
+    // Nothing is in the way of the next save.
+    Save(NewPair);
+    EXPECT_EQ(InFolder(), Holding(NewPair));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, SaveUnderFaults, ::testing::ValuesIn(Faults),
+INSTANTIATE_TEST_SUITE_P(EveryStep, SaveWithFault, ::testing::ValuesIn(Faults),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 
-using SaveInReadOnlyFolder = SaveFixture;
+struct UndoFault {
+    const char* name;
+    // The step of putting the old files back that fails too.
+    const char* step;
+    const char* file;
+    // The pair the next load finds: the save completed, or undone.
+    const SavedPair* loaded;
+};
+
+void PrintTo(const UndoFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+const UndoFault UndoFaults[] = {
+    // The record still says "commit": the next load completes the save.
+    {"RecordCannotTurnToUndo", "undo", "", &NewPair},
+    // The record says "undo": the next load puts the old cells back.
+    {"OldCellsCannotGoBack", "restore", "abc.txt", &OldPair},
+};
+
+class SaveThatCannotBeUndone : public SaveFixture,
+                               public ::testing::WithParamInterface<UndoFault> {};
 
 } // namespace
 
-// The folder turning read-only after the first file was written refuses everything after it,
-// the clean-up included: the previous pair stays, and once the folder is writable again the
-// next save replaces the pair and clears what the failed one left.
-TEST_F(SaveInReadOnlyFolder, KeepsThePairAndTheNextSaveSucceeds) {
-    SetPosition(3, 0, 1);
-    SaveGame(GameState, *board);
-    const std::string oldCells = folder.Read("abc.txt"), oldOptions = folder.Read("options.txt");
-
-    bool readOnly = false;
-    const TFileOperations ops = real;
-    FileOperations().Write = [&readOnly, ops](const std::string& name, const std::string& bytes) {
-        if (readOnly) return std::string("Read-only file system");
-        const std::string written = ops.Write(name, bytes);
-        readOnly = true;
-        return written;
+// When even the undoing of a failed save fails, the save's record stays, and the next load
+// finishes it one way or the other: a consistent pair, and nothing left of the save.
+TEST_P(SaveThatCannotBeUndone, IsFinishedByTheNextLoad) {
+    const UndoFault& fault = GetParam();
+    Save(OldPair);
+    FileStepHook() = [fault](const std::string& step, const std::string& file, const std::string&) {
+        if (step == "replace" && file == "options.txt") return EACCES;
+        return step == fault.step && file == fault.file ? EIO : 0;
     };
-    FileOperations().Rename = [&readOnly, ops](const std::string& from, const std::string& to) {
-        return readOnly ? std::string("Read-only file system") : ops.Rename(from, to);
-    };
-    FileOperations().Remove = [&readOnly, ops](const std::string& name) {
-        if (!readOnly) ops.Remove(name);
-    };
+    EXPECT_THROW(Save(NewPair), EFCreateError);
+    FileStepHook() = nullptr;
+    EXPECT_GT(InFolder().size(), 2u);
 
-    SetPosition(10, 4, 6);
-    try {
-        SaveGame(GameState, *board);
-        ADD_FAILURE() << "the save did not report the read-only folder";
-    } catch (const EFCreateError& error) {
-        EXPECT_NE(std::string(error.what()).find("\"options.txt\": Read-only file system"),
-                  std::string::npos)
-            << error.what();
-    }
-    EXPECT_EQ(folder.Read("abc.txt"), oldCells);
-    EXPECT_EQ(folder.Read("options.txt"), oldOptions);
+    EXPECT_EQ(Load(), *fault.loaded);
+    EXPECT_EQ(InFolder(), Holding(*fault.loaded));
+}
 
-    FileOperations() = real;
-    SaveGame(GameState, *board);
-    EXPECT_EQ(SavedFiles(), (std::set<std::string>{"abc.txt", "options.txt"}));
-    EXPECT_EQ(folder.Read("options.txt"), "460");
-    EXPECT_EQ(folder.Read("abc.txt"), "1212121212" + std::string(54, '0'));
+INSTANTIATE_TEST_SUITE_P(UndoSteps, SaveThatCannotBeUndone, ::testing::ValuesIn(UndoFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A save whose clean-up fails has still saved: the new pair is in place, and the next load
+// removes what the save left.
+TEST_F(SaveUnderFaults, CleanUpThatFailsIsDoneByTheNextLoad) {
+    Save(OldPair);
+    FileStepHook() = Failing("finish", "", EIO);
+    Save(NewPair);
+    FileStepHook() = nullptr;
+    EXPECT_EQ(OnDisk(), NewPair);
+    EXPECT_EQ(InFolder().size(), 5u);
+    EXPECT_EQ(Load(), NewPair);
+    EXPECT_EQ(InFolder(), Holding(NewPair));
+}
+
+// On a file system without hard links the old files are kept as copies: the save succeeds, and
+// a save that fails after replacing the cells puts the old cells back from their copy.
+TEST_F(SaveUnderFaults, WithoutHardLinksKeepsCopiesOfTheOldFiles) {
+    Save(OldPair);
+    FileStepHook() = [](const std::string& step, const std::string& file, const std::string&) {
+        if (step == "keep") return EPERM;
+        return step == "replace" && file == "options.txt" ? EACCES : 0;
+    };
+    EXPECT_THROW(Save(NewPair), EFCreateError);
+    EXPECT_EQ(InFolder(), Holding(OldPair));
+
+    FileStepHook() = Failing("keep", "abc.txt", EPERM);
+    Save(NewPair);
+    EXPECT_EQ(InFolder(), Holding(NewPair));
+}
+
+// The folder turning read-only after the cells were staged refuses everything after it, the
+// clean-up included: the previous pair stays and loads, and once the folder is writable
+// again the next save clears what the failed one left and replaces the pair.
+TEST_F(SaveUnderFaults, FolderTurningReadOnlyKeepsThePairAndTheNextSaveSucceeds) {
+    const std::string path = folder.Path().toStdString();
+    Save(OldPair);
+    for (const auto& [name, content] : Entries(path)) GiveToPlayer(path + "/" + name);
+    GiveToPlayer(path);
+
+    const ChildEnd end = InChild([this, path] {
+        if (std::string failure = BecomePlayer(); !failure.empty()) return failure;
+        FileStepHook() = [path](const std::string& step, const std::string& file,
+                                const std::string&) {
+            if (step == "write" && file == "options.txt") ::chmod(path.c_str(), 0555);
+            return 0;
+        };
+        try {
+            Save(NewPair);
+            return std::string("the save did not report the read-only folder");
+        } catch (const EFCreateError& error) {
+            if (error.what() != "Could not save \"options.txt\": " + Reason(EACCES) + ".")
+                return std::string("wrong error: ") + error.what();
+        }
+        FileStepHook() = nullptr;
+        if (OnDisk() != OldPair) return std::string("the failed save changed the pair");
+        if (Load() != OldPair) return std::string("the old pair does not load");
+        ::chmod(path.c_str(), 0755);
+        Save(NewPair);
+        return std::string();
+    });
+    EXPECT_EQ(end.Signal, 0);
+    EXPECT_EQ(end.Report, "");
+    EXPECT_EQ(Entries(path), Holding(NewPair));
 }

@@ -1,6 +1,8 @@
 #include "WorkingFolder.h"
 
 #include <QFile>
+#include <cstdio>
+#include <ftw.h>
 #include <stdexcept>
 
 QString PicturesFolder() {
@@ -20,6 +22,14 @@ WorkingFolder::WorkingFolder(bool withPictures, const std::string& except)
 
 WorkingFolder::~WorkingFolder() {
     QDir::setCurrent(previous);
+    // By the system's bytes, which Qt's removal cannot name where they are not UTF-8.
+    ::nftw(
+        folder.path().toLocal8Bit().constData(),
+        [](const char* path, const struct stat*, int, FTW*) {
+            std::remove(path);
+            return 0;
+        },
+        16, FTW_DEPTH | FTW_PHYS);
 }
 
 QString WorkingFolder::Path(const QString& name) const {

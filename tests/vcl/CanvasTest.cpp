@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <array>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr TColor Red = RGBColor(255, 0, 0);
 constexpr TColor Green = RGBColor(0, 160, 0);
+constexpr TColor Blue = RGBColor(54, 132, 226);
 
 // The smallest rectangle holding every pixel of the colour; Right and Bottom exclusive.
 TRect Extent(const TCanvas& canvas, TColor color) {
@@ -25,6 +28,12 @@ TRect Extent(const TCanvas& canvas, TColor color) {
                 box.Bottom = std::max(box.Bottom, y + 1);
             }
     return box;
+}
+
+// Red, green and blue of a colour.
+using Channels = std::array<int, 3>;
+Channels ChannelsOf(TColor colour) {
+    return {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};
 }
 
 bool SameRect(const TRect& a, const TRect& b) {
@@ -80,6 +89,65 @@ TEST(Canvas, TextOutPaintsItsCellOnTheBrushColour) {
     EXPECT_LE(ink.Bottom, cell.Bottom);
     EXPECT_EQ(canvas.Pixel(9, 20), clWhite);
     EXPECT_EQ(canvas.Pixel(20, 14), clWhite);
+}
+
+// Text is smoothed in shades of grey: an edge pixel is ink over the brush colour in one share
+// for all three channels (no coloured sub-pixel edges), and the canvas reports that blend.
+TEST(Canvas, TextEdgesBlendInkOverTheBrushInOneShare) {
+    struct Case {
+        TColor ink, paper;
+    };
+    for (const Case& c : {Case{clBlack, clWhite}, Case{Green, Red}, Case{clWhite, Blue}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.ink << " on " << c.paper);
+        TCanvas canvas(200, 40);
+        canvas.Brush.Color = c.paper;
+        canvas.FillRect({0, 0, 200, 40});
+        canvas.Font.Color = c.ink;
+        canvas.Font.Height = -20;
+        canvas.TextOut(5, 5, "Smooth @ 42");
+        const Channels ink = ChannelsOf(c.ink), paper = ChannelsOf(c.paper);
+        // The ink's share is read from the channel where ink and paper differ most.
+        int widest = 0;
+        for (int k = 1; k < 3; ++k)
+            if (std::abs(ink[k] - paper[k]) > std::abs(ink[widest] - paper[widest])) widest = k;
+        int edges = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const Channels pixel = ChannelsOf(canvas.Pixel(x, y));
+                const double share =
+                    double(pixel[widest] - paper[widest]) / (ink[widest] - paper[widest]);
+                ASSERT_GE(share, 0.0) << x << ", " << y;
+                ASSERT_LE(share, 1.0) << x << ", " << y;
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_NEAR(pixel[k], paper[k] + share * (ink[k] - paper[k]), 1.0)
+                        << x << ", " << y << " channel " << k;
+                edges += share > 0.1 && share < 0.9;
+            }
+        EXPECT_GT(edges, 20);
+    }
+}
+
+// Glyphs that reach outside their cell, as marks stacked above a letter do, blend into what
+// the surface holds there: above the cell, black marks over red are shades of red.
+TEST(Canvas, GlyphsOutsideTheCellBlendIntoTheSurface) {
+    TCanvas canvas(100, 100);
+    canvas.Brush.Color = Red;
+    canvas.FillRect({0, 0, 100, 100});
+    canvas.Brush.Color = clWhite;
+    canvas.Font.Height = -20;
+    canvas.TextOut(10, 50, "E\u0301\u0301\u0301\u0301");
+    ASSERT_EQ(Extent(canvas, clWhite).Top, 50);
+    int marks = 0, shades = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const Channels pixel = ChannelsOf(canvas.Pixel(x, y));
+            ASSERT_EQ(pixel[1], 0) << x << ", " << y;
+            ASSERT_EQ(pixel[2], 0) << x << ", " << y;
+            marks += pixel[0] < 255;
+            shades += pixel[0] > 0 && pixel[0] < 255;
+        }
+    EXPECT_GT(marks, 10);
+    EXPECT_GT(shades, 5);
 }
 
 // A negative height is the characters' size, a positive one the whole cell (ascent + descent).

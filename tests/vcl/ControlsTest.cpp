@@ -1,5 +1,8 @@
 // Controls and window: transparency, handlers and their errors, Enter, length limits.
+#include "FractionalPress.h"
+#include "ScreenPixels.h"
 #include "vcl/Application.h"
+#include "vcl/Bitmap.h"
 #include "vcl/Edit.h"
 #include "vcl/Exceptions.h"
 #include "vcl/QtBridge.h"
@@ -8,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <gtest/gtest.h>
@@ -15,6 +19,10 @@
 namespace {
 
 constexpr TColor Blue = RGBColor(54, 132, 226);
+constexpr TColor Yellow = RGBColor(227, 222, 4);
+constexpr TColor Red = RGBColor(200, 0, 0);
+
+constexpr TFontDescription RedFont{"Arial", clRed, -13, true};
 
 struct TestForm : TForm {
     TestForm();
@@ -26,6 +34,7 @@ struct TestForm : TForm {
 
     TImage* Plain = nullptr;
     TImage* Clear = nullptr;
+    TImage* Label = nullptr;
     TButton* Fail = nullptr;
     TButton* Ok = nullptr;
     TEdit* Name = nullptr;
@@ -37,12 +46,14 @@ struct TestForm : TForm {
 };
 
 // clang-format off
-const std::array<TControlDescription<TestForm>, 7> TestControls{{
+const std::array<TControlDescription<TestForm>, 8> TestControls{{
     {CONTROL(TestForm, Plain), .Left = 0, .Top = 0, .Width = 40, .Height = 40},
     {CONTROL(TestForm, Clear), .Left = 50, .Top = 0, .Width = 40, .Height = 40,
      .Transparent = true},
+    {CONTROL(TestForm, Label), .Left = 100, .Top = 0, .Width = 100, .Height = 40,
+     .Transparent = true},
     {CONTROL(TestForm, Fail), .Left = 0, .Top = 50, .Width = 60, .Height = 24, .Caption = "Fail",
-     .TabOrder = 0, .OnClick = &TestForm::FailClick},
+     .Font = &RedFont, .TabOrder = 0, .OnClick = &TestForm::FailClick},
     {CONTROL(TestForm, Ok), .Left = 70, .Top = 50, .Width = 60, .Height = 24, .Caption = "Ok",
      .TabOrder = 1, .Default = true, .OnClick = &TestForm::OkClick},
     {CONTROL(TestForm, Name), .Left = 0, .Top = 80, .Width = 100, .Height = 24, .Caption = "abc",
@@ -75,10 +86,37 @@ protected:
 
     QImage Screenshot() const { return form->Widget()->grab().toImage(); }
 
+    // A bitmap read from a file holding the image.
+    std::unique_ptr<TBitmap> BitmapOf(const QImage& image) const {
+        const QString path = pictures.filePath("picture.bmp");
+        EXPECT_TRUE(image.save(path, "BMP"));
+        auto bitmap = std::make_unique<TBitmap>();
+        bitmap->LoadFromFile(path.toStdString());
+        return bitmap;
+    }
+
+    // Where a picture on screen is unlike its surface with the surface's bottom-left colour
+    // keyed to the window's: a picture that shows no text edge over the window has none.
+    std::vector<QPoint> UnlikeTheKeyedSurface(const char* name) const {
+        TImage* picture = form->Find<TImage>(name);
+        const TCanvas& canvas = *picture->Canvas();
+        const TColor key = canvas.Pixel(0, picture->Height() - 1);
+        const QImage shot = Screenshot();
+        std::vector<QPoint> unlike;
+        for (int y = 0; y < picture->Height(); ++y)
+            for (int x = 0; x < picture->Width(); ++x) {
+                const TColor want = canvas.Pixel(x, y) == key ? Blue : canvas.Pixel(x, y);
+                if (FromQColor(shot.pixelColor(picture->Left() + x, picture->Top() + y)) != want)
+                    unlike.emplace_back(x, y);
+            }
+        return unlike;
+    }
+
     int argc = 0;
     TApplication application{argc, nullptr};
     TestForm* form = nullptr;
     std::vector<std::string> errors;
+    QTemporaryDir pictures;
 };
 
 } // namespace
@@ -190,4 +228,169 @@ TEST_F(Controls, HiddenOrDisabledPictureGetsNoPresses) {
     picture->Hide();
     press();
     EXPECT_EQ(presses, (std::vector<std::pair<int, int>>{{7, 9}}));
+}
+
+// A disabled button shows its caption greyed as the desktop does, whatever colour its font
+// has; enabled again, in the font's colour.
+TEST_F(Controls, DisabledButtonGreysItsCaptionWhateverItsFontColour) {
+    TButton* fail = form->Find<TButton>("Fail");
+    for (bool enabled : {true, false, true}) {
+        SCOPED_TRACE(enabled);
+        fail->SetEnabled(enabled);
+        const std::vector<QColor> caption = CaptionPixels(Screenshot(), fail->Widget()->geometry());
+        ASSERT_GT(caption.size(), 20u);
+        EXPECT_EQ(Greyed(caption), !enabled);
+        EXPECT_EQ(NearColour(caption, Qt::red) > 20, enabled);
+    }
+}
+
+// Text written on a transparent picture's transparent colour has smooth edges that blend
+// into the window behind, with no pixel paler than both the text and the window; also where
+// the glyphs reach outside the text's cell (marks stacked above a letter).
+TEST_F(Controls, TextOnTheTransparentColourBlendsIntoTheWindow) {
+    struct Case {
+        const char* text;
+        int top;
+        bool marksAbove;
+    };
+    for (const Case& c : {Case{"Ag@%", 6, false}, Case{"E\u0301\u0301\u0301", 16, true}}) {
+        SCOPED_TRACE(c.text);
+        TImage* label = form->Find<TImage>("Label");
+        TCanvas* canvas = label->Canvas();
+        canvas->Brush.Color = clWhite;
+        canvas->FillRect({0, 0, 100, 40});
+        canvas->Font = {"Arial", Yellow, -22, false};
+        canvas->TextOut(4, c.top, c.text);
+        const QImage shot = Screenshot();
+        const QRect area = label->Widget()->geometry();
+        EXPECT_TRUE(PalerThanBoth(shot, area, ToQColor(Yellow), ToQColor(Blue)).empty());
+        EXPECT_GT(Shades(shot, area, ToQColor(Yellow), ToQColor(Blue)), 30);
+        const QRect above = area.adjusted(0, 0, 0, c.top - area.height());
+        if (c.marksAbove) {
+            EXPECT_GT(Shades(shot, above, ToQColor(Yellow), ToQColor(Blue)), 5);
+        }
+        // The surface itself holds the edges blended over its white.
+        EXPECT_GT(Shades(canvas->Image(), QRect(0, 0, 100, 40), ToQColor(Yellow), Qt::white), 30);
+        EXPECT_FALSE(UnlikeTheKeyedSurface("Label").empty());
+    }
+}
+
+// Glyphs reaching outside their cell onto another colour than the transparent one blend
+// with that colour only: there the picture shows exactly its surface.
+TEST_F(Controls, GlyphsReachingOntoAnotherColourStayOnIt) {
+    TImage* label = form->Find<TImage>("Label");
+    TCanvas* canvas = label->Canvas();
+    canvas->Brush.Color = Red;
+    canvas->FillRect({0, 0, 100, 16});
+    canvas->Brush.Color = clWhite;
+    canvas->Font = {"Arial", Yellow, -22, false};
+    canvas->TextOut(4, 16, "E\u0301\u0301\u0301");
+    QImage band(100, 16, QImage::Format_RGB32);
+    band.fill(ToQColor(Red));
+    ASSERT_NE(canvas->Image().copy(0, 0, 100, 16), band) << "no mark reaches above the cell";
+    const std::vector<QPoint> unlike = UnlikeTheKeyedSurface("Label");
+    ASSERT_FALSE(unlike.empty());
+    EXPECT_TRUE(std::all_of(unlike.begin(), unlike.end(), [](QPoint p) { return p.y() >= 16; }));
+}
+
+namespace {
+
+// A drawing over the whole of a text: what it leaves on the picture.
+struct Overdraw {
+    const char* name;
+    void (*draw)(TCanvas& canvas, const TBitmap& picture);
+};
+
+const Overdraw Overdraws[] = {
+    {"Rectangle",
+     [](TCanvas& c, const TBitmap&) {
+         c.Brush.Color = Red;
+         c.Rectangle(0, 0, 100, 39);
+     }},
+    {"FillRect in the transparent colour",
+     [](TCanvas& c, const TBitmap&) {
+         c.Brush.Color = clWhite;
+         c.FillRect({0, 0, 100, 39});
+     }},
+    {"FillRect",
+     [](TCanvas& c, const TBitmap&) {
+         c.Brush.Color = Red;
+         c.FillRect({0, 0, 100, 39});
+     }},
+    {"Draw", [](TCanvas& c, const TBitmap& picture) { c.Draw(0, 0, picture); }},
+    {"TextOut",
+     [](TCanvas& c, const TBitmap&) {
+         c.Brush.Color = Red;
+         c.TextOut(4, 6, "Ag@%");
+     }},
+};
+
+} // namespace
+
+// Any later drawing over a text's edges replaces what the picture kept of them: the picture
+// then shows its surface keyed as plainly as one that never held text.
+TEST_F(Controls, DrawingOverTextReplacesItsEdges) {
+    QImage red(100, 39, QImage::Format_RGB32);
+    red.fill(ToQColor(Red));
+    const auto picture = BitmapOf(red);
+
+    TCanvas* canvas = form->Find<TImage>("Label")->Canvas();
+    for (const Overdraw& overdraw : Overdraws) {
+        SCOPED_TRACE(overdraw.name);
+        canvas->Brush.Color = clWhite;
+        canvas->FillRect({0, 0, 100, 40});
+        canvas->Font = {"Arial", Yellow, -22, false};
+        canvas->TextOut(4, 6, "Ag@%");
+        ASSERT_FALSE(UnlikeTheKeyedSurface("Label").empty());
+        overdraw.draw(*canvas, *picture);
+        EXPECT_TRUE(UnlikeTheKeyedSurface("Label").empty());
+    }
+}
+
+// A transparent bitmap replaces the edges only where it is drawn: where its transparent
+// colour leaves the text, the text still blends into the window.
+TEST_F(Controls, TransparentBitmapReplacesTextEdgesOnlyWhereItDraws) {
+    QImage half(100, 40, QImage::Format_RGB32);
+    half.fill(Qt::white);
+    // The bottom row stays transparent, so the surface keeps white as its transparent colour.
+    for (int y = 0; y < 39; ++y)
+        for (int x = 0; x < 50; ++x) half.setPixel(x, y, qRgb(200, 0, 0));
+    const auto picture = BitmapOf(half);
+    picture->Transparent = true;
+    picture->TransparentColor = clWhite;
+
+    TImage* label = form->Find<TImage>("Label");
+    TCanvas* canvas = label->Canvas();
+    canvas->Font = {"Arial", Yellow, -22, false};
+    canvas->TextOut(4, 6, "Ag@%Ag@%");
+    canvas->Draw(0, 0, *picture);
+    const std::vector<QPoint> unlike = UnlikeTheKeyedSurface("Label");
+    ASSERT_FALSE(unlike.empty());
+    EXPECT_TRUE(std::all_of(unlike.begin(), unlike.end(), [](QPoint p) { return p.x() >= 50; }));
+    const QImage shot = Screenshot();
+    const QRect right = label->Widget()->geometry().adjusted(50, 0, 0, 0);
+    EXPECT_TRUE(PalerThanBoth(shot, right, ToQColor(Yellow), ToQColor(Blue)).empty());
+    EXPECT_GT(Shades(shot, right, ToQColor(Yellow), ToQColor(Blue)), 20);
+}
+
+// A press between pixels reports the pixel it lies in (whole pixels, never rounded up to
+// the next), as it arrives under a fractional display scale.
+TEST_F(Controls, PressBetweenPixelsReportsThePixelItLiesIn) {
+    TImage* picture = form->Find<TImage>("Plain");
+    std::vector<QPoint> presses;
+    picture->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+        presses.emplace_back(x, y);
+    };
+    const std::pair<QPointF, QPoint> cases[] = {{{39.6, 0.4}, {39, 0}},
+                                                {{0.5, 39.5}, {0, 39}},
+                                                {{20.99, 7.01}, {20, 7}},
+                                                {{39.99, 39.99}, {39, 39}},
+                                                {{3.0, 4.0}, {3, 4}}};
+    for (const auto& [at, pixel] : cases) {
+        SCOPED_TRACE(testing::Message() << at.x() << ", " << at.y());
+        PressBetweenPixels(picture->Widget(), at);
+        ASSERT_FALSE(presses.empty());
+        EXPECT_EQ(presses.back(), pixel);
+    }
+    EXPECT_EQ(presses.size(), std::size(cases));
 }

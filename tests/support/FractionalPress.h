@@ -1,0 +1,10 @@
+// A mouse press at a point between pixels, as a fractional or large display scale delivers
+// it (QTest presses take whole points only).
+#pragma once
+
+#include <QPointF>
+
+class QWidget;
+
+// Sends a left-button press and release at the point, in the widget's own coordinates.
+void PressBetweenPixels(QWidget* widget, QPointF at);

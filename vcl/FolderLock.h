@@ -1,0 +1,24 @@
+// A folder, open and locked against every other save and load in it for as long as the lock
+// lives: two windows started in one folder take turns and never interleave.
+#pragma once
+
+#include "vcl/PosixFile.h"
+
+#include <string>
+
+class TFolderLock {
+public:
+    // Opens the folder (a path, "." for the working directory) and takes its lock; when
+    // another holds it, tries again for half a second at most, so that the window never
+    // freezes.
+    explicit TFolderLock(const std::string& path);
+
+    // Empty when the folder is locked; otherwise why it is not.
+    const std::string& Failure() const { return failure; }
+    // The open folder, which every path of a save or load is taken from.
+    int Folder() const { return folder.Get(); }
+
+private:
+    TFileHandle folder;
+    std::string failure;
+};

@@ -1,0 +1,117 @@
+#include "vcl/PosixFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+const char* const NotARegularFile = "not a regular file";
+
+TFileHandle::~TFileHandle() {
+    Close();
+}
+
+TFileHandle& TFileHandle::operator=(TFileHandle&& other) noexcept {
+    if (this != &other) {
+        Close();
+        descriptor = std::exchange(other.descriptor, -1);
+    }
+    return *this;
+}
+
+int TFileHandle::Close() {
+    if (descriptor < 0) return 0;
+    // Linux closes the descriptor even when close reports an error: never close it twice.
+    const int closed = ::close(std::exchange(descriptor, -1));
+    return closed == 0 || errno == EINTR ? 0 : errno;
+}
+
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
+}
+
+int WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+std::string SyncFolder(int folder, const std::string& path) {
+    const TFileHandle opened(::openat(folder, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened.IsOpen()) return ErrorText(errno);
+    return ::fsync(opened.Get()) == 0 ? std::string() : ErrorText(errno);
+}
+
+std::string WriteNewFile(int folder, const std::string& path, std::string_view bytes,
+                         const struct stat* like, TFileHandle& file) {
+    file = TFileHandle(::openat(folder, path.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                                0666));
+    if (!file.IsOpen()) return ErrorText(errno);
+    if (like) {
+        if (::fchown(file.Get(), like->st_uid, like->st_gid) != 0 &&
+            ::fchown(file.Get(), static_cast<uid_t>(-1), like->st_gid) != 0) {
+            // A player may not give a file away, nor put it in a group of others: it stays
+            // theirs.
+        }
+        if (::fchmod(file.Get(), like->st_mode & 0777) != 0) return ErrorText(errno);
+    }
+    if (const int error = WriteAll(file.Get(), bytes)) return ErrorText(error);
+    return {};
+}
+
+std::string SyncAndClose(TFileHandle& file) {
+    if (::fsync(file.Get()) != 0) return ErrorText(errno);
+    if (const int error = file.Close()) return ErrorText(error);
+    return {};
+}
+
+TFileBytes ReadOpenFile(const TFileHandle& file, std::size_t limit) {
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) return {TFileBytes::Failed, {}, ErrorText(errno)};
+    if (!S_ISREG(status.st_mode)) return {TFileBytes::Absent, {}, NotARegularFile};
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (size > limit) return {TFileBytes::TooLarge, {}, ErrorText(EFBIG)};
+
+    // Room for one byte more than the file says it holds shows a file that grew meanwhile.
+    TFileBytes read{TFileBytes::Read, std::string(size + 1, '\0'), {}};
+    std::size_t total = 0;
+    for (;;) {
+        if (total == read.Bytes.size()) {
+            if (total > limit) return {TFileBytes::TooLarge, {}, ErrorText(EFBIG)};
+            read.Bytes.resize(std::min(2 * total, limit + 1));
+        }
+        const ssize_t got =
+            ::read(file.Get(), read.Bytes.data() + total, read.Bytes.size() - total);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return {TFileBytes::Failed, {}, ErrorText(errno)};
+        }
+        if (got == 0) break;
+        total += static_cast<std::size_t>(got);
+    }
+    if (total > limit) return {TFileBytes::TooLarge, {}, ErrorText(EFBIG)};
+    read.Bytes.resize(total);
+    return read;
+}
+
+TFileBytes ReadRegularFile(int folder, const std::string& path, std::size_t limit) {
+    // Looked at before it is opened, so that a pipe or a device is not even opened; what is
+    // then opened is looked at again, in case it changed in between.
+    struct stat status {};
+    if (::fstatat(folder, path.c_str(), &status, 0) != 0)
+        return {TFileBytes::Absent, {}, ErrorText(errno)};
+    if (!S_ISREG(status.st_mode)) return {TFileBytes::Absent, {}, NotARegularFile};
+    const TFileHandle file(
+        ::openat(folder, path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.IsOpen()) return {TFileBytes::Absent, {}, ErrorText(errno)};
+    return ReadOpenFile(file, limit);
+}

@@ -1,0 +1,67 @@
+// Files and folders through the system's own calls: paths are the system's bytes, unchanged,
+// every result is checked, and nothing ever waits on a pipe or a device.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// An open file descriptor, closed when it goes.
+class TFileHandle {
+public:
+    TFileHandle() = default;
+    explicit TFileHandle(int descriptor) : descriptor(descriptor) {}
+    ~TFileHandle();
+    TFileHandle(TFileHandle&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+    TFileHandle& operator=(TFileHandle&& other) noexcept;
+
+    int Get() const { return descriptor; }
+    bool IsOpen() const { return descriptor >= 0; }
+    // Closes it now: 0, or the error the close reported (some file systems report a failed
+    // write only here).
+    int Close();
+
+private:
+    int descriptor = -1;
+};
+
+// The system's text for an error number, such as "No space left on device".
+std::string ErrorText(int error);
+
+// Writes every byte, in as many calls as it takes: 0, or the error number.
+int WriteAll(int descriptor, std::string_view bytes);
+
+// Makes the names last made, renamed or removed in a folder (a path relative to the open
+// folder `folder`, or absolute) last on the disk: empty, or the reason it failed.
+std::string SyncFolder(int folder, const std::string& path);
+
+// Creates a file that must not exist yet (never through a link) with ordinary read and write
+// permission, and writes the bytes into it. Where `like` is given, the new file takes that
+// file's owner and group where the player may give them, and its permissions. The file is
+// left open for the caller to sync: empty, or the reason it failed.
+std::string WriteNewFile(int folder, const std::string& path, std::string_view bytes,
+                         const struct stat* like, TFileHandle& file);
+
+// Syncs a written file to the disk and closes it: empty, or the reason it failed.
+std::string SyncAndClose(TFileHandle& file);
+
+// The bytes of a regular file, read through any link but never from a pipe or a device:
+// those are opened without waiting, if at all, and left unread.
+struct TFileBytes {
+    enum Outcome { Read, Absent, TooLarge, Failed } Result = Absent;
+    std::string Bytes;
+    // Why it was absent (not there, not a regular file, could not be opened) or failed.
+    std::string Reason;
+};
+
+// Reads a file of at most `limit` bytes; a larger one is TooLarge and is not read.
+TFileBytes ReadRegularFile(int folder, const std::string& path, std::size_t limit);
+
+// Reads what an open regular file holds, at most `limit` bytes.
+TFileBytes ReadOpenFile(const TFileHandle& file, std::size_t limit);
+
+// The reason given for a file that is not a regular one (a pipe, a device, a socket).
+extern const char* const NotARegularFile;
