@@ -84,22 +84,24 @@ void TForm1::MoveTo(int cell) {
     if (PressCell(cell)) History.Played(cell);
 }
 
-void TForm1::Image1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    MoveAt(0, X, Y);
+void TForm1::LayerPressed(int layer, int x, int y) {
+    if (ComputerThinking()) return;
+    MoveAt(layer, x, y);
     AfterCommand();
+}
+
+void TForm1::Image1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    LayerPressed(0, X, Y);
 }
 
 void TForm1::Image2MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    MoveAt(1, X, Y);
-    AfterCommand();
+    LayerPressed(1, X, Y);
 }
 
 void TForm1::Image3MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    MoveAt(2, X, Y);
-    AfterCommand();
+    LayerPressed(2, X, Y);
 }
 
 void TForm1::Image4MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    MoveAt(3, X, Y);
-    AfterCommand();
+    LayerPressed(3, X, Y);
 }

@@ -64,4 +64,5 @@ void TForm1::AfterCommand() {
     const bool onGameScreen = OnGameScreen(*this);
     GameUndo->SetEnabled(onGameScreen && History.UndoTarget(ComputerPlayer()) >= 0);
     GameRedo->SetEnabled(onGameScreen && History.RedoCount(ComputerPlayer()) > 0);
+    ThinkIfDue();
 }

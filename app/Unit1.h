@@ -12,8 +12,12 @@
 #include "vcl/MenuItem.h"
 #include "vcl/RadioButton.h"
 #include "vcl/UserSettings.h"
+#include "vcl/Worker.h"
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <vector>
 
 class TForm1 : public TForm {
@@ -91,7 +95,16 @@ public:
     // back. Without one the game is for two people only.
     void UseMover(std::unique_ptr<TMover> mover);
 
+    // The least time from a press to the computer's reply, so that the player sees what
+    // happened; tests set it to 0.
+    std::chrono::milliseconds ComputerPause{500};
+    // True while the computer thinks about its move.
+    bool ComputerThinking() const { return Computer.Busy(); }
+
 private:
+    // A press on a layer: a move, unless the computer thinks, for then it is not the
+    // person's turn.
+    void LayerPressed(int layer, int x, int y);
     // One press on the picture of a layer: the move, then the end of the game if any. True
     // when it claimed a cell.
     bool PressLayer(int layer, int x, int y);
@@ -101,7 +114,8 @@ private:
     // history.
     void MoveAt(int layer, int x, int y);
     void MoveTo(int cell);
-    // What every command ends with: the menu's Undo and Redo follow the new state.
+    // What every command ends with: the menu's Undo and Redo follow the new state, and the
+    // computer thinks if it is its turn, or stops thinking if it is not.
     void AfterCommand();
 
     // The side panel as a new game paints it: the names and both players' pieces.
@@ -116,11 +130,24 @@ private:
     // The name boxes and, in a game, the names after the players' choice changed.
     void NameThePlayers();
 
+    // True when the computer is to move and a person could press a layer now.
+    bool ComputerIsDue() const;
+    // Starts the computer's search for the position on the board, unless it runs already.
+    void ThinkIfDue();
+    // The computer's move, as a press at the middle of the cell.
+    void ComputerMoved(int cell);
+
     TMoveHistory History;
     std::unique_ptr<TMover> Mover;
     int computer = 0;
     int strength = 0;
     TUserSettings Settings{"glimmora"};
+    // Searches for the computer's moves; made after the mover, so it ends before it.
+    TWorker Computer;
+    // The history's version the search is for.
+    unsigned thinkingFor = 0;
+    // Makes the weaker levels' choices differ from run to run.
+    std::uint64_t runSeed = std::random_device{}();
 };
 
 extern TForm1* Form1;

@@ -5,6 +5,7 @@ void TMoveHistory::Begin(const CellStates& cells, int turn) {
     startTurn = turn;
     moves.clear();
     undone.clear();
+    ++version;
 }
 
 void TMoveHistory::Played(int cell) {
@@ -13,6 +14,7 @@ void TMoveHistory::Played(int cell) {
     else
         undone.clear();
     moves.push_back(cell);
+    ++version;
 }
 
 void TMoveHistory::TakeBack(int count) {
@@ -20,6 +22,7 @@ void TMoveHistory::TakeBack(int count) {
         undone.push_back(moves.back());
         moves.pop_back();
     }
+    ++version;
 }
 
 // Each move advances the turn's parity, and the next move is player 1's when it is even.

@@ -18,6 +18,9 @@ public:
     // Takes back the last moves until `count` remain; they can be replayed, last first.
     void TakeBack(int count);
 
+    // Changes with every change of the history: each new game, move and Undo.
+    unsigned Version() const { return version; }
+
     // The position the history began at.
     const CellStates& StartCells() const { return startCells; }
     int StartTurn() const { return startTurn; }
@@ -43,4 +46,5 @@ private:
     int startTurn = 0;
     std::vector<int> moves;
     std::vector<int> undone;
+    unsigned version = 0;
 };

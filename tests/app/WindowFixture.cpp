@@ -31,6 +31,7 @@ void WindowFixture::CreateWindow() {
     application->OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
     application->CreateForm(Form1);
     Form1->UseMover(std::make_unique<StandInMover>(mover));
+    Form1->ComputerPause = std::chrono::milliseconds(0);
     Form1->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Widget()));
 }

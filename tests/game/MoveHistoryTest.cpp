@@ -2,6 +2,7 @@
 // with and without the computer as a player.
 #include "game/MoveHistory.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,4 +103,23 @@ TEST(MoveHistory, RedoStopsAtAPersonsTurn) {
     EXPECT_EQ(history.RedoCount(2), 1);
     history.Played(5);
     EXPECT_EQ(history.RedoCount(2), 0);
+}
+
+// Every new game, move and Undo gives the history a new version, also back to a position
+// it had before.
+TEST(MoveHistory, EveryChangeGivesANewVersion) {
+    TMoveHistory history;
+    std::vector<unsigned> versions{history.Version()};
+    history.Begin(CellStates{}, 0);
+    versions.push_back(history.Version());
+    history.Played(3);
+    versions.push_back(history.Version());
+    history.TakeBack(0);
+    versions.push_back(history.Version());
+    history.Played(3);
+    versions.push_back(history.Version());
+    history.Begin(CellStates{}, 0);
+    versions.push_back(history.Version());
+    std::sort(versions.begin(), versions.end());
+    EXPECT_EQ(std::unique(versions.begin(), versions.end()), versions.end());
 }
