@@ -1,7 +1,8 @@
 // Makes the screenshots of the README and the AppStream metadata from the real main window:
-// the title screen, the settings, a won game with its line lit, and hints on the board. The
-// window is driven through its own buttons and layer pictures with real mouse events, as a
-// player would drive it, and each screen is saved as the window shows it.
+// the title screen, How to play, the settings, a won game with its line lit, and hints on
+// the board. The window is driven through its own buttons, menu and layer pictures with real
+// mouse events, as a player would drive it, and each screen is saved as the window shows it,
+// with its menu bar.
 //
 // Usage: make_screenshots PICTURES_DIR OUTDIR
 // scripts/screenshots runs it on a virtual X server.
@@ -40,8 +41,8 @@ void Play(std::initializer_list<std::pair<int, int>> moves) {
     for (const auto& [layer, position] : moves) Press(layer, position);
 }
 
-// Saves what a widget shows, the window's client area unless told otherwise.
-bool Shoot(const QDir& folder, const char* name, QWidget* widget = Form1->Widget()) {
+// Saves what a window shows, the main window unless told otherwise.
+bool Shoot(const QDir& folder, const char* name, QWidget* widget = Form1->Window()) {
     QApplication::processEvents();
     const QString path = folder.filePath(QString::fromLatin1(name));
     if (widget->grab().toImage().save(path, "PNG")) return true;
