@@ -1,5 +1,6 @@
 #include "vcl/Application.h"
 
+#include "vcl/DeferredIconStyle.h"
 #include "vcl/FileBytes.h"
 #include "vcl/QtBridge.h"
 
@@ -32,7 +33,9 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    if (!QApplication::instance()) ownApplication = std::make_unique<QApplication>(argc, argv);
+    if (QApplication::instance()) return;
+    ownApplication = std::make_unique<QApplication>(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle);
 }
 
 void TApplication::LoadIcon(const std::string& fileName, const std::vector<std::string>& folders) {

@@ -4,18 +4,23 @@
 
 #include <QSettings>
 
-TUserSettings::TUserSettings(const std::string& program)
-    : settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                           ToQString(program), ToQString(program))) {}
+TUserSettings::TUserSettings(const std::string& program) : program(program) {}
 
 TUserSettings::~TUserSettings() = default;
 
+QSettings& TUserSettings::Settings() const {
+    if (!settings)
+        settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                               ToQString(program), ToQString(program));
+    return *settings;
+}
+
 std::string TUserSettings::ReadString(const std::string& key, const std::string& fallback) const {
-    const QVariant value = settings->value(ToQString(key));
+    const QVariant value = Settings().value(ToQString(key));
     return value.isValid() ? FromQString(value.toString()) : fallback;
 }
 
 void TUserSettings::WriteString(const std::string& key, const std::string& value) {
-    settings->setValue(ToQString(key), ToQString(value));
-    settings->sync();
+    Settings().setValue(ToQString(key), ToQString(value));
+    Settings().sync();
 }

@@ -23,5 +23,9 @@ public:
     void WriteString(const std::string& key, const std::string& value);
 
 private:
-    std::unique_ptr<QSettings> settings;
+    // Made when first needed: a run that never reads a choice reads no file.
+    QSettings& Settings() const;
+
+    const std::string program;
+    mutable std::unique_ptr<QSettings> settings;
 };
