@@ -33,6 +33,10 @@ const ItemRow GameItems[] = {
     {"GameHint", "Button5", {true, true, true, true, true, true}},
     {"GameSettings", "Options", {true, false, true, true, false, false}},
     {"GameQuit", "Quit", {true, true, true, true, false, false}},
+    {"PlayersTwo", nullptr, {true, true, true, true, true, true}},
+    {"PlayersComputer2", nullptr, {true, true, true, true, true, true}},
+    {"PlayersComputer1", nullptr, {true, true, true, true, true, true}},
+    {"Strength0", nullptr, {true, true, true, true, true, true}},
     {"HelpHowToPlay", nullptr, {true, true, true, true, true, true}},
     {"HelpAbout", nullptr, {true, true, true, true, true, true}},
 };
