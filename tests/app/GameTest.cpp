@@ -5,6 +5,7 @@
 #include "ScreenPixels.h"
 #include "ScreenStates.h"
 #include "WindowFixture.h"
+#include "app/Colours.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-constexpr TColor Yellow = 319203;
-constexpr TColor WindowBlue = 14844982;
-
 // A full cube, cell by cell in cell order, in which no line is complete ('x' player 1).
 constexpr std::string_view DrawnCube =
     "xooooxxxooxoxoxoooxxxxooxxoxoxxoooxooxxooxxxxxoxoxxoxoxxooxooxoo";
@@ -35,27 +33,6 @@ struct Cell {
     int Layer;
     int Pos;
 };
-
-// Every control of the game screen as Start leaves it.
-const std::vector<ControlState> GameScreen = {
-    {"Image1", true, true},    {"Image2", true, true},         {"Image3", true, true},
-    {"Image4", true, true},    {"Image5", true, true},         {"Image6", false, false},
-    {"Image7", false, false},  {"Image8", true, true},         {"Image9", true, true},
-    {"Start", true, false},    {"Quit", true, true},           {"Options", true, false},
-    {"Save", true, true},      {"Load", true, true},           {"Button5", true, true},
-    {"Edit1", false, false},   {"Edit2", false, false},        {"Exit", false, false},
-    {"Button1", false, false}, {"Button2", false, false},      {"Button3", false, false},
-    {"Button4", false, false}, {"RadioButton1", false, false}, {"RadioButton2", false, true},
-};
-
-// A finished game: Start and Options are back and the side panel is gone.
-const std::vector<ControlState> AfterADraw =
-    With(GameScreen, {{"Image9", false, true}, {"Start", true, true}, {"Options", true, true}});
-// After a win the four layers take no presses either.
-const std::vector<ControlState> AfterAWin = With(AfterADraw, {{"Image1", true, false},
-                                                              {"Image2", true, false},
-                                                              {"Image3", true, false},
-                                                              {"Image4", true, false}});
 
 class Game : public WindowFixture {
 protected:
@@ -120,11 +97,12 @@ protected:
     // True when the status line holds exactly this text in the status font at (x, 50).
     static bool StatusReads(const std::string& text, int x = 70) {
         TCanvas expected(337, 136);
-        expected.Font = {"Arial", Yellow, 28};
+        expected.Font = {"Arial", StatusYellow, 28};
         expected.TextOut(x, 50, text);
         bool yellow = false;
         for (int y = 0; y < 136 && !yellow; ++y)
-            for (int x2 = 0; x2 < 337 && !yellow; ++x2) yellow = expected.Pixel(x2, y) == Yellow;
+            for (int x2 = 0; x2 < 337 && !yellow; ++x2)
+                yellow = expected.Pixel(x2, y) == StatusYellow;
         return yellow && Form1->Image5->Canvas()->Image() == expected.Image();
     }
 
@@ -164,7 +142,7 @@ TEST_F(Game, StartShowsTheEmptyBoardWithPlayerOneToMove) {
     for (int y = 257; y < 257 + 136; ++y)
         for (int x = 400; x < 737; ++x) {
             const TColor c = FromQColor(shot.pixelColor(x, y));
-            yellow += c == Yellow;
+            yellow += c == StatusYellow;
             white += c == clWhite;
         }
     EXPECT_GT(yellow, 100);
@@ -179,8 +157,9 @@ TEST_F(Game, StatusTextBlendsIntoTheWindowBehindIt) {
     const QRect line = Form1->Image5->Widget()->geometry();
     auto expectSmoothOnBlue = [&] {
         const QImage shot = Screenshot();
-        EXPECT_TRUE(PalerThanBoth(shot, line, ToQColor(Yellow), ToQColor(WindowBlue)).empty());
-        EXPECT_GT(Shades(shot, line, ToQColor(Yellow), ToQColor(WindowBlue)), 100);
+        EXPECT_TRUE(
+            PalerThanBoth(shot, line, ToQColor(StatusYellow), ToQColor(WindowBlue)).empty());
+        EXPECT_GT(Shades(shot, line, ToQColor(StatusYellow), ToQColor(WindowBlue)), 100);
         // Away from the text the blue shows plainly: no trace of an earlier text.
         const TCanvas& status = *Form1->Image5->Canvas();
         int plain = 0;
