@@ -6,6 +6,7 @@
 #include "ScreenStates.h"
 #include "WindowFixture.h"
 #include "app/Colours.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
@@ -43,7 +44,7 @@ protected:
 
     // A press in the middle of a cell.
     void PressCell(Cell cell, Qt::MouseButton button = Qt::LeftButton) {
-        Press(LayerImages[cell.Layer], (cell.Pos % 4) * 40 + 20, (cell.Pos / 4) * 40 + 20, button);
+        Press(LayerImages[cell.Layer], CellCentre(cell.Pos).X, CellCentre(cell.Pos).Y, button);
     }
 
     void Play(std::initializer_list<Cell> cells) {
@@ -54,13 +55,13 @@ protected:
     // for them, alternating from player 1, and the cell `last` is pressed last.
     void FillCube(std::string_view cube, int last) {
         std::vector<int> mine, theirs;
-        for (int k = 0; k < 64; ++k)
+        for (int k = 0; k < CellCount; ++k)
             if (k != last) (cube[k] == 'x' ? mine : theirs).push_back(k);
         (cube[last] == 'x' ? mine : theirs).push_back(last);
         ASSERT_EQ(mine.size(), 32u);
         for (std::size_t i = 0; i < 32; ++i) {
-            PressCell({mine[i] / 16, mine[i] % 16});
-            PressCell({theirs[i] / 16, theirs[i] % 16});
+            PressCell({LayerOf(mine[i]), PositionOf(mine[i])});
+            PressCell({LayerOf(theirs[i]), PositionOf(theirs[i])});
         }
     }
 
@@ -79,8 +80,8 @@ protected:
     // Each cell shows what its state says: the empty picture or its owner's piece over it;
     // the cells of `highlighted` show the owner's piece over the highlight.
     static void ExpectBoardShows(const std::vector<Cell>& highlighted = {}) {
-        for (int k = 0; k < 64; ++k) {
-            const Cell cell{k / 16, k % 16};
+        for (int k = 0; k < CellCount; ++k) {
+            const Cell cell{LayerOf(k), PositionOf(k)};
             bool marked = false;
             for (Cell h : highlighted)
                 marked = marked || (h.Layer == cell.Layer && h.Pos == cell.Pos);
@@ -206,7 +207,7 @@ TEST_F(Game, PlayersTakeTurns) {
     for (Cell move : moves) {
         SCOPED_TRACE(testing::Message() << "layer " << move.Layer << ", pos " << move.Pos);
         CellStates expected = Board->States();
-        expected[16 * move.Layer + move.Pos] = player;
+        expected[CellIndex(move.Layer, move.Pos)] = player;
         PressCell(move);
         EXPECT_EQ(Board->States(), expected);
         EXPECT_EQ(GameState.Turn, player == 1 ? 1 : 0);
@@ -291,7 +292,7 @@ TEST_F(Game, PressPositionsMapToCells) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "layer " << c.layer << " at " << c.x << ", " << c.y);
         CellStates expected = Board->States();
-        expected[16 * c.layer + c.pos] = GameState.Turn == 0 ? 1 : -1;
+        expected[CellIndex(c.layer, c.pos)] = GameState.Turn == 0 ? 1 : -1;
         // Through the window system: a direct press at (0, 0) would land in the middle.
         const QPoint at = LayerImages[c.layer]->Widget()->mapTo(Form1->Widget(), QPoint(c.x, c.y));
         QTest::mouseClick(Form1->Widget()->windowHandle(), Qt::LeftButton, {}, at);
@@ -317,7 +318,7 @@ TEST_F(Game, PressBetweenPixelsTakesTheCellItLiesIn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "layer " << c.layer << " at " << c.x << ", " << c.y);
         CellStates expected = Board->States();
-        expected[16 * c.layer + c.pos] = GameState.Turn == 0 ? 1 : -1;
+        expected[CellIndex(c.layer, c.pos)] = GameState.Turn == 0 ? 1 : -1;
         PressBetweenPixels(LayerImages[c.layer]->Widget(), {c.x, c.y});
         EXPECT_EQ(Board->States(), expected);
     }
@@ -376,7 +377,7 @@ TEST_F(Game, WinOnAnyLayerEndsTheGame) {
     for (int layer = 0; layer < 4; ++layer) {
         SCOPED_TRACE(testing::Message() << "won on layer " << layer);
         StartGame();
-        const int other = (layer + 1) % 4;
+        const int other = (layer + 1) % LayerCount;
         // Player 1 takes row 0 of the layer, player 2 three cells of another layer.
         Play({{layer, 0}, {other, 4}, {layer, 1}, {other, 5}, {layer, 2}, {other, 6}});
         ASSERT_EQ(GameState.Finished, 0);

@@ -1,6 +1,7 @@
 // Load in the window: what a pair of files loads onto the board, and that a pair it refuses
 // leaves the game exactly as it was, pixels included.
 #include "WindowFixture.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
@@ -46,7 +47,7 @@ std::string With(std::string cells, std::size_t at, char c) {
 }
 
 std::string Padded(const std::string& cells) {
-    return cells + std::string(64 - cells.size(), '0');
+    return cells + std::string(CellCount - cells.size(), '0');
 }
 
 std::string NotAnInteger(const std::string& character) {

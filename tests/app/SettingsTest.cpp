@@ -4,6 +4,7 @@
 #include "ScreenStates.h"
 #include "WindowFixture.h"
 #include "app/Colours.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "vcl/Bitmap.h"
@@ -49,7 +50,7 @@ protected:
     }
 
     void PressCell(int layer, int pos) {
-        Press(LayerImages[layer], (pos % 4) * 40 + 20, (pos / 4) * 40 + 20);
+        Press(LayerImages[layer], CellCentre(pos).X, CellCentre(pos).Y);
     }
 
     void WinWithPillarZero() {
@@ -94,7 +95,7 @@ TEST_P(OpenedFrom, OpeningAndLeavingSetTheControls) {
     if (GetParam().Done == Before::AWin) WinWithPillarZero();
     if (GetParam().Done == Before::ALoad) {
         folder.Write("options.txt", "230");
-        folder.Write("abc.txt", std::string(64, '0'));
+        folder.Write("abc.txt", std::string(CellCount, '0'));
         Click(Form1->Load);
     }
     ExpectControls(GetParam().Screen);
@@ -280,7 +281,7 @@ TEST_F(Settings, OpeningShowsTheCurrentChoices) {
     Click(Form1->Exit);
 
     folder.Write("options.txt", "440");
-    folder.Write("abc.txt", std::string(64, '0'));
+    folder.Write("abc.txt", std::string(CellCount, '0'));
     Click(Form1->Load);
     ASSERT_EQ(GameState.Player1Color, 4);
     ASSERT_EQ(GameState.Player2Color, 4);

@@ -50,7 +50,9 @@ std::string With(std::string cells, std::size_t at, char c) {
 std::string Spread(const std::string& cells) {
     std::string spread;
     for (std::size_t k = 0; k < cells.size(); ++k)
-        spread += cells.substr(k, 1) + (k % 16 == 15 ? "\r\n" : k % 5 == 0 ? " \t\v\f" : "");
+        spread += cells.substr(k, 1) + (PositionOf(int(k)) == PositionCount - 1 ? "\r\n"
+                                        : k % 5 == 0                            ? " \t\v\f"
+                                                                                : "");
     return spread;
 }
 
