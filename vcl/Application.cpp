@@ -1,7 +1,7 @@
 #include "vcl/Application.h"
 
 #include "vcl/DeferredIconStyle.h"
-#include "vcl/FileBytes.h"
+#include "vcl/PosixFile.h"
 #include "vcl/QtBridge.h"
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include <csignal>
+#include <fcntl.h>
 
 TApplication* Application = nullptr;
 
@@ -40,9 +41,10 @@ void TApplication::Initialize() {
 
 void TApplication::LoadIcon(const std::string& fileName, const std::vector<std::string>& folders) {
     for (const std::string& folder : folders) {
-        const std::optional<std::string> bytes = ReadRegularFile(folder + '/' + fileName);
-        if (!bytes) continue;
-        const QImage icon = DecodePicture(*bytes, "PNG");
+        // An icon is a few kilobytes; a bigger file is no icon.
+        const TFileBytes file = ReadRegularFile(AT_FDCWD, folder + '/' + fileName, 1 << 20);
+        if (file.Result != TFileBytes::Read) continue;
+        const QImage icon = DecodePicture(file.Bytes, "PNG");
         if (icon.isNull()) continue;
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
         return;

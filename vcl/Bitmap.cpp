@@ -2,11 +2,12 @@
 
 #include "vcl/BmpLength.h"
 #include "vcl/Exceptions.h"
-#include "vcl/FileBytes.h"
+#include "vcl/PosixFile.h"
 #include "vcl/QtBridge.h"
 
 #include <QImage>
 #include <QPainter>
+#include <fcntl.h>
 
 std::vector<std::string> TBitmap::SearchPath;
 
@@ -16,12 +17,15 @@ TBitmap::~TBitmap() = default;
 
 namespace {
 
+// Far more than any picture of the game takes; a bigger file is not one of its pictures.
+constexpr std::size_t PictureFileLimit = std::size_t{64} << 20;
+
 // The picture of a BMP file; a null image when the file cannot be read or holds less than
 // its whole picture.
 QImage ReadBmp(const std::string& path) {
-    const std::optional<std::string> bytes = ReadRegularFile(path);
-    if (!bytes || !HoldsAllPixels(*bytes)) return {};
-    return DecodePicture(*bytes, "BMP");
+    const TFileBytes file = ReadRegularFile(AT_FDCWD, path, PictureFileLimit);
+    if (file.Result != TFileBytes::Read || !HoldsAllPixels(file.Bytes)) return {};
+    return DecodePicture(file.Bytes, "BMP");
 }
 
 // Where a file is read from: a bare name of which nothing at all exists in the working

@@ -103,6 +103,11 @@ TFileBytes ReadOpenFile(const TFileHandle& file, std::size_t limit) {
     return read;
 }
 
+bool NothingAt(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
 TFileBytes ReadRegularFile(int folder, const std::string& path, std::size_t limit) {
     // Looked at before it is opened, so that a pipe or a device is not even opened; what is
     // then opened is looked at again, in case it changed in between.

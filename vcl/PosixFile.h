@@ -57,8 +57,13 @@ struct TFileBytes {
     std::string Reason;
 };
 
-// Reads a file of at most `limit` bytes; a larger one is TooLarge and is not read.
+// Reads a file of at most `limit` bytes; a larger one is TooLarge and is not read. `folder` is
+// an open folder, or AT_FDCWD for the working directory.
 TFileBytes ReadRegularFile(int folder, const std::string& path, std::size_t limit);
+
+// Whether nothing at all exists under the path: no file, folder or link, not even a
+// dangling one.
+bool NothingAt(const std::string& path);
 
 // Reads what an open regular file holds, at most `limit` bytes.
 TFileBytes ReadOpenFile(const TFileHandle& file, std::size_t limit);

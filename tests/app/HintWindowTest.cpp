@@ -2,6 +2,7 @@
 // they leave on the layers.
 #include "GamePositions.h"
 #include "WindowFixture.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
@@ -50,7 +51,7 @@ struct Scenario {
 // The moves of a drawn game.
 std::vector<Cell> DrawnCubeMoves() {
     std::vector<Cell> moves;
-    for (int cell : DrawnGame()) moves.push_back({cell / 16, cell % 16});
+    for (int cell : DrawnGame()) moves.push_back({LayerOf(cell), PositionOf(cell)});
     return moves;
 }
 
@@ -125,7 +126,7 @@ std::vector<Scenario> Scenarios() {
 class HelpMarks : public WindowFixture {
 protected:
     void PressCell(Cell cell) {
-        Press(LayerImages[cell.Layer], (cell.Pos % 4) * 40 + 20, (cell.Pos / 4) * 40 + 20);
+        Press(LayerImages[cell.Layer], CellCentre(cell.Pos).X, CellCentre(cell.Pos).Y);
     }
 
     void Perform(const Step& step) {
@@ -174,8 +175,8 @@ protected:
     // the empty picture (blank before the board was first drawn) or its owner's piece over
     // whatever lay beneath when it was claimed.
     static void ExpectMarks(const std::vector<Cell>& marks, bool boardDrawn) {
-        for (int k = 0; k < 64; ++k) {
-            const Cell cell{k / 16, k % 16};
+        for (int k = 0; k < CellCount; ++k) {
+            const Cell cell{LayerOf(k), PositionOf(k)};
             SCOPED_TRACE("cell (" + std::to_string(cell.Layer) + "," + std::to_string(cell.Pos) +
                          ")");
             const bool marked = std::any_of(marks.begin(), marks.end(), [&](Cell m) {
@@ -252,8 +253,10 @@ TEST_P(RowExampleOnScreen, AskMarksTheFourthCell) {
     PressCell({0, pieces[2]});
     Click(Form1->Button5);
     ExpectMarks({{0, GetParam().Empty}}, true);
-    const int x = 21 + GetParam().Empty * 40, y = 34;
-    EXPECT_EQ(Screenshot().copy(x, y, 40, 40), Drawn({HintPicture}));
+    const LayerPoint at = CellOrigin(GetParam().Empty);
+    EXPECT_EQ(Screenshot().copy(Form1->Image1->Left() + at.X, Form1->Image1->Top() + at.Y,
+                                CellPixels, CellPixels),
+              Drawn({HintPicture}));
 }
 
 INSTANTIATE_TEST_SUITE_P(FourPlacements, RowExampleOnScreen,

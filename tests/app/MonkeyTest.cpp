@@ -4,6 +4,7 @@
 // again. Nothing may crash or raise an error box but a failed save; after every action the
 // window shows one of its screens, the board holds a position play can reach and shows it,
 // and Load gives back the position last saved.
+#include "FailingDisk.h"
 #include "WindowFixture.h"
 #include "app/TOptions.h"
 #include "cube/Cells.h"
@@ -234,12 +235,8 @@ protected:
     }
 
     void InjectFault(const DiskFault& fault) {
-        const std::string file = fault.File, step = fault.OnWrite ? "write" : "replace";
-        const int error = fault.OnWrite ? ENOSPC : EACCES;
-        FileStepHook() = [file, step, error](const std::string& s, const std::string& f,
-                                             const std::string&) {
-            return s == step && f == file ? error : 0;
-        };
+        FileStepHook() = FailingStep(fault.OnWrite ? "write" : "replace", fault.File,
+                                     fault.OnWrite ? ENOSPC : EACCES);
     }
 
     std::set<std::string> FilesBesidesPictures() const {

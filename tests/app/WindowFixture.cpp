@@ -143,10 +143,10 @@ const TBitmap* PieceOf(int state) {
 
 std::vector<int> CellsUnlike(const std::string& digits) {
     std::vector<int> unlike;
-    for (int k = 0; k < 64; ++k) {
+    for (int k = 0; k < CellCount; ++k) {
         const int state = digits[k] == '2' ? -1 : digits[k] - '0';
-        if (Board->Cells[k / 16][k % 16]->GetState() != state ||
-            CellImage(k / 16, k % 16) != CellPicture(PieceOf(state)))
+        if (Board->Cell(k).GetState() != state ||
+            CellImage(LayerOf(k), PositionOf(k)) != CellPicture(PieceOf(state)))
             unlike.push_back(k);
     }
     return unlike;
