@@ -1,15 +1,10 @@
 #include "engine/ThreatSearch.h"
 
-#include "engine/LineSet.h"
-#include "engine/Position.h"
+#include <algorithm>
 
 namespace engine {
 
 namespace {
-
-constexpr bool Single(CellMask cells) {
-    return cells != 0 && (cells & (cells - 1)) == 0;
-}
 
 constexpr bool Several(CellMask cells) {
     return (cells & (cells - 1)) != 0;
@@ -19,54 +14,52 @@ constexpr int First(CellMask cells) {
     return __builtin_ctzll(cells);
 }
 
-constexpr std::size_t Slot(CellMask attacker, CellMask defender, int slots) {
+// The slot of a position among 2^bits: the top bits of a product hash.
+constexpr std::size_t Slot(CellMask attacker, CellMask defender, int bits) {
     const std::uint64_t mixed = (attacker * 0x9E3779B97F4A7C15u) ^ (defender * 0xC2B2AE3D27D4EB4Fu);
-    return static_cast<std::size_t>(mixed >> 40) & static_cast<std::size_t>(slots - 1);
+    return static_cast<std::size_t>((mixed ^ (mixed >> 29)) * 0xBF58476D1CE4E5B9u >> (64 - bits));
 }
 
 } // namespace
 
-// A position with the attacker to move and no three of its own: its lines that hold two of
-// its pieces and nothing of the defender's, and the cells where the defender would complete
-// a line (which the attacker must take first).
+// A position with the attacker to move and no three of its own, with its threes and twos.
 struct ThreatSearch::Node {
     CellMask Attacker, Defender;
-    LineSet Twos;
-    CellMask DefenderWins;
+    Threes Lines;
 };
 
-ThreatSearch::ThreatSearch(std::uint64_t budget)
-    : budget(budget), lost(std::make_unique<std::array<Lost, LostSlots>>()) {}
+ThreatSearch::ThreatSearch(std::uint64_t budget, int memoryBits, bool keep)
+    : budget(budget), memoryBits(memoryBits), keep(keep), known(std::size_t{1} << memoryBits) {}
 
-ThreatSearch::~ThreatSearch() = default;
-
-bool ThreatSearch::KnownLost(CellMask attacker, CellMask defender) const {
-    const Lost& entry = (*lost)[Slot(attacker, defender, LostSlots)];
-    return entry.Question == question && entry.Attacker == attacker && entry.Defender == defender;
+const ThreatSearch::Known* ThreatSearch::Recall(CellMask attacker, CellMask defender) const {
+    const Known& entry = known[Slot(attacker, defender, memoryBits)];
+    if (entry.Question == question && entry.Attacker == attacker && entry.Defender == defender)
+        return &entry;
+    return nullptr;
 }
 
-void ThreatSearch::RememberLost(CellMask attacker, CellMask defender) {
-    (*lost)[Slot(attacker, defender, LostSlots)] = {attacker, defender, question};
+void ThreatSearch::Remember(CellMask attacker, CellMask defender, bool wins) {
+    known[Slot(attacker, defender, memoryBits)] = {attacker, defender, question, wins};
 }
 
 std::optional<int> ThreatSearch::WinningMove(CellMask attacker, CellMask defender) {
+    const Position position{{attacker, defender}, Player::First};
+    return WinningMove(position, Threes::Of(position));
+}
+
+std::optional<int> ThreatSearch::WinningMove(const Position& position, const Threes& threes) {
     // Stamp 0 marks a slot never used.
-    if (++question == 0) {
-        lost->fill({});
+    if (question == 0 || (!keep && ++question == 0)) {
+        std::fill(known.begin(), known.end(), Known{});
         question = 1;
     }
     positions = 0;
     exhausted = false;
     firstMove = -1;
-    if (const CellMask wins = WinningCells(attacker, defender)) return First(wins);
-    Node root{attacker, defender, {}, WinningCells(defender, attacker)};
-    for (int i = 0; i < LineCount; ++i) {
-        const CellMask line = LineMasks[i];
-        if (line & defender) continue;
-        const CellMask own = line & attacker;
-        if (Several(own) && !Several(own & (own - 1))) root.Twos.Add(i);
-    }
-    if (Search(root, true)) return firstMove;
+    attacker = static_cast<int>(position.ToMove);
+    defender = 1 - attacker;
+    if (const CellMask wins = threes.Completions[attacker]) return First(wins);
+    if (Search({position.Mover(), position.Waiting(), threes}, true)) return firstMove;
     return std::nullopt;
 }
 
@@ -77,13 +70,13 @@ bool ThreatSearch::Visit() {
 }
 
 bool ThreatSearch::Search(const Node& node, bool root) {
-    const CellMask empty = ~(node.Attacker | node.Defender);
-    CellMask moves = node.DefenderWins;
+    CellMask moves = node.Lines.Completions[defender];
     if (Several(moves)) return false;
     if (moves == 0) {
         // The empty cells of the lines of two; a cell on two of them makes two threes at once.
+        const CellMask empty = ~(node.Attacker | node.Defender);
         CellMask twice = 0;
-        ForEachLine(node.Twos, [&](int line) {
+        ForEachLine(node.Lines.Twos[attacker], [&](int line) {
             const CellMask cells = LineMasks[line] & empty;
             twice |= moves & cells;
             moves |= cells;
@@ -97,43 +90,25 @@ bool ThreatSearch::Search(const Node& node, bool root) {
     for (; moves != 0; moves &= moves - 1) {
         if (!Visit()) return false;
         const int move = First(moves);
-        const CellMask attacker = node.Attacker | CellBit(move);
-        // The attacker's threes through the move, and its lines that now hold two.
-        CellMask threats = 0;
-        LineSet twos = node.Twos & ~LineSetThrough[move];
-        const CellLines& lines = LinesThrough[move];
-        for (int i = 0; i < lines.Count; ++i) {
-            const CellMask line = lines.Mask[i];
-            if (line & node.Defender) continue;
-            const CellMask gap = line & ~attacker;
-            if (Single(gap))
-                threats |= gap;
-            else if (gap != 0 && !Several(gap & (gap - 1)))
-                twos.Add(lines.Index[i]);
-        }
+        const Threes afterMove = node.Lines.After(node.Attacker, node.Defender, attacker, move);
+        const CellMask threats = afterMove.Completions[attacker];
         if (threats == 0) continue;
         if (Several(threats)) {
             if (root) firstMove = move;
             return true;
         }
-        // The defender must take the gap; its lines through it may make threes of its own.
+        // The defender must take the gap, which may make threes of its own.
         if (!Visit()) return false;
-        const int reply = First(threats);
-        Node next{attacker, node.Defender | threats, twos & ~LineSetThrough[reply], 0};
-        const CellLines& replyLines = LinesThrough[reply];
-        for (int i = 0; i < replyLines.Count; ++i) {
-            const CellMask line = replyLines.Mask[i];
-            if (line & attacker) continue;
-            const CellMask gap = line & ~next.Defender;
-            if (Single(gap)) next.DefenderWins |= gap;
-        }
-        if (!KnownLost(next.Attacker, next.Defender)) {
-            if (Search(next, false)) {
-                if (root) firstMove = move;
-                return true;
-            }
-            if (exhausted) return false;
-            RememberLost(next.Attacker, next.Defender);
+        const CellMask attackerCells = node.Attacker | CellBit(move);
+        const Node next{attackerCells, node.Defender | threats,
+                        afterMove.After(node.Defender, attackerCells, defender, First(threats))};
+        const Known* recalled = Recall(next.Attacker, next.Defender);
+        const bool wins = recalled ? recalled->Wins : Search(next, false);
+        if (exhausted) return false;
+        if (!recalled) Remember(next.Attacker, next.Defender, wins);
+        if (wins) {
+            if (root) firstMove = move;
+            return true;
         }
     }
     return false;
