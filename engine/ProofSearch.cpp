@@ -182,9 +182,10 @@ Outcome ProofSearch::Prove(const Position& position, Player attacker,
     this->stop = stop;
     positions = 0;
     stopped = false;
+    // The root is searched even when the table has it settled, so that its moves are in the
+    // table again.
     const Node root = MakeNode(position);
-    ProofNumbers numbers;
-    if (!table.Find(root.key, numbers)) numbers = Evaluate(position, root.threes);
+    ProofNumbers numbers = Evaluate(position, root.threes);
     if (numbers.Phi != 0 && numbers.Delta != 0) {
         Search(root, Infinite, Infinite);
         table.Find(root.key, numbers);
@@ -220,11 +221,13 @@ namespace engine {
 
 std::optional<int> ProofSearch::WinningMove(const Position& position) {
     if (position.ToMove != attacker) return std::nullopt;
-    const Threes lines = Threes::Of(position);
-    if (const std::optional<int> move = threats.WinningMove(position, lines)) return move;
     for (const Move& move : Moves(position, attacker))
         if (move.Result == Outcome::Win) return move.Cell;
-    return std::nullopt;
+    // Settled by the threat search, whose budget goes further with what it has kept from
+    // other questions than without: ask one that searches to the end.
+    const Threes lines = Threes::Of(position);
+    if (const std::optional<int> move = threats.WinningMove(position, lines)) return move;
+    return ThreatSearch(~std::uint64_t{0}).WinningMove(position, lines);
 }
 
 } // namespace engine

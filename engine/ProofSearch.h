@@ -24,7 +24,7 @@ struct ProofLimits {
     std::uint64_t Positions = ~std::uint64_t{0};
     std::uint64_t ThreatPositions = 100'000;
     // The threat search remembers about 2^ThreatMemoryBits positions over all its questions.
-    int ThreatMemoryBits = 18;
+    int ThreatMemoryBits = 15;
 };
 
 class ProofSearch {
@@ -33,7 +33,8 @@ public:
 
     // Whether `attacker` wins the position against every defence (Win), cannot (Loss: the
     // other player wins or draws), or the search stopped first: out of positions, or told to
-    // stop by `stop` (which another thread may set).
+    // stop by `stop` (which another thread may set). What earlier questions put in the table
+    // stays there and serves this one.
     Outcome Prove(const Position& position, Player attacker,
                   const std::atomic<bool>* stop = nullptr);
 
@@ -47,8 +48,8 @@ public:
     };
     std::vector<Move> Moves(const Position& position, Player attacker);
 
-    // A winning move for the attacker, to move in a position that Prove found won: one that
-    // completes a line, the threat search's first move, or a move the table knows to win.
+    // A winning move for the attacker, to move in a position that Prove found won: a move the
+    // table knows to win, or the first move of the threat search's win.
     std::optional<int> WinningMove(const Position& position);
 
     // Positions evaluated by the last Prove.

@@ -1,5 +1,7 @@
 #include "engine/Symmetry.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -66,6 +68,11 @@ CellMask Image(int symmetry, CellMask cells) {
     return image;
 }
 
+int Preimage(int symmetry, int cell) {
+    const Permutation& map = Symmetries[symmetry];
+    return static_cast<int>(std::find(map.begin(), map.end(), cell) - map.begin());
+}
+
 Images::Images(const Position& position) {
     for (int p = 0; p < 2; ++p)
         for (CellMask cells = position.Cells[p]; cells != 0; cells &= cells - 1) {
@@ -79,13 +86,18 @@ void Images::Add(Player player, int cell) {
     for (int s = 0; s < SymmetryCount; ++s) mine[s] |= CellImages[s][cell];
 }
 
+int Images::SmallestSymmetry() const {
+    int smallest = 0;
+    for (int s = 1; s < SymmetryCount; ++s)
+        if (std::array<CellMask, 2>{image[0][s], image[1][s]} <
+            std::array<CellMask, 2>{image[0][smallest], image[1][smallest]})
+            smallest = s;
+    return smallest;
+}
+
 std::array<CellMask, 2> Images::Smallest() const {
-    std::array<CellMask, 2> best{image[0][0], image[1][0]};
-    for (int s = 1; s < SymmetryCount; ++s) {
-        const CellMask first = image[0][s], second = image[1][s];
-        if (std::array<CellMask, 2>{first, second} < best) best = {first, second};
-    }
-    return best;
+    const int s = SmallestSymmetry();
+    return {image[0][s], image[1][s]};
 }
 
 std::array<CellMask, 2> Images::SmallestWith(Player player, int cell) const {

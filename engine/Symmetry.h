@@ -21,6 +21,9 @@ extern const std::array<Permutation, SymmetryCount> Symmetries;
 // The image of a set of cells under a symmetry.
 CellMask Image(int symmetry, CellMask cells);
 
+// The cell that a symmetry maps onto `cell`.
+int Preimage(int symmetry, int cell);
+
 // The images of one position under every symmetry, kept up to date as pieces are added.
 class Images {
 public:
@@ -33,6 +36,8 @@ public:
     void Add(Player player, int cell);
     // The smallest image: the least image of player 1's cells, ties broken by player 2's.
     std::array<CellMask, 2> Smallest() const;
+    // A symmetry that gives the smallest image.
+    int SmallestSymmetry() const;
     // The smallest image of the position with one more piece of a player, without changing
     // these images.
     std::array<CellMask, 2> SmallestWith(Player player, int cell) const;

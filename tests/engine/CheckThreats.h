@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace check {
 
@@ -13,10 +14,34 @@ using Cells = std::uint64_t;
 // The empty cells that complete a line of `own`: lines with three of `own`, none of `other`.
 Cells Completions(Cells own, Cells other);
 
-// A first move of a win by threats for `attacker`, to move against `defender`: a completed
-// line at once, or a move making a three (or taking the defender's only completing cell)
-// after which, once the defender takes the attacker's only completing cell, the attacker
-// wins by threats again, or which leaves two completing cells.
-std::optional<int> ThreatWin(Cells attacker, Cells defender);
+struct ThreatLine {
+    // The first move, and the moves of both players until the attacker's line is complete
+    // when the defender takes each completing cell it can.
+    int Move;
+    int Plies;
+};
+
+// Wins by threats for `attacker`, to move against `defender`: a completed line at once, or a
+// move making a three (or taking the defender's only completing cell) that leaves two
+// completing cells, or one which the defender must take, after which the attacker wins by
+// threats again. Remembers the positions it has settled, for later questions too.
+class ThreatCheck {
+public:
+    ThreatCheck();
+    std::optional<ThreatLine> Win(Cells attacker, Cells defender);
+
+private:
+    // A settled position; a later one with the same slot takes its place.
+    struct Settled {
+        Cells Attacker = 0, Defender = ~Cells{0};
+        // The win found; Plies 0 for none.
+        ThreatLine Line{-1, 0};
+    };
+    Settled& SlotOf(Cells attacker, Cells defender);
+    std::vector<Settled> settled;
+};
+
+// The same question without remembering.
+std::optional<ThreatLine> ThreatWin(Cells attacker, Cells defender);
 
 } // namespace check
