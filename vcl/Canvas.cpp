@@ -7,6 +7,8 @@
 #include "vcl/TextCells.h"
 
 #include <QImage>
+#include <QPolygon>
+#include <algorithm>
 
 TCanvas::TCanvas(int width, int height, double ratio)
     : width(width), height(height), texts(std::make_unique<TTextCells>()),
@@ -98,4 +100,41 @@ TColor TCanvas::Pixel(int x, int y) const {
 
 bool TCanvas::Blank() const {
     return surface->Blank();
+}
+
+namespace {
+
+QPen ToQPen(const TPen& pen) {
+    return QPen(ToQColor(pen.Color), pen.Width);
+}
+
+} // namespace
+
+void TCanvas::DrawShape(int kind, std::span<const TPoint> corners) {
+    QPolygon points;
+    for (const TPoint& p : corners) points << QPoint(p.X, p.Y);
+    const QRect touched = drawing->Draw(TShapeOperation{TShapeOperation::TKind(kind), points,
+                                                        ToQColor(Brush.Color).rgb(), ToQPen(Pen)},
+                                        *surface);
+    Changed({std::max(0, touched.left()), std::max(0, touched.top()),
+             std::min(width, touched.right() + 1), std::min(height, touched.bottom() + 1)});
+}
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+    if (!points.empty()) DrawShape(TShapeOperation::Polygon, points);
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+    const TPoint corners[] = {{left, top}, {right, bottom}};
+    DrawShape(TShapeOperation::Ellipse, corners);
+}
+
+void TCanvas::MoveTo(int x, int y) {
+    penPosition = {x, y};
+}
+
+void TCanvas::LineTo(int x, int y) {
+    const TPoint ends[] = {penPosition, {x, y}};
+    DrawShape(TShapeOperation::Line, ends);
+    penPosition = {x, y};
 }

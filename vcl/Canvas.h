@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 class QImage;
@@ -39,6 +40,13 @@ public:
     void TextOut(int x, int y, const std::string& text);
     // Draws the bitmap at its own size; a transparent bitmap skips its transparent colour.
     void Draw(int x, int y, const TBitmap& bitmap);
+    // Fills the polygon with the brush and outlines it with the pen.
+    void Polygon(std::span<const TPoint> points);
+    // Fills the ellipse inside the rectangle with the brush and outlines it with the pen.
+    void Ellipse(int left, int top, int right, int bottom);
+    // Moves the pen to a point; LineTo draws from there to another and moves the pen there.
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
 
     // The colour of a logical pixel.
     TColor Pixel(int x, int y) const;
@@ -68,6 +76,8 @@ public:
 private:
     const QFont& CurrentFont();
     void Changed(const TRect& area);
+    // Draws a shape of a kind of TShapeOperation with these corners.
+    void DrawShape(int kind, std::span<const TPoint> corners);
 
     const int width;
     const int height;
@@ -79,4 +89,5 @@ private:
     // The logical picture where the ratio is not 1: made when asked for, dropped when drawn
     // on.
     mutable std::unique_ptr<TSurface> logical;
+    TPoint penPosition;
 };

@@ -3,6 +3,7 @@
 #include "vcl/Picture.h"
 #include "vcl/Surface.h"
 
+#include <QPainter>
 #include <algorithm>
 
 namespace {
@@ -29,6 +30,22 @@ struct Drawer {
         Surface.Picture(picture.At, *picture.Picture, picture.Key);
         if (!picture.Key) Covered = area;
         return area;
+    }
+    QRect operator()(const TShapeOperation& shape) {
+        Surface.Shapes([&](QPainter& painter) {
+            painter.setPen(shape.Pen);
+            painter.setBrush(QColor(shape.Brush));
+            const QPolygon& points = shape.Points;
+            if (shape.Kind == TShapeOperation::Polygon) painter.drawPolygon(points);
+            if (shape.Kind == TShapeOperation::Ellipse)
+                painter.drawEllipse(QRect(points[0].x(), points[0].y(),
+                                          points[1].x() - points[0].x() - 1,
+                                          points[1].y() - points[0].y() - 1));
+            if (shape.Kind == TShapeOperation::Line) painter.drawLine(points[0], points[1]);
+        });
+        // The corners, with the pen's width around them.
+        const int margin = shape.Pen.width() / 2 + 1;
+        return shape.Points.boundingRect().adjusted(-margin, -margin, margin, margin);
     }
 };
 

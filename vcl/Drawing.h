@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPen>
+#include <QPolygon>
 #include <QRect>
 #include <QString>
 #include <memory>
@@ -40,8 +42,18 @@ struct TPictureOperation {
     std::optional<QRgb> Key;
 };
 
-using TOperation =
-    std::variant<TFillOperation, TRectangleOperation, TTextOperation, TPictureOperation>;
+// A polygon or an ellipse filled with the brush and outlined with the pen, or a line.
+struct TShapeOperation {
+    enum TKind { Polygon, Ellipse, Line } Kind;
+    // The polygon's corners, the corners of the ellipse's rectangle (right and bottom
+    // exclusive), or the line's ends.
+    QPolygon Points;
+    QRgb Brush;
+    QPen Pen;
+};
+
+using TOperation = std::variant<TFillOperation, TRectangleOperation, TTextOperation,
+                                TPictureOperation, TShapeOperation>;
 
 // The operations drawn on a surface, in order, without those whose every pixel a later one
 // has drawn over: what the surface shows is what they draw on a white one, at any ratio.

@@ -113,3 +113,9 @@ void TSurface::Picture(QPoint at, TPicture& picture, std::optional<QRgb> key) {
         edges.Forget(target, [&](int px, int py) { return source.pixel(px - x, py - y) != *key; });
     }
 }
+
+void TSurface::Shapes(const std::function<void(QPainter& painter)>& draw) {
+    QPainter painter(&Writable());
+    if (ratio != 1) painter.scale(ratio, ratio);
+    draw(painter);
+}

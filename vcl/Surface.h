@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
+
+class QPainter;
 
 class TPicture;
 class TTextCells;
@@ -43,6 +46,8 @@ public:
     // Draws the picture at its own logical size; with a key, the pixels of that colour are
     // skipped.
     void Picture(QPoint at, TPicture& picture, std::optional<QRgb> key);
+    // Lets `draw` draw shapes with a painter whose coordinates are logical pixels.
+    void Shapes(const std::function<void(QPainter& painter)>& draw);
 
 private:
     QImage& Writable();

@@ -1,6 +1,7 @@
 // The panels of the game screen: the side panel that Start paints, and the fixed parts of
 // the settings panel that every swatch repaints.
 #include "WindowFixture.h"
+#include "app/Colours.h"
 #include "app/TOptions.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr TColor WindowBlue = 14844982;
-constexpr TColor Yellow = 319203;
 constexpr TColor Red = RGBColor(200, 0, 0);
 
 using GamePanels = WindowFixture;
@@ -73,7 +72,7 @@ TEST_F(GamePanels, StartPaintsTheSidePanel) {
     TCanvas expected(180, 136);
     expected.Brush.Color = WindowBlue;
     expected.FillRect({4, 4, 157, 117});
-    expected.Font = {"Copperplate Gothic Light", Yellow, 15};
+    expected.Font = {"Copperplate Gothic Light", StatusYellow, 15};
     expected.TextOut(20, 23, "Ann");
     expected.TextOut(20, 73, "Bartholo");
     ASSERT_LT(CountColour(expected.Image(), QRect(20, 23, 80, 70), WindowBlue), 80 * 70 - 50);
@@ -106,7 +105,7 @@ TEST_F(GamePanels, AccentOfANameShowsOnTheSidePanel) {
     ASSERT_EQ(Player1Name, "Zoé");
     // How much of a pixel is the names' yellow rather than the panel's blue, read from the
     // blue channel, where the two differ most.
-    const int blue = ToQColor(WindowBlue).blue(), yellow = ToQColor(Yellow).blue();
+    const int blue = ToQColor(WindowBlue).blue(), yellow = ToQColor(StatusYellow).blue();
     auto ink = [&](QRgb pixel) { return double(blue - qBlue(pixel)) / (blue - yellow); };
     const QImage& panel = PanelCanvas->Image();
     double accent = 0;

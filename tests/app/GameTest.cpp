@@ -5,6 +5,8 @@
 #include "ScreenPixels.h"
 #include "ScreenStates.h"
 #include "WindowFixture.h"
+#include "app/Colours.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
@@ -21,9 +23,6 @@
 
 namespace {
 
-constexpr TColor Yellow = 319203;
-constexpr TColor WindowBlue = 14844982;
-
 // A full cube, cell by cell in cell order, in which no line is complete ('x' player 1).
 constexpr std::string_view DrawnCube =
     "xooooxxxooxoxoxoooxxxxooxxoxoxxoooxooxxooxxxxxoxoxxoxoxxooxooxoo";
@@ -36,27 +35,6 @@ struct Cell {
     int Pos;
 };
 
-// Every control of the game screen as Start leaves it.
-const std::vector<ControlState> GameScreen = {
-    {"Image1", true, true},    {"Image2", true, true},         {"Image3", true, true},
-    {"Image4", true, true},    {"Image5", true, true},         {"Image6", false, false},
-    {"Image7", false, false},  {"Image8", true, true},         {"Image9", true, true},
-    {"Start", true, false},    {"Quit", true, true},           {"Options", true, false},
-    {"Save", true, true},      {"Load", true, true},           {"Button5", true, true},
-    {"Edit1", false, false},   {"Edit2", false, false},        {"Exit", false, false},
-    {"Button1", false, false}, {"Button2", false, false},      {"Button3", false, false},
-    {"Button4", false, false}, {"RadioButton1", false, false}, {"RadioButton2", false, true},
-};
-
-// A finished game: Start and Options are back and the side panel is gone.
-const std::vector<ControlState> AfterADraw =
-    With(GameScreen, {{"Image9", false, true}, {"Start", true, true}, {"Options", true, true}});
-// After a win the four layers take no presses either.
-const std::vector<ControlState> AfterAWin = With(AfterADraw, {{"Image1", true, false},
-                                                              {"Image2", true, false},
-                                                              {"Image3", true, false},
-                                                              {"Image4", true, false}});
-
 class Game : public WindowFixture {
 protected:
     void StartGame() {
@@ -66,7 +44,7 @@ protected:
 
     // A press in the middle of a cell.
     void PressCell(Cell cell, Qt::MouseButton button = Qt::LeftButton) {
-        Press(LayerImages[cell.Layer], (cell.Pos % 4) * 40 + 20, (cell.Pos / 4) * 40 + 20, button);
+        Press(LayerImages[cell.Layer], CellCentre(cell.Pos).X, CellCentre(cell.Pos).Y, button);
     }
 
     void Play(std::initializer_list<Cell> cells) {
@@ -77,13 +55,13 @@ protected:
     // for them, alternating from player 1, and the cell `last` is pressed last.
     void FillCube(std::string_view cube, int last) {
         std::vector<int> mine, theirs;
-        for (int k = 0; k < 64; ++k)
+        for (int k = 0; k < CellCount; ++k)
             if (k != last) (cube[k] == 'x' ? mine : theirs).push_back(k);
         (cube[last] == 'x' ? mine : theirs).push_back(last);
         ASSERT_EQ(mine.size(), 32u);
         for (std::size_t i = 0; i < 32; ++i) {
-            PressCell({mine[i] / 16, mine[i] % 16});
-            PressCell({theirs[i] / 16, theirs[i] % 16});
+            PressCell({LayerOf(mine[i]), PositionOf(mine[i])});
+            PressCell({LayerOf(theirs[i]), PositionOf(theirs[i])});
         }
     }
 
@@ -102,8 +80,8 @@ protected:
     // Each cell shows what its state says: the empty picture or its owner's piece over it;
     // the cells of `highlighted` show the owner's piece over the highlight.
     static void ExpectBoardShows(const std::vector<Cell>& highlighted = {}) {
-        for (int k = 0; k < 64; ++k) {
-            const Cell cell{k / 16, k % 16};
+        for (int k = 0; k < CellCount; ++k) {
+            const Cell cell{LayerOf(k), PositionOf(k)};
             bool marked = false;
             for (Cell h : highlighted)
                 marked = marked || (h.Layer == cell.Layer && h.Pos == cell.Pos);
@@ -120,11 +98,12 @@ protected:
     // True when the status line holds exactly this text in the status font at (x, 50).
     static bool StatusReads(const std::string& text, int x = 70) {
         TCanvas expected(337, 136);
-        expected.Font = {"Arial", Yellow, 28};
+        expected.Font = {"Arial", StatusYellow, 28};
         expected.TextOut(x, 50, text);
         bool yellow = false;
         for (int y = 0; y < 136 && !yellow; ++y)
-            for (int x2 = 0; x2 < 337 && !yellow; ++x2) yellow = expected.Pixel(x2, y) == Yellow;
+            for (int x2 = 0; x2 < 337 && !yellow; ++x2)
+                yellow = expected.Pixel(x2, y) == StatusYellow;
         return yellow && Form1->Image5->Canvas()->Image() == expected.Image();
     }
 
@@ -164,7 +143,7 @@ TEST_F(Game, StartShowsTheEmptyBoardWithPlayerOneToMove) {
     for (int y = 257; y < 257 + 136; ++y)
         for (int x = 400; x < 737; ++x) {
             const TColor c = FromQColor(shot.pixelColor(x, y));
-            yellow += c == Yellow;
+            yellow += c == StatusYellow;
             white += c == clWhite;
         }
     EXPECT_GT(yellow, 100);
@@ -179,8 +158,9 @@ TEST_F(Game, StatusTextBlendsIntoTheWindowBehindIt) {
     const QRect line = Form1->Image5->Widget()->geometry();
     auto expectSmoothOnBlue = [&] {
         const QImage shot = Screenshot();
-        EXPECT_TRUE(PalerThanBoth(shot, line, ToQColor(Yellow), ToQColor(WindowBlue)).empty());
-        EXPECT_GT(Shades(shot, line, ToQColor(Yellow), ToQColor(WindowBlue)), 100);
+        EXPECT_TRUE(
+            PalerThanBoth(shot, line, ToQColor(StatusYellow), ToQColor(WindowBlue)).empty());
+        EXPECT_GT(Shades(shot, line, ToQColor(StatusYellow), ToQColor(WindowBlue)), 100);
         // Away from the text the blue shows plainly: no trace of an earlier text.
         const TCanvas& status = *Form1->Image5->Canvas();
         int plain = 0;
@@ -227,7 +207,7 @@ TEST_F(Game, PlayersTakeTurns) {
     for (Cell move : moves) {
         SCOPED_TRACE(testing::Message() << "layer " << move.Layer << ", pos " << move.Pos);
         CellStates expected = Board->States();
-        expected[16 * move.Layer + move.Pos] = player;
+        expected[CellIndex(move.Layer, move.Pos)] = player;
         PressCell(move);
         EXPECT_EQ(Board->States(), expected);
         EXPECT_EQ(GameState.Turn, player == 1 ? 1 : 0);
@@ -268,8 +248,8 @@ TEST_F(Game, DoubleClickMakesOneMove) {
         handler(sender, button, shift, x, y);
     };
     // Through the window system, which makes the second press of the pair a double click.
-    QWindow* window = Form1->Widget()->windowHandle();
-    const QPoint cell = layer->Widget()->mapTo(Form1->Widget(), QPoint(100, 60));
+    QWindow* window = Form1->Window()->windowHandle();
+    const QPoint cell = layer->Widget()->mapTo(Form1->Window(), QPoint(100, 60));
     QTest::mouseDClick(window, Qt::LeftButton, {}, cell);
     EXPECT_EQ(presses, (std::vector<bool>{false, true}));
     EXPECT_EQ(StateOf({2, 6}), 1);
@@ -312,10 +292,10 @@ TEST_F(Game, PressPositionsMapToCells) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "layer " << c.layer << " at " << c.x << ", " << c.y);
         CellStates expected = Board->States();
-        expected[16 * c.layer + c.pos] = GameState.Turn == 0 ? 1 : -1;
+        expected[CellIndex(c.layer, c.pos)] = GameState.Turn == 0 ? 1 : -1;
         // Through the window system: a direct press at (0, 0) would land in the middle.
-        const QPoint at = LayerImages[c.layer]->Widget()->mapTo(Form1->Widget(), QPoint(c.x, c.y));
-        QTest::mouseClick(Form1->Widget()->windowHandle(), Qt::LeftButton, {}, at);
+        const QPoint at = LayerImages[c.layer]->Widget()->mapTo(Form1->Window(), QPoint(c.x, c.y));
+        QTest::mouseClick(Form1->Window()->windowHandle(), Qt::LeftButton, {}, at);
         EXPECT_EQ(Board->States(), expected);
     }
 }
@@ -338,7 +318,7 @@ TEST_F(Game, PressBetweenPixelsTakesTheCellItLiesIn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "layer " << c.layer << " at " << c.x << ", " << c.y);
         CellStates expected = Board->States();
-        expected[16 * c.layer + c.pos] = GameState.Turn == 0 ? 1 : -1;
+        expected[CellIndex(c.layer, c.pos)] = GameState.Turn == 0 ? 1 : -1;
         PressBetweenPixels(LayerImages[c.layer]->Widget(), {c.x, c.y});
         EXPECT_EQ(Board->States(), expected);
     }
@@ -357,8 +337,8 @@ TEST_F(Game, PressOutsideThePictureIsIgnored) {
         handler(sender, button, shift, x, y);
     };
     // The left button goes down on the layer and stays down, so the layer has the mouse.
-    QWindow* window = Form1->Widget()->windowHandle();
-    const QPoint origin = layer->Widget()->mapTo(Form1->Widget(), QPoint(0, 0));
+    QWindow* window = Form1->Window()->windowHandle();
+    const QPoint origin = layer->Widget()->mapTo(Form1->Window(), QPoint(0, 0));
     QTest::mousePress(window, Qt::LeftButton, {}, origin + QPoint(60, 20));
     ASSERT_EQ(StateOf({0, 1}), -1);
     const QPoint outside[] = {{-1, 5}, {160, 5}, {5, 200}, {5, -1}, {170, 170}};
@@ -397,7 +377,7 @@ TEST_F(Game, WinOnAnyLayerEndsTheGame) {
     for (int layer = 0; layer < 4; ++layer) {
         SCOPED_TRACE(testing::Message() << "won on layer " << layer);
         StartGame();
-        const int other = (layer + 1) % 4;
+        const int other = (layer + 1) % LayerCount;
         // Player 1 takes row 0 of the layer, player 2 three cells of another layer.
         Play({{layer, 0}, {other, 4}, {layer, 1}, {other, 5}, {layer, 2}, {other, 6}});
         ASSERT_EQ(GameState.Finished, 0);

@@ -1,6 +1,8 @@
 // The computer help in the real window: "?", the help switch and the presses, as the marks
 // they leave on the layers.
+#include "GamePositions.h"
 #include "WindowFixture.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
@@ -11,7 +13,6 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -47,18 +48,10 @@ struct Scenario {
     std::vector<Step> Steps;
 };
 
-// A full cube in which no line is complete, cell by cell in cell order.
-constexpr std::string_view DrawnCube =
-    "2221211212222221112112112121221212122212211211211212112111222111";
-
-// Player 1's cells of the drawn cube and player 2's in cell order, taken in turns.
+// The moves of a drawn game.
 std::vector<Cell> DrawnCubeMoves() {
-    std::vector<Cell> mine, theirs, moves;
-    for (int k = 0; k < 64; ++k) (DrawnCube[k] == '1' ? mine : theirs).push_back({k / 16, k % 16});
-    for (std::size_t i = 0; i < mine.size(); ++i) {
-        moves.push_back(mine[i]);
-        moves.push_back(theirs[i]);
-    }
+    std::vector<Cell> moves;
+    for (int cell : DrawnGame()) moves.push_back({LayerOf(cell), PositionOf(cell)});
     return moves;
 }
 
@@ -133,7 +126,7 @@ std::vector<Scenario> Scenarios() {
 class HelpMarks : public WindowFixture {
 protected:
     void PressCell(Cell cell) {
-        Press(LayerImages[cell.Layer], (cell.Pos % 4) * 40 + 20, (cell.Pos / 4) * 40 + 20);
+        Press(LayerImages[cell.Layer], CellCentre(cell.Pos).X, CellCentre(cell.Pos).Y);
     }
 
     void Perform(const Step& step) {
@@ -182,8 +175,8 @@ protected:
     // the empty picture (blank before the board was first drawn) or its owner's piece over
     // whatever lay beneath when it was claimed.
     static void ExpectMarks(const std::vector<Cell>& marks, bool boardDrawn) {
-        for (int k = 0; k < 64; ++k) {
-            const Cell cell{k / 16, k % 16};
+        for (int k = 0; k < CellCount; ++k) {
+            const Cell cell{LayerOf(k), PositionOf(k)};
             SCOPED_TRACE("cell (" + std::to_string(cell.Layer) + "," + std::to_string(cell.Pos) +
                          ")");
             const bool marked = std::any_of(marks.begin(), marks.end(), [&](Cell m) {
@@ -260,8 +253,10 @@ TEST_P(RowExampleOnScreen, AskMarksTheFourthCell) {
     PressCell({0, pieces[2]});
     Click(Form1->Button5);
     ExpectMarks({{0, GetParam().Empty}}, true);
-    const int x = 21 + GetParam().Empty * 40, y = 34;
-    EXPECT_EQ(Screenshot().copy(x, y, 40, 40), Drawn({HintPicture}));
+    const LayerPoint at = CellOrigin(GetParam().Empty);
+    EXPECT_EQ(Screenshot().copy(Form1->Image1->Left() + at.X, Form1->Image1->Top() + at.Y,
+                                CellPixels, CellPixels),
+              Drawn({HintPicture}));
 }
 
 INSTANTIATE_TEST_SUITE_P(FourPlacements, RowExampleOnScreen,

@@ -4,6 +4,7 @@
 // again. Nothing may crash or raise an error box but a failed save; after every action the
 // window shows one of its screens, the board holds a position play can reach and shows it,
 // and Load gives back the position last saved.
+#include "FailingDisk.h"
 #include "WindowFixture.h"
 #include "app/TOptions.h"
 #include "cube/Cells.h"
@@ -198,18 +199,21 @@ protected:
     }
 
     void Play(const Action& a) {
-        QWindow* window = Form1->Widget()->windowHandle();
+        // The actions' points are in the client area, below the menu bar.
+        QWindow* window = Form1->Window()->windowHandle();
+        const QPoint client = Form1->Widget()->mapTo(Form1->Window(), QPoint(0, 0));
+        const QPoint at = a.At + client, secondAt = a.SecondAt + client;
         switch (a.Kind) {
         case ActionKind::Drag:
-            QTest::mousePress(window, Qt::LeftButton, {}, a.At);
-            QTest::mousePress(window, a.SecondButton, {}, a.SecondAt);
-            QTest::mouseRelease(window, a.SecondButton, {}, a.SecondAt);
-            QTest::mouseRelease(window, Qt::LeftButton, {}, a.SecondAt);
+            QTest::mousePress(window, Qt::LeftButton, {}, at);
+            QTest::mousePress(window, a.SecondButton, {}, secondAt);
+            QTest::mouseRelease(window, a.SecondButton, {}, secondAt);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, secondAt);
             break;
         case ActionKind::Type:
             // Into a name box that is there to type into.
             if (TControl* box = Receiver(a.At); box && Shown(box)) {
-                QTest::mouseClick(window, Qt::LeftButton, {}, a.At);
+                QTest::mouseClick(window, Qt::LeftButton, {}, at);
                 QTest::keyClick(box->Widget(), Qt::Key_End);
                 for (int n = 0; n < a.Backspaces; ++n)
                     QTest::keyClick(box->Widget(), Qt::Key_Backspace);
@@ -218,25 +222,21 @@ protected:
             break;
         case ActionKind::FailingSave:
             InjectFault(*a.Fault);
-            QTest::mouseClick(window, Qt::LeftButton, {}, a.At);
+            QTest::mouseClick(window, Qt::LeftButton, {}, at);
             FileStepHook() = nullptr;
             break;
         case ActionKind::Press:
             if (a.Twice)
-                QTest::mouseDClick(window, a.Button, {}, a.At);
+                QTest::mouseDClick(window, a.Button, {}, at);
             else
-                QTest::mouseClick(window, a.Button, {}, a.At);
+                QTest::mouseClick(window, a.Button, {}, at);
             break;
         }
     }
 
     void InjectFault(const DiskFault& fault) {
-        const std::string file = fault.File, step = fault.OnWrite ? "write" : "replace";
-        const int error = fault.OnWrite ? ENOSPC : EACCES;
-        FileStepHook() = [file, step, error](const std::string& s, const std::string& f,
-                                             const std::string&) {
-            return s == step && f == file ? error : 0;
-        };
+        FileStepHook() = FailingStep(fault.OnWrite ? "write" : "replace", fault.File,
+                                     fault.OnWrite ? ENOSPC : EACCES);
     }
 
     std::set<std::string> FilesBesidesPictures() const {

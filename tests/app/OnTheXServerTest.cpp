@@ -1,5 +1,5 @@
-// The window at 200 % on a real X server, as the server itself holds it: twice the client
-// area in each direction, each picture's pixels those of the 2x pictures or of the surface
+// The window at 200 % on a real X server, as the server itself holds it: the client area
+// twice its size in each direction, each picture's pixels those of the 2x pictures or of the surface
 // drawn at 2x, one for one. Run by check-at-2x-on-x-server, which starts the server.
 #include "DensityPictures.h"
 #include "WindowFixture.h"
@@ -32,12 +32,13 @@ bool Between(QRgb pixel, QRgb a, QRgb b) {
 
 class OnTheXServer : public WindowFixture {
 protected:
-    // The window's pixels as the X server holds them.
+    // The pixels of the window's client area as the X server holds them.
     static QImage Grab() {
         QApplication::processEvents();
-        QWidget* window = Form1->Widget();
+        QWidget* window = Form1->Window();
+        const QRect client = Form1->Widget()->geometry();
         return window->screen()
-            ->grabWindow(window->winId())
+            ->grabWindow(window->winId(), client.x(), client.y(), client.width(), client.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }

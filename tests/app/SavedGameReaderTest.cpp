@@ -1,119 +1,32 @@
-// Load's reading of the two files: what each content of them loads, and that everything it
-// refuses leaves the game exactly as it was, a pipe or a file too large to be a saved game
-// included.
+// Load in the window: what a pair of files loads onto the board, and that a pair it refuses
+// leaves the game exactly as it was, pixels included.
+#include "SavedGameFiles.h"
 #include "WindowFixture.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
 
 #include "storage/SavedGame.h"
 
-#include <QDir>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
-// One file of the working directory before Load.
-struct File {
-    enum Kind { Text, Missing, Folder, Pipe, TooLarge } kind;
-    std::string text;
-};
-File Text(std::string text) {
-    return {File::Text, std::move(text)};
-}
-const File Missing{File::Missing, {}};
-const File Folder{File::Folder, {}};
-const File Pipe{File::Pipe, {}};
-// A byte larger than a saved game can be.
-const File TooLarge{File::TooLarge, {}};
-
-struct ReaderCase {
-    const char* name;
-    File options, cells;
-    // What Save writes back after the load; empty when Load must change nothing.
-    std::string loadedOptions, loadedCells;
-    // The error box's message for a refused pair; empty for none.
-    std::string error;
-};
-
-// A position of both players with the stray states 3 and 9, and cell 63 empty.
-const std::string Position = "1200000000000000"
-                             "0012000000000000"
-                             "0000300000000009"
-                             "0000000000000000";
-
-std::string With(std::string cells, std::size_t at, char c) {
-    cells[at] = c;
-    return cells;
-}
-
-// The position with white space of every kind between its digits.
-std::string Spread(const std::string& cells) {
-    std::string spread;
-    for (std::size_t k = 0; k < cells.size(); ++k)
-        spread += cells.substr(k, 1) + (k % 16 == 15 ? "\r\n" : k % 5 == 0 ? " \t\v\f" : "");
-    return spread;
-}
-
-std::string Padded(const std::string& cells) {
-    return cells + std::string(64 - cells.size(), '0');
-}
-
-std::string NotAnInteger(const std::string& character) {
-    return "'" + character + "' is not a valid integer value";
-}
-
+// What only the window shows of the reader, whose every case the storage tests hold: a pair
+// that loads, stray states and an odd turn carried into play, and pairs refused after part of
+// them was read, missing, a pipe, too large.
 const ReaderCase Cases[] = {
-    {"PlainDigits", Text("451"), Text(Position), "451", Position, ""},
-    {"WhiteSpaceInBothFiles", Text(" 4\t5\r\n\v\f1 "), Text(Spread(Position)), "451", Position, ""},
-    {"TrailingCharactersIgnored", Text("451x9"), Text(Position + "7x\n?"), "451", Position, ""},
-    {"ShortCellsLeaveTheRestEmpty", Text("451"), Text("12\n"), "451", Padded("12"), ""},
-    {"EmptyCellsFile", Text("451"), Text(""), "451", Padded(""), ""},
-    {"StrayStatesThreeToNine", Text("451"), Text("3456789"), "451", Padded("3456789"), ""},
-    {"EqualColours", Text("660"), Text(Position), "660", Position, ""},
-    {"TurnSeven", Text("017"), Text(Position), "017", Position, ""},
-    {"HighestColours", Text("981"), Text(Position), "981", Position, ""},
-
-    {"LetterAsFirstColour", Text("x51"), Text(Position), "", "", NotAnInteger("x")},
-    {"MinusAsSecondColour", Text("4-1"), Text(Position), "", "", NotAnInteger("-")},
-    {"LetterAsTurn", Text("45z"), Text(Position), "", "", NotAnInteger("z")},
-    {"LetterAsFirstCell", Text("451"), Text(With(Position, 0, 'a')), "", "", NotAnInteger("a")},
-    {"PlusAsMiddleCell", Text("451"), Text(With(Position, 30, '+')), "", "", NotAnInteger("+")},
-    {"DotAsLastCell", Text("451"), Text(With(Position, 63, '.')), "", "", NotAnInteger(".")},
-    {"BadCellBeforeBadTurn", Text("45z"), Text(With(Position, 10, 'q')), "", "", NotAnInteger("q")},
-    {"BadColourBeforeBadCell", Text("y51"), Text(With(Position, 10, 'q')), "", "",
-     NotAnInteger("y")},
-    {"AccentedLetterAsCell", Text("451"), Text("12é" + Position), "", "", NotAnInteger("é")},
-    {"EmojiAsTurn", Text("45😀"), Text(Position), "", "", NotAnInteger("😀")},
-    {"ByteOrderMarkBeforeTheOptions", Text("\xEF\xBB\xBF" + std::string("451")), Text(Position), "",
-     "", NotAnInteger("\\u{FEFF}")},
-    {"NoBreakSpaceAmongTheCells", Text("451"), Text("1\xC2\xA0" + Position), "", "",
-     NotAnInteger("\\u{A0}")},
-    {"ByteThatIsNoCharacterAsColour", Text("4\xFF" + std::string("1")), Text(Position), "", "",
-     NotAnInteger("\\xFF")},
-    {"NulAsTurn", Text(std::string("45\0", 3)), Text(Position), "", "", NotAnInteger("\\x00")},
-
-    {"NoOptionsFile", Missing, Text(Position), "", "", ""},
-    {"NoCellsFile", Text("451"), Missing, "", "", ""},
-    {"NeitherFile", Missing, Missing, "", "", ""},
-    {"OptionsIsAFolder", Folder, Text(Position), "", "", ""},
-    {"CellsIsAFolder", Text("451"), Folder, "", "", ""},
-    {"EmptyOptions", Text(""), Text(Position), "", "", ""},
-    {"TwoOptionCharacters", Text("45"), Text(Position), "", "", ""},
-    {"TwoOptionCharactersAmongWhiteSpace", Text(" 4 \n 5\n\n"), Text(Position), "", "", ""},
-    {"TwoOptionCharactersOneNotADigit", Text("x5"), Text(Position), "", "", ""},
-    {"OptionsIsAPipe", Pipe, Text(Position), "", "", ""},
-    {"CellsIsAPipe", Text("451"), Pipe, "", "", ""},
-
-    {"OptionsTooLarge", TooLarge, Text(Position), "", "",
-     "Could not load \"options.txt\": File too large."},
-    {"CellsTooLarge", Text("451"), TooLarge, "", "", "Could not load \"abc.txt\": File too large."},
+    {"PlainDigits", TextFile("451"), TextFile(SavedPosition), "451", SavedPosition, ""},
+    {"StrayStatesThreeToNine", TextFile("451"), TextFile("3456789"), "451", Padded("3456789"), ""},
+    {"TurnSeven", TextFile("017"), TextFile(SavedPosition), "017", SavedPosition, ""},
+    {"DotAsLastCell", TextFile("451"), TextFile(WithCell(SavedPosition, 63, '.')), "", "",
+     NotAnInteger(".")},
+    {"AccentedLetterAsCell", TextFile("451"), TextFile("12é" + SavedPosition), "", "",
+     NotAnInteger("é")},
+    {"NoCellsFile", TextFile("451"), MissingFile, "", "", ""},
+    {"CellsIsAPipe", TextFile("451"), PipeFile, "", "", ""},
+    {"CellsTooLarge", TextFile("451"), TooLargeFile, "", "",
+     "Could not load \"abc.txt\": File too large."},
 };
-
-void PrintTo(const ReaderCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SavedGameReader : public WindowFixture, public ::testing::WithParamInterface<ReaderCase> {
 protected:
@@ -130,23 +43,8 @@ protected:
         Press(Form1->Image3, 140, 60);
         ASSERT_EQ(GameState.Player1Color, 2);
         ASSERT_EQ(GameState.Player2Color, 3);
-        Prepare("options.txt", GetParam().options);
-        Prepare("abc.txt", GetParam().cells);
-    }
-
-    void Prepare(const QString& name, const File& file) {
-        const std::string path = folder.Path(name).toStdString();
-        if (file.kind == File::Text) folder.Write(name, file.text);
-        if (file.kind == File::Folder) {
-            ASSERT_TRUE(QDir(folder.Path()).mkdir(name));
-        }
-        if (file.kind == File::Pipe) {
-            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-        }
-        if (file.kind == File::TooLarge) {
-            folder.Write(name, name == "options.txt" ? "451" : Position);
-            ASSERT_EQ(::truncate(path.c_str(), LargestSavedFile + 1), 0);
-        }
+        Lay(folder, "options.txt", GetParam().Options);
+        Lay(folder, "abc.txt", GetParam().Cells);
     }
 };
 
@@ -160,22 +58,22 @@ TEST_P(SavedGameReader, LoadsThePairCompletelyOrChangesNothing) {
     const WindowSnapshot before = TakeSnapshot();
     Click(Form1->Load);
 
-    if (c.loadedOptions.empty()) {
+    if (c.LoadedOptions.empty()) {
         EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
         EXPECT_EQ(errors,
-                  c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
+                  c.Error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Error});
         return;
     }
     EXPECT_EQ(errors, std::vector<std::string>{});
-    EXPECT_EQ(GameState.Player1Color, c.loadedOptions[0] - '0');
-    EXPECT_EQ(GameState.Player2Color, c.loadedOptions[1] - '0');
-    EXPECT_EQ(GameState.Turn, c.loadedOptions[2] - '0');
-    EXPECT_EQ(CellsUnlike(c.loadedCells), std::vector<int>{});
+    EXPECT_EQ(GameState.Player1Color, c.LoadedOptions[0] - '0');
+    EXPECT_EQ(GameState.Player2Color, c.LoadedOptions[1] - '0');
+    EXPECT_EQ(GameState.Turn, c.LoadedOptions[2] - '0');
+    EXPECT_EQ(CellsUnlike(c.LoadedCells), std::vector<int>{});
 
     // Saving the loaded game writes its plain form back, stray states and turn included.
     Click(Form1->Save);
-    EXPECT_EQ(folder.Read("options.txt"), c.loadedOptions);
-    EXPECT_EQ(folder.Read("abc.txt"), c.loadedCells);
+    EXPECT_EQ(folder.Read("options.txt"), c.LoadedOptions);
+    EXPECT_EQ(folder.Read("abc.txt"), c.LoadedCells);
 
     // The next press is the move of the player after the one the loaded turn names.
     const int next = (GameState.Turn + 1) % 2 == 1 ? 1 : -1;
@@ -184,4 +82,4 @@ TEST_P(SavedGameReader, LoadsThePairCompletelyOrChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FileContents, SavedGameReader, ::testing::ValuesIn(Cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });

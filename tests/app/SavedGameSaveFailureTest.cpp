@@ -1,5 +1,6 @@
 // Save on a disk that refuses it: the error box names the file and the reason, and the
 // saved game that was there stays exactly as it was.
+#include "FailingDisk.h"
 #include "WindowFixture.h"
 #include "vcl/FileWriter.h"
 
@@ -91,10 +92,7 @@ TEST_P(SaveFails, NamesTheFileAndLeavesTheSavedGameAsItWas) {
     }
     const std::map<std::string, std::string> entriesBefore = Entries(folder);
     const WindowSnapshot before = TakeSnapshot();
-    if (f.readOnly)
-        FileStepHook() = [](const std::string&, const std::string&, const std::string&) {
-            return EACCES;
-        };
+    if (f.readOnly) FileStepHook() = FailingStep("", "", EACCES);
 
     Click(Form1->Save);
     ASSERT_EQ(errors.size(), 1u);

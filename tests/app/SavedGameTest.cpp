@@ -1,6 +1,7 @@
 // Save and Load in the real window: the files they write, a game that comes back, and what
 // Load does on each screen.
 #include "WindowFixture.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
@@ -13,7 +14,7 @@ class SavedGameTest : public WindowFixture {
 protected:
     // A press in the middle of a cell.
     void PressCell(int layer, int pos) {
-        Press(LayerImages[layer], (pos % 4) * 40 + 20, (pos / 4) * 40 + 20);
+        Press(LayerImages[layer], CellCentre(pos).X, CellCentre(pos).Y);
     }
 
     // Player 1's Up on the settings screen, pressed a number of times; back to the title.
@@ -59,7 +60,7 @@ TEST_F(SavedGameTest, SaveWritesTheExamplesByteForByte) {
     Click(Form1->Start);
     Click(Form1->Save);
     EXPECT_EQ(folder.Read("options.txt"), "010");
-    EXPECT_EQ(folder.Read("abc.txt"), std::string(64, '0'));
+    EXPECT_EQ(folder.Read("abc.txt"), std::string(CellCount, '0'));
 
     PressCell(0, 0);
     Click(Form1->Save);
@@ -141,7 +142,7 @@ namespace {
 // The saved game each screen loads: colours 5 and 2, player 1 moved last.
 constexpr const char* LoadedOptions = "521";
 std::string LoadedCells() {
-    std::string cells(64, '0');
+    std::string cells(CellCount, '0');
     cells[0] = cells[21] = cells[63] = '1';
     cells[5] = cells[42] = '2';
     return cells;

@@ -21,7 +21,7 @@ protected:
     // Moves the window onto the screen and waits until its pictures have been drawn again.
     void MoveTo(QScreen* screen) {
         const QPoint place = screen->geometry().topLeft() + QPoint(4, 4);
-        Form1->Widget()->move(place);
+        Form1->Window()->move(place);
         ASSERT_TRUE(QTest::qWaitFor([&] {
             QApplication::processEvents();
             return Form1->Widget()->screen() == screen &&

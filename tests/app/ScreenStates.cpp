@@ -24,3 +24,75 @@ void ExpectControls(const std::vector<ControlState>& screen) {
         }
     }
 }
+
+const std::vector<ControlState> TitleScreen = {
+    {"Image1", false, false},  {"Image2", false, false},       {"Image3", false, false},
+    {"Image4", false, false},  {"Image5", false, true},        {"Image6", false, false},
+    {"Image7", true, true},    {"Image8", false, true},        {"Image9", false, true},
+    {"Start", true, true},     {"Quit", true, true},           {"Options", true, true},
+    {"Save", true, true},      {"Load", true, true},           {"Button5", true, true},
+    {"Edit1", true, true},     {"Edit2", true, true},          {"Exit", false, false},
+    {"Button1", false, false}, {"Button2", false, false},      {"Button3", false, false},
+    {"Button4", false, false}, {"RadioButton1", false, false}, {"RadioButton2", false, true},
+};
+
+const std::vector<ControlState> GameScreen = With(TitleScreen, {{"Image1", true, true},
+                                                                {"Image2", true, true},
+                                                                {"Image3", true, true},
+                                                                {"Image4", true, true},
+                                                                {"Image5", true, true},
+                                                                {"Image7", false, false},
+                                                                {"Image8", true, true},
+                                                                {"Image9", true, true},
+                                                                {"Start", true, false},
+                                                                {"Options", true, false},
+                                                                {"Edit1", false, false},
+                                                                {"Edit2", false, false}});
+
+const std::vector<ControlState> AfterADraw =
+    With(GameScreen, {{"Image9", false, true}, {"Start", true, true}, {"Options", true, true}});
+
+const std::vector<ControlState> AfterAWin = With(AfterADraw, {{"Image1", true, false},
+                                                              {"Image2", true, false},
+                                                              {"Image3", true, false},
+                                                              {"Image4", true, false}});
+
+const std::vector<ControlState> AfterALoad =
+    With(TitleScreen, {{"Image9", true, true}, {"Edit1", false, true}, {"Edit2", false, true}});
+
+std::vector<ControlState> Opened(std::vector<ControlState> from) {
+    return With(std::move(from), {{"Image5", false, true},
+                                  {"Image6", true, {}},
+                                  {"Image8", false, true},
+                                  {"Image9", false, true},
+                                  {"Start", true, false},
+                                  {"Quit", true, false},
+                                  {"Options", true, false},
+                                  {"Edit1", false, false},
+                                  {"Edit2", false, false},
+                                  {"Exit", true, true},
+                                  {"Button1", true, true},
+                                  {"Button2", true, true},
+                                  {"Button3", true, true},
+                                  {"Button4", true, true},
+                                  {"RadioButton1", true, true},
+                                  {"RadioButton2", true, true}});
+}
+
+std::vector<ControlState> Left(std::vector<ControlState> from) {
+    return With(std::move(from), {{"Image5", true, true},
+                                  {"Image6", false, {}},
+                                  {"Image8", true, true},
+                                  {"Start", true, true},
+                                  {"Quit", true, true},
+                                  {"Options", true, true},
+                                  {"Edit1", true, true},
+                                  {"Edit2", true, true},
+                                  {"Exit", false, false},
+                                  {"Button1", false, false},
+                                  {"Button2", false, false},
+                                  {"Button3", false, false},
+                                  {"Button4", false, false},
+                                  {"RadioButton1", false, false},
+                                  {"RadioButton2", false, false}});
+}

@@ -3,6 +3,8 @@
 #include "ScreenPixels.h"
 #include "ScreenStates.h"
 #include "WindowFixture.h"
+#include "app/Colours.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "vcl/Bitmap.h"
@@ -17,75 +19,6 @@
 #include <vector>
 
 namespace {
-
-constexpr TColor Blue = 14844982;
-
-// The title screen at start-up.
-const std::vector<ControlState> TitleScreen = {
-    {"Image1", false, false},  {"Image2", false, false},       {"Image3", false, false},
-    {"Image4", false, false},  {"Image5", false, true},        {"Image6", false, {}},
-    {"Image7", true, true},    {"Image8", false, true},        {"Image9", false, true},
-    {"Start", true, true},     {"Quit", true, true},           {"Options", true, true},
-    {"Save", true, true},      {"Load", true, true},           {"Button5", true, true},
-    {"Edit1", true, true},     {"Edit2", true, true},          {"Exit", false, false},
-    {"Button1", false, false}, {"Button2", false, false},      {"Button3", false, false},
-    {"Button4", false, false}, {"RadioButton1", false, false}, {"RadioButton2", false, true},
-};
-
-// What opening changes, whatever screen it is opened from.
-std::vector<ControlState> Opened(std::vector<ControlState> from) {
-    return With(std::move(from), {{"Image5", false, true},
-                                  {"Image6", true, {}},
-                                  {"Image8", false, true},
-                                  {"Image9", false, true},
-                                  {"Start", true, false},
-                                  {"Quit", true, false},
-                                  {"Options", true, false},
-                                  {"Edit1", false, false},
-                                  {"Edit2", false, false},
-                                  {"Exit", true, true},
-                                  {"Button1", true, true},
-                                  {"Button2", true, true},
-                                  {"Button3", true, true},
-                                  {"Button4", true, true},
-                                  {"RadioButton1", true, true},
-                                  {"RadioButton2", true, true}});
-}
-
-// What leaving changes on the opened screen; the side panel and the layers stay as they are.
-std::vector<ControlState> Left(std::vector<ControlState> from) {
-    return With(std::move(from), {{"Image5", true, true},
-                                  {"Image6", false, {}},
-                                  {"Image8", true, true},
-                                  {"Start", true, true},
-                                  {"Quit", true, true},
-                                  {"Options", true, true},
-                                  {"Edit1", true, true},
-                                  {"Edit2", true, true},
-                                  {"Exit", false, false},
-                                  {"Button1", false, false},
-                                  {"Button2", false, false},
-                                  {"Button3", false, false},
-                                  {"Button4", false, false},
-                                  {"RadioButton1", false, false},
-                                  {"RadioButton2", false, false}});
-}
-
-// A game won by player 1 with pillar 0, finished by a press on the fourth layer: the layers
-// stay visible but take no presses, and the side panel is hidden.
-const std::vector<ControlState> AfterAWin = With(TitleScreen, {{"Image1", true, false},
-                                                               {"Image2", true, false},
-                                                               {"Image3", true, false},
-                                                               {"Image4", true, false},
-                                                               {"Image5", true, true},
-                                                               {"Image7", false, false},
-                                                               {"Image8", true, true},
-                                                               {"Edit1", false, false},
-                                                               {"Edit2", false, false}});
-
-// A game loaded on the title screen: the side panel is shown and the name boxes hidden.
-const std::vector<ControlState> AfterALoad =
-    With(TitleScreen, {{"Image9", true, true}, {"Edit1", false, true}, {"Edit2", false, true}});
 
 // A swatch as it must look: a white 40 x 40 square outlined black with the piece over it.
 QImage SwatchPicture(int colour) {
@@ -117,7 +50,7 @@ protected:
     }
 
     void PressCell(int layer, int pos) {
-        Press(LayerImages[layer], (pos % 4) * 40 + 20, (pos / 4) * 40 + 20);
+        Press(LayerImages[layer], CellCentre(pos).X, CellCentre(pos).Y);
     }
 
     void WinWithPillarZero() {
@@ -162,7 +95,7 @@ TEST_P(OpenedFrom, OpeningAndLeavingSetTheControls) {
     if (GetParam().Done == Before::AWin) WinWithPillarZero();
     if (GetParam().Done == Before::ALoad) {
         folder.Write("options.txt", "230");
-        folder.Write("abc.txt", std::string(64, '0'));
+        folder.Write("abc.txt", std::string(CellCount, '0'));
         Click(Form1->Load);
     }
     ExpectControls(GetParam().Screen);
@@ -211,12 +144,13 @@ TEST_F(Settings, OpeningPaintsThePanelWithTheTypedNames) {
 
     const QRect title(0, 0, 533, 118);
     EXPECT_EQ(panel->Image().copy(title),
-              TextOnWhite(title, {"Arial", Blue, 40}, {{145, 35}}, {"Game settings"}));
+              TextOnWhite(title, {"Arial", WindowBlue, 40}, {{145, 35}}, {"Game settings"}));
     const QRect label(0, 205, 533, 68);
-    EXPECT_EQ(panel->Image().copy(label), TextOnWhite(label, {"Copperplate Gothic Light", Blue, 25},
-                                                      {{80, 220}}, {"The computer help "}));
+    EXPECT_EQ(panel->Image().copy(label),
+              TextOnWhite(label, {"Copperplate Gothic Light", WindowBlue, 25}, {{80, 220}},
+                          {"The computer help "}));
     const QRect names(94, 169, 325, 27);
-    EXPECT_EQ(panel->Image().copy(names), TextOnWhite(names, {"Comic Sans MS", Blue, 25},
+    EXPECT_EQ(panel->Image().copy(names), TextOnWhite(names, {"Comic Sans MS", WindowBlue, 25},
                                                       {{135, 170}, {300, 170}}, {"Anna", "Bori"}));
 
     // Two black outlines three pixels apart, white between them and around them.
@@ -250,7 +184,7 @@ TEST_F(Settings, OpeningPaintsThePanelWithTheTypedNames) {
     EXPECT_EQ(shot.copy(196, 256 + 160, 533, 45), panel->Image().copy(0, 160, 533, 45));
     Click(Form1->Exit);
     // Left of the name boxes and above the ready picture the window's blue shows again.
-    EXPECT_EQ(FromQColor(Screenshot().pixelColor(205, 390)), Blue);
+    EXPECT_EQ(FromQColor(Screenshot().pixelColor(205, 390)), WindowBlue);
 }
 
 namespace {
@@ -347,7 +281,7 @@ TEST_F(Settings, OpeningShowsTheCurrentChoices) {
     Click(Form1->Exit);
 
     folder.Write("options.txt", "440");
-    folder.Write("abc.txt", std::string(64, '0'));
+    folder.Write("abc.txt", std::string(CellCount, '0'));
     Click(Form1->Load);
     ASSERT_EQ(GameState.Player1Color, 4);
     ASSERT_EQ(GameState.Player2Color, 4);

@@ -1,4 +1,5 @@
 // Start-up: the title screen, the window itself, pictures and failures.
+#include "ScreenStates.h"
 #include "WindowFixture.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -20,35 +22,35 @@ struct Expected {
     const char* kind;
     int left, top, width, height;
     const char* caption;
-    bool visible, enabled;
 };
 
-// The controls of the title screen as the player must find them.
-const Expected TitleScreen[] = {
-    {"Image1", "picture", 21, 34, 160, 160, "", false, false},
-    {"Image2", "picture", 218, 34, 160, 160, "", false, false},
-    {"Image3", "picture", 414, 34, 160, 160, "", false, false},
-    {"Image4", "picture", 611, 34, 160, 160, "", false, false},
-    {"Image5", "picture", 400, 257, 337, 136, "", false, true},
-    {"Image6", "picture", 196, 256, 533, 273, "", false, false},
-    {"Image7", "picture", 1, 0, 892, 251, "", true, true},
-    {"Image8", "picture", 228, 405, 583, 144, "", false, true},
-    {"Image9", "picture", 215, 259, 180, 136, "", false, true},
-    {"Start", "button", 19, 261, 167, 36, "Start", true, true},
-    {"Quit", "button", 19, 512, 167, 36, "Quit", true, true},
-    {"Edit1", "edit", 232, 295, 136, 27, "Player 1", true, true},
-    {"Edit2", "edit", 232, 340, 136, 27, "Player 2", true, true},
-    {"Options", "button", 19, 451, 167, 36, "Options", true, true},
-    {"Exit", "button", 639, 492, 83, 28, "Exit", false, false},
-    {"Button1", "button", 287, 377, 48, 18, "Up", false, false},
-    {"Button2", "button", 287, 398, 48, 18, "Down", false, false},
-    {"Button3", "button", 564, 377, 47, 18, "Up", false, false},
-    {"Button4", "button", 564, 398, 47, 18, "Down", false, false},
-    {"Save", "button", 19, 326, 167, 36, "Save", true, true},
-    {"Load", "button", 19, 388, 167, 36, "Load", true, true},
-    {"Button5", "button", 737, 259, 34, 28, "?", true, true},
-    {"RadioButton1", "radio", 519, 497, 67, 19, "is off", false, false},
-    {"RadioButton2", "radio", 519, 471, 67, 19, "is on", false, true},
+// The controls of the title screen as the player must find them (shown and available as the
+// screen's table has them).
+const Expected TitleLayout[] = {
+    {"Image1", "picture", 21, 34, 160, 160, ""},
+    {"Image2", "picture", 218, 34, 160, 160, ""},
+    {"Image3", "picture", 414, 34, 160, 160, ""},
+    {"Image4", "picture", 611, 34, 160, 160, ""},
+    {"Image5", "picture", 400, 257, 337, 136, ""},
+    {"Image6", "picture", 196, 256, 533, 273, ""},
+    {"Image7", "picture", 1, 0, 892, 251, ""},
+    {"Image8", "picture", 228, 405, 583, 144, ""},
+    {"Image9", "picture", 215, 259, 180, 136, ""},
+    {"Start", "button", 19, 261, 167, 36, "Start"},
+    {"Quit", "button", 19, 512, 167, 36, "Quit"},
+    {"Edit1", "edit", 232, 295, 136, 27, "Player 1"},
+    {"Edit2", "edit", 232, 340, 136, 27, "Player 2"},
+    {"Options", "button", 19, 451, 167, 36, "Options"},
+    {"Exit", "button", 639, 492, 83, 28, "Exit"},
+    {"Button1", "button", 287, 377, 48, 18, "Up"},
+    {"Button2", "button", 287, 398, 48, 18, "Down"},
+    {"Button3", "button", 564, 377, 47, 18, "Up"},
+    {"Button4", "button", 564, 398, 47, 18, "Down"},
+    {"Save", "button", 19, 326, 167, 36, "Save"},
+    {"Load", "button", 19, 388, 167, 36, "Load"},
+    {"Button5", "button", 737, 259, 34, 28, "?"},
+    {"RadioButton1", "radio", 519, 497, 67, 19, "is off"},
+    {"RadioButton2", "radio", 519, 471, 67, 19, "is on"},
 };
 
 std::string KindOf(TControl* control) {
@@ -73,8 +75,8 @@ using TitleScreenTest = WindowFixture;
 // Every control of the title screen: kind, place, size, caption, visibility, availability.
 TEST_F(TitleScreenTest, ControlsMatchTheTitleScreen) {
     ASSERT_TRUE(errors.empty());
-    EXPECT_EQ(Form1->Controls().size(), std::size(TitleScreen));
-    for (const Expected& e : TitleScreen) {
+    EXPECT_EQ(Form1->Controls().size(), std::size(TitleLayout));
+    for (const Expected& e : TitleLayout) {
         SCOPED_TRACE(e.name);
         TControl* control = Form1->FindControl(e.name);
         ASSERT_NE(control, nullptr);
@@ -84,14 +86,13 @@ TEST_F(TitleScreenTest, ControlsMatchTheTitleScreen) {
         EXPECT_EQ(control->Width(), e.width);
         EXPECT_EQ(control->Height(), e.height);
         EXPECT_EQ(CaptionOf(control), e.caption);
-        EXPECT_EQ(control->Visible(), e.visible);
-        EXPECT_EQ(control->Enabled(), e.enabled);
     }
+    ExpectControls(TitleScreen);
     EXPECT_TRUE(Form1->RadioButton1->Checked());
     EXPECT_FALSE(Form1->RadioButton2->Checked());
 }
 
-// The window: caption, fixed client size, no maximise button, its blue, centred.
+// The window: caption, fixed client size below the menu bar, no maximise button, its blue.
 TEST_F(TitleScreenTest, WindowHasItsFixedSizeAndLooks) {
     QWidget* window = Form1->Widget();
     EXPECT_EQ(Form1->Caption(), "Glimmora");
@@ -99,8 +100,13 @@ TEST_F(TitleScreenTest, WindowHasItsFixedSizeAndLooks) {
     EXPECT_EQ(Form1->ClientHeight(), 553);
     EXPECT_EQ(window->minimumSize(), QSize(792, 553));
     EXPECT_EQ(window->maximumSize(), QSize(792, 553));
-    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    // The menu bar lies above the client area, outside it.
+    const int bar = Form1->Menu()->Bar()->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(window->mapTo(Form1->Window(), QPoint(0, 0)), QPoint(0, bar));
+    EXPECT_EQ(Form1->Window()->size(), QSize(792, 553 + bar));
+    EXPECT_FALSE(Form1->Window()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(Form1->Window()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(FromQColor(Screenshot().pixelColor(10, 300)), 14844982);
 }
 

@@ -1,5 +1,6 @@
 // The character a refused saved file is named by: the UTF-8 character at the place of the
 // first byte that is not a digit, or an escape where that would show as nothing.
+#include "cube/Cells.h"
 #include "storage/SavedGame.h"
 #include "vcl/Exceptions.h"
 
@@ -20,7 +21,7 @@ std::string ErrorFor(const std::string& options, const std::string& cells) {
     return {};
 }
 
-const std::string Cells(64, '0');
+const std::string Cells(CellCount, '0');
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "SaveFixture.h"
+#include "cube/Cells.h"
 
 #include "game/GameState.h"
 #include "storage/SavedGame.h"
@@ -19,7 +20,7 @@ void PrintTo(const SavedPair& pair, std::ostream* out) {
 }
 
 SavedPair PairOf(int moves, int player1Color, int player2Color) {
-    std::string cells(64, '0');
+    std::string cells(CellCount, '0');
     for (int k = 0; k < moves; ++k) cells[k] = k % 2 ? '2' : '1';
     return {std::to_string(player1Color) + std::to_string(player2Color) + std::to_string(moves % 2),
             cells};
@@ -51,8 +52,8 @@ void SaveFixture::TearDown() {
 }
 
 void SaveFixture::Save(const SavedPair& pair) {
-    for (int k = 0; k < 64; ++k)
-        board->Cells[k / 16][k % 16]->State = pair.Cells[k] == '2' ? -1 : pair.Cells[k] - '0';
+    for (int k = 0; k < CellCount; ++k)
+        board->Cell(k).State = pair.Cells[k] == '2' ? -1 : pair.Cells[k] - '0';
     GameState.Player1Color = pair.Options[0] - '0';
     GameState.Player2Color = pair.Options[1] - '0';
     GameState.Turn = pair.Options[2] - '0';
@@ -66,7 +67,7 @@ std::optional<SavedPair> SaveFixture::Load() const {
     state.Player1Color = saved->Player1Color;
     state.Player2Color = saved->Player2Color;
     state.Turn = saved->Turn;
-    std::string cells(64, '0');
+    std::string cells(CellCount, '0');
     for (std::size_t k = 0; k < saved->Cells.size(); ++k)
         cells[k] = saved->Cells[k] == -1 ? '2' : static_cast<char>('0' + saved->Cells[k]);
     return SavedPair{OptionsText(state), cells};

@@ -2,6 +2,7 @@
 // previous saved pair survives byte for byte, nothing of the save is left behind, and the
 // error names the file that failed and why. The real disk's failures are in FullDiskTest.
 #include "ChildProcess.h"
+#include "FailingDisk.h"
 #include "SaveFixture.h"
 #include "vcl/Exceptions.h"
 #include "vcl/FileWriter.h"
@@ -41,13 +42,6 @@ const Fault Faults[] = {
     {"SecondRenameRefusedOnFirstSave", "replace", "options.txt", EACCES, false, "options.txt"},
 };
 
-// Fails one step of one file, and every other step goes on.
-TFileStepHook Failing(std::string step, std::string file, int error) {
-    return [=](const std::string& s, const std::string& f, const std::string&) {
-        return s == step && f == file ? error : 0;
-    };
-}
-
 using SaveUnderFaults = SaveFixture;
 
 class SaveWithFault : public SaveFixture, public ::testing::WithParamInterface<Fault> {};
@@ -60,7 +54,7 @@ TEST_P(SaveWithFault, KeepsThePreviousPairAndNamesTheFailingFile) {
     const Fault& fault = GetParam();
     if (fault.previousPair) Save(OldPair);
 
-    FileStepHook() = Failing(fault.step, fault.file, fault.error);
+    FileStepHook() = FailingStep(fault.step, fault.file, fault.error);
     try {
         Save(NewPair);
         FAIL() << "the save did not report the failing disk";
@@ -131,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(UndoSteps, SaveThatCannotBeUndone, ::testing::ValuesIn(
 // removes what the save left.
 TEST_F(SaveUnderFaults, CleanUpThatFailsIsDoneByTheNextLoad) {
     Save(OldPair);
-    FileStepHook() = Failing("finish", "", EIO);
+    FileStepHook() = FailingStep("finish", "", EIO);
     Save(NewPair);
     FileStepHook() = nullptr;
     EXPECT_EQ(OnDisk(), NewPair);
@@ -151,7 +145,7 @@ TEST_F(SaveUnderFaults, WithoutHardLinksKeepsCopiesOfTheOldFiles) {
     EXPECT_THROW(Save(NewPair), EFCreateError);
     EXPECT_EQ(InFolder(), Holding(OldPair));
 
-    FileStepHook() = Failing("keep", "abc.txt", EPERM);
+    FileStepHook() = FailingStep("keep", "abc.txt", EPERM);
     Save(NewPair);
     EXPECT_EQ(InFolder(), Holding(NewPair));
 }

@@ -2,6 +2,7 @@
 // large. Save and Load never wait on one, never read more than a saved game can hold, and
 // change nothing they should not.
 #include "ChildProcess.h"
+#include "FailingDisk.h"
 #include "SaveFixture.h"
 #include "storage/SavedGame.h"
 #include "vcl/Exceptions.h"
@@ -161,9 +162,7 @@ TEST_F(OversizedOldFile, IsReplacedOrPutBackWithoutACopy) {
     PutSized(PathOf("abc.txt"), OldPair.Cells, off_t{2} << 30);
     const struct stat huge = StatusOf(PathOf("abc.txt"));
 
-    FileStepHook() = [](const std::string& step, const std::string& file, const std::string&) {
-        return step == "replace" && file == "options.txt" ? EACCES : 0;
-    };
+    FileStepHook() = FailingStep("replace", "options.txt", EACCES);
     EXPECT_THROW(Save(NewPair), EFCreateError);
     const struct stat back = StatusOf(PathOf("abc.txt"));
     EXPECT_EQ(back.st_ino, huge.st_ino);
@@ -181,9 +180,7 @@ TEST_F(OversizedOldFile, IsReplacedOrPutBackWithoutACopy) {
 TEST_F(OversizedOldFile, WithoutHardLinksIsRefused) {
     Put(OldPair);
     PutSized(PathOf("options.txt"), OldPair.Options, Limit + 1);
-    FileStepHook() = [](const std::string& step, const std::string&, const std::string&) {
-        return step == "keep" ? EPERM : 0;
-    };
+    FileStepHook() = FailingStep("keep", "", EPERM);
     try {
         Save(NewPair);
         FAIL() << "the save copied a file too large to be a saved game";
