@@ -1,6 +1,6 @@
 // The window at 200 % on a real X server, as the server itself holds it: the client area
-// twice its size in each direction, each picture's pixels those of the 2x pictures or of the surface
-// drawn at 2x, one for one. Run by check-at-2x-on-x-server, which starts the server.
+// twice its size in each direction, each picture's pixels those of the 2x pictures or of the
+// surface drawn at 2x, one for one. Run by check-at-2x-on-x-server, which starts the server.
 #include "DensityPictures.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
