@@ -21,7 +21,7 @@ constexpr const char* HowToPlayText =
 
 void TForm1::HowToPlayClick(TObject*) {
     if (!HowToPlayDialog) {
-        TCanvas picture(CubePictureWidth, CubePictureHeight);
+        TCanvas picture(CubePictureWidth, CubePictureHeight, PixelRatio());
         DrawCubePicture(picture);
         HowToPlayDialog = std::make_unique<TDialog>(*this, "How to play", HowToPlayText, &picture);
     }

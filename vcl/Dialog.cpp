@@ -27,7 +27,10 @@ TDialog::TDialog(TForm& owner, const std::string& caption, const std::string& te
     if (canvas) {
         *picture = canvas->Image();
         auto* shown = new QLabel(dialog);
-        shown->setPixmap(QPixmap::fromImage(*picture));
+        // The surface's own pixels, as many as the screen it was drawn for has.
+        QPixmap pixels = QPixmap::fromImage(canvas->DeviceImage());
+        pixels.setDevicePixelRatio(canvas->Ratio());
+        shown->setPixmap(pixels);
         shown->setAlignment(Qt::AlignTop);
         columns->addWidget(shown);
     }

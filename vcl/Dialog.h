@@ -27,7 +27,7 @@ public:
 
     std::string Caption() const;
     std::string Text() const;
-    // The picture it shows; null when it has none.
+    // The picture it shows, in logical pixels; null when it has none.
     const QImage& Picture() const;
 
     QDialog* Widget() const { return dialog; }

@@ -149,6 +149,10 @@ std::string TForm::Caption() const {
     return FromQString(window->windowTitle());
 }
 
+double TForm::PixelRatio() const {
+    return client->devicePixelRatioF();
+}
+
 int TForm::ClientWidth() const {
     return client->width();
 }

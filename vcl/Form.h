@@ -70,6 +70,8 @@ public:
 
     std::string Caption() const;
     // The client area: the window below its menu bar, which holds the controls.
+    // Device pixels to a logical pixel on the screen the window is on.
+    double PixelRatio() const;
     int ClientWidth() const;
     int ClientHeight() const;
     // The outer size, menu bar and frame included.

@@ -5,14 +5,20 @@
 #include "FractionalPress.h"
 #include "ScreenPixels.h"
 #include "WindowFixture.h"
+#include "app/CubePicture.h"
 #include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
 #include "vcl/Canvas.h"
+#include "vcl/Dialog.h"
+#include "vcl/MenuItem.h"
 #include "vcl/QtBridge.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -230,4 +236,18 @@ TEST_F(ScaledWindow, PressesLandInTheCellUnderThePointer) {
             }
         }
     EXPECT_EQ(EmptyCells(), CellCount - presses);
+}
+
+// How to play shows its picture of the cube drawn at the screen's density, pixel for pixel.
+TEST_F(ScaledWindow, HowToPlayPictureIsDrawnAtTheScreensDensity) {
+    Form1->Menu()->Find("HelpHowToPlay")->Click();
+    ASSERT_NE(Form1->HowToPlayDialog, nullptr);
+    const auto* shown = Form1->HowToPlayDialog->Widget()->findChild<QLabel*>();
+    ASSERT_NE(shown, nullptr);
+    const QPixmap pixels = shown->pixmap();
+    EXPECT_EQ(pixels.devicePixelRatio(), Ratio());
+    TCanvas there(CubePictureWidth, CubePictureHeight, Ratio());
+    DrawCubePicture(there);
+    EXPECT_EQ(pixels.toImage().convertToFormat(QImage::Format_RGB32), there.DeviceImage());
+    Form1->HowToPlayDialog->Close();
 }
