@@ -6,8 +6,12 @@
 //
 // Usage: make_screenshots PICTURES_DIR OUTDIR
 // scripts/screenshots runs it on a virtual X server.
+#include "app/EngineMover.h"
 #include "app/Unit1.h"
 #include "cube/Cells.h"
+#include "game/GameState.h"
+#include "game/Globals.h"
+#include "game/THra.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
 
@@ -17,9 +21,12 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -69,6 +76,8 @@ int main(int argc, char** argv) {
     // Whatever the window might write lands in a folder of its own, removed at the end.
     QTemporaryDir working;
     QDir::setCurrent(working.path());
+    // And the choices it makes (the players, the strength) in a configuration of its own.
+    qputenv("XDG_CONFIG_HOME", working.filePath(QStringLiteral("configuration")).toLocal8Bit());
     bool failed = false;
     application.OnException = [&failed](const std::exception& error) {
         std::fprintf(stderr, "make_screenshots: %s\n", error.what());
@@ -76,6 +85,8 @@ int main(int argc, char** argv) {
     };
     application.CreateForm(Form1);
     if (failed) return 1;
+    Form1->UseMover(std::make_unique<TEngineMover>(TBitmap::SearchPath));
+    Form1->ComputerPause = std::chrono::milliseconds(0);
     Form1->Show();
     if (!QTest::qWaitForWindowExposed(Form1->Widget())) return 1;
 
@@ -93,6 +104,27 @@ int main(int argc, char** argv) {
     Click(Form1->Start);
     Play({{0, 0}, {0, 1}, {1, 5}, {1, 6}, {2, 10}, {3, 3}, {3, 15}});
     ok = Shoot(out, "win.png") && ok;
+
+    // A game against the computer, at its strongest, as player 2, after three moves; then
+    // played to its end, so that the next game can start.
+    Form1->StrengthItems.back()->Click();
+    Form1->PlayersComputer2->Click();
+    Click(Form1->Start);
+    auto answered = [] {
+        return QTest::qWaitFor([] { return !Form1->ComputerThinking(); }, 10000);
+    };
+    for (const auto& [layer, position] : {std::pair{1, 5}, {2, 10}, {1, 6}}) {
+        Press(layer, position);
+        ok = answered() && ok;
+    }
+    ok = Shoot(out, "computer.png") && ok;
+    while (GameState.Finished == 0 && ok) {
+        const CellStates cells = Board->States();
+        const int cell = static_cast<int>(std::find(cells.begin(), cells.end(), 0) - cells.begin());
+        Press(LayerOf(cell), PositionOf(cell));
+        ok = answered() && ok;
+    }
+    Form1->PlayersTwo->Click();
 
     // Each player has three of a line; "?" marks the cell that completes each.
     Click(Form1->Start);

@@ -44,6 +44,8 @@ protected:
     std::optional<TApplication> application;
     std::vector<std::string> errors;
     bool createInSetUp = true;
+    // The computer plays with the real engine instead of the stand-in.
+    bool realEngine = false;
 };
 
 // Everything a command may change in the game and the window, to compare before and after.
