@@ -26,7 +26,7 @@ void TForm1::StartClick(TObject*) {
     Edit2->SetEnabled(false);
     Edit1->Hide();
     Edit2->Hide();
-    WriteStatus(Player1Name + " is on the turn.", NamedMessage);
+    WritePlayerStatus(1, " is on the turn.");
 
     // The side panel: both names on the window's blue, a white square under each swatch.
     PanelCanvas->Brush.Color = WindowBlue;

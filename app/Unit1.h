@@ -2,6 +2,7 @@
 // also says what each is for), and its event handlers.
 #pragma once
 
+#include "vcl/BoardOverlay.h"
 #include "vcl/Button.h"
 #include "vcl/Edit.h"
 #include "vcl/Form.h"
@@ -37,6 +38,8 @@ public:
     TRadioButton* RadioButton1;
     TRadioButton* RadioButton2;
     TImage* Image9;
+    // The cube for the keyboard and for assistive technology, over the four layers.
+    TBoardOverlay* Overlay;
 
     void FormCreate(TObject* Sender);
     void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -57,12 +60,17 @@ public:
     void Button5Click(TObject* Sender);
     void RadioButton1Click(TObject* Sender);
     void RadioButton2Click(TObject* Sender);
+    void FormKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
+    void OverlayReadCell(TObject* Sender, int Cell, TCellReading& Reading);
+    void OverlayUpdate(TObject* Sender);
 
 private:
     // One press on the picture of a layer: the move, then the end of the game if any.
     void PressLayer(int layer, int x, int y);
     // Both players' pieces on the side panel, over what it shows.
     void DrawSideSwatches();
+    // A person could press a layer now: a game goes on on the game screen.
+    bool BoardPlayable() const;
 };
 
 extern TForm1* Form1;
