@@ -9,22 +9,24 @@
 
 namespace {
 
-QWidget* ParentOf(const std::vector<TImage*>& pictures) {
+// The board's widget, with the pictures' parent; assistive technology finds it as a board
+// from the start.
+BoardWidget* NewWidget(TBoardOverlay& owner, const std::vector<TImage*>& pictures) {
     if (pictures.empty()) throw std::logic_error("a board needs its pictures");
-    return pictures.front()->Widget()->parentWidget();
+    MakeBoardsAccessible();
+    return new BoardWidget(owner, pictures.front()->Widget()->parentWidget());
 }
 
 } // namespace
 
 TBoardOverlay::TBoardOverlay(std::string name, std::vector<TImage*> pictures, int side,
                              int cellPixels, TBoardTexts texts)
-    : TControl(std::move(name), new BoardWidget(*this, ParentOf(pictures))),
-      pictures(std::move(pictures)), side(side), cellPixels(cellPixels), texts(std::move(texts)) {
+    : TControl(std::move(name), NewWidget(*this, pictures)), pictures(std::move(pictures)),
+      side(side), cellPixels(cellPixels), texts(std::move(texts)) {
     auto* widget = static_cast<BoardWidget*>(Widget());
     widget->Place();
     widget->hide();
     widget->setEnabled(false);
-    MakeBoardsAccessible();
 }
 
 // The widget goes with its owner: it reads the owner's state until it is gone.

@@ -8,6 +8,7 @@
 #include "vcl/Canvas.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QTest>
 #include <QWindow>
 #include <string>
@@ -136,6 +137,11 @@ struct CursorStep {
     int From;
     Qt::Key Key;
     int To;
+
+    friend std::ostream& operator<<(std::ostream& out, const CursorStep& step) {
+        return out << "from " << step.From << " key "
+                   << QKeySequence(step.Key).toString().toStdString() << " to " << step.To;
+    }
 };
 
 class CursorSteps : public KeyboardPlay, public ::testing::WithParamInterface<CursorStep> {};

@@ -1,117 +1,14 @@
 // A board over two pictures of a window: the key preview, the cursor and outlines drawn over
 // the pictures, the cell the player points at, and the board's place in the tab order.
-#include "vcl/BoardOverlay.h"
-#include "vcl/Application.h"
+#include "BoardForm.h"
 #include "vcl/Canvas.h"
 #include "vcl/QtBridge.h"
 
 #include <QApplication>
 #include <QTest>
-#include <array>
-#include <gtest/gtest.h>
 #include <vector>
 
-namespace {
-
-struct BoardForm : TForm {
-    BoardForm();
-
-    void OkClick(TObject*) { ++okClicks; }
-    void KeyDown(TObject*, TKey& key, TShiftState shift) {
-        keys.push_back(key);
-        if (shift.Shift) shifted = true;
-        if (key == VK_SPACE) key = 0;
-    }
-    void BoardUpdate(TObject*) { ++updates; }
-    void ReadCell(TObject*, int cell, TCellReading& reading) {
-        reading.Text = cell % 2 ? "odd" : "even";
-    }
-
-    TImage* Left = nullptr;
-    TImage* Right = nullptr;
-    TButton* Ok = nullptr;
-    TEdit* Name = nullptr;
-    TBoardOverlay* Board = nullptr;
-    int okClicks = 0;
-    int updates = 0;
-    std::vector<TKey> keys;
-    bool shifted = false;
-};
-
-// clang-format off
-const std::array<TControlDescription<BoardForm>, 4> BoardControls{{
-    {CONTROL(BoardForm, Left), .Left = 10, .Top = 10, .Width = 60, .Height = 60},
-    {CONTROL(BoardForm, Right), .Left = 90, .Top = 10, .Width = 60, .Height = 60},
-    {CONTROL(BoardForm, Ok), .Left = 0, .Top = 80, .Width = 60, .Height = 24, .Caption = "Ok",
-     .TabOrder = 0, .Default = true, .OnClick = &BoardForm::OkClick},
-    {CONTROL(BoardForm, Name), .Left = 70, .Top = 80, .Width = 80, .Height = 24,
-     .Caption = "abc", .TabOrder = 1},
-}};
-// clang-format on
-
-constexpr std::array<TImage * BoardForm::*, 2> Pictures{&BoardForm::Left, &BoardForm::Right};
-const TBoardDescription<BoardForm> Board{.Field = &BoardForm::Board,
-                                         .Pictures = Pictures,
-                                         .Side = 3,
-                                         .CellPixels = 20,
-                                         .Name = "Board",
-                                         .PictureName = "side %1",
-                                         .CellName = "side %1, row %2, column %3: %4",
-                                         .TabOrder = 2,
-                                         .OnReadCell = &BoardForm::ReadCell,
-                                         .OnUpdate = &BoardForm::BoardUpdate};
-
-const TFormDescription<BoardForm> BoardDescription{.Caption = "Board",
-                                                   .ClientWidth = 160,
-                                                   .ClientHeight = 110,
-                                                   .Color = clWhite,
-                                                   .Font = {"Arial", clBlack, -12, false},
-                                                   .OnCreate = nullptr,
-                                                   .OnDestroy = nullptr,
-                                                   .Controls = BoardControls,
-                                                   .OnKeyDown = &BoardForm::KeyDown,
-                                                   .Board = &Board};
-
-BoardForm::BoardForm() : TForm(BoardDescription) {
-    Bind(this, BoardDescription);
-}
-
-class BoardOverlay : public ::testing::Test {
-protected:
-    void SetUp() override {
-        application.CreateForm(form);
-        form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
-        form->Widget()->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()->window()));
-        // Both pictures show a colour of their own, so the board's drawing stands out.
-        form->Left->Canvas()->Brush.Color = RGBColor(0, 0, 200);
-        form->Left->Canvas()->FillRect(form->Left->ClientRect());
-        form->Right->Canvas()->Brush.Color = RGBColor(0, 200, 0);
-        form->Right->Canvas()->FillRect(form->Right->ClientRect());
-    }
-
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(form->Widget()->window()->windowHandle(), key, modifiers);
-    }
-
-    // The board shown and taking keys, as a window does once a game is on.
-    void Play() {
-        form->Board->Show();
-        form->Board->SetEnabled(true);
-    }
-
-    QImage Screenshot() const {
-        QApplication::processEvents();
-        return form->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
-
-    int argc = 0;
-    TApplication application{argc, nullptr};
-    BoardForm* form = nullptr;
-};
-
-} // namespace
+using BoardOverlay = BoardFormFixture;
 
 // The window's key handler sees the layer's keys before the focused control does; a key it
 // sets to 0 goes no further, the others reach the control, Enter the default button.
