@@ -1,5 +1,6 @@
 // Load in the window: what a pair of files loads onto the board, and that a pair it refuses
 // leaves the game exactly as it was, pixels included.
+#include "SavedGameFiles.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
 #include "game/GameState.h"
@@ -8,69 +9,24 @@
 
 #include "storage/SavedGame.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
-
-// One file of the working directory before Load.
-struct File {
-    enum Kind { Text, Missing, Pipe, TooLarge } kind;
-    std::string text;
-};
-File Text(std::string text) {
-    return {File::Text, std::move(text)};
-}
-const File Missing{File::Missing, {}};
-const File Pipe{File::Pipe, {}};
-// A byte larger than a saved game can be.
-const File TooLarge{File::TooLarge, {}};
-
-struct ReaderCase {
-    const char* name;
-    File options, cells;
-    // What Save writes back after the load; empty when Load must change nothing.
-    std::string loadedOptions, loadedCells;
-    // The error box's message for a refused pair; empty for none.
-    std::string error;
-};
-
-// A position of both players with the stray states 3 and 9, and cell 63 empty.
-const std::string Position = "1200000000000000"
-                             "0012000000000000"
-                             "0000300000000009"
-                             "0000000000000000";
-
-std::string With(std::string cells, std::size_t at, char c) {
-    cells[at] = c;
-    return cells;
-}
-
-std::string Padded(const std::string& cells) {
-    return cells + std::string(CellCount - cells.size(), '0');
-}
-
-std::string NotAnInteger(const std::string& character) {
-    return "'" + character + "' is not a valid integer value";
-}
 
 // What only the window shows of the reader, whose every case the storage tests hold: a pair
 // that loads, stray states and an odd turn carried into play, and pairs refused after part of
 // them was read, missing, a pipe, too large.
 const ReaderCase Cases[] = {
-    {"PlainDigits", Text("451"), Text(Position), "451", Position, ""},
-    {"StrayStatesThreeToNine", Text("451"), Text("3456789"), "451", Padded("3456789"), ""},
-    {"TurnSeven", Text("017"), Text(Position), "017", Position, ""},
-    {"DotAsLastCell", Text("451"), Text(With(Position, 63, '.')), "", "", NotAnInteger(".")},
-    {"AccentedLetterAsCell", Text("451"), Text("12é" + Position), "", "", NotAnInteger("é")},
-    {"NoCellsFile", Text("451"), Missing, "", "", ""},
-    {"CellsIsAPipe", Text("451"), Pipe, "", "", ""},
-    {"CellsTooLarge", Text("451"), TooLarge, "", "", "Could not load \"abc.txt\": File too large."},
+    {"PlainDigits", TextFile("451"), TextFile(SavedPosition), "451", SavedPosition, ""},
+    {"StrayStatesThreeToNine", TextFile("451"), TextFile("3456789"), "451", Padded("3456789"), ""},
+    {"TurnSeven", TextFile("017"), TextFile(SavedPosition), "017", SavedPosition, ""},
+    {"DotAsLastCell", TextFile("451"), TextFile(WithCell(SavedPosition, 63, '.')), "", "",
+     NotAnInteger(".")},
+    {"AccentedLetterAsCell", TextFile("451"), TextFile("12é" + SavedPosition), "", "",
+     NotAnInteger("é")},
+    {"NoCellsFile", TextFile("451"), MissingFile, "", "", ""},
+    {"CellsIsAPipe", TextFile("451"), PipeFile, "", "", ""},
+    {"CellsTooLarge", TextFile("451"), TooLargeFile, "", "",
+     "Could not load \"abc.txt\": File too large."},
 };
-
-void PrintTo(const ReaderCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SavedGameReader : public WindowFixture, public ::testing::WithParamInterface<ReaderCase> {
 protected:
@@ -87,20 +43,8 @@ protected:
         Press(Form1->Image3, 140, 60);
         ASSERT_EQ(GameState.Player1Color, 2);
         ASSERT_EQ(GameState.Player2Color, 3);
-        Prepare("options.txt", GetParam().options);
-        Prepare("abc.txt", GetParam().cells);
-    }
-
-    void Prepare(const QString& name, const File& file) {
-        const std::string path = folder.Path(name).toStdString();
-        if (file.kind == File::Text) folder.Write(name, file.text);
-        if (file.kind == File::Pipe) {
-            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-        }
-        if (file.kind == File::TooLarge) {
-            folder.Write(name, name == "options.txt" ? "451" : Position);
-            ASSERT_EQ(::truncate(path.c_str(), LargestSavedFile + 1), 0);
-        }
+        Lay(folder, "options.txt", GetParam().Options);
+        Lay(folder, "abc.txt", GetParam().Cells);
     }
 };
 
@@ -114,22 +58,22 @@ TEST_P(SavedGameReader, LoadsThePairCompletelyOrChangesNothing) {
     const WindowSnapshot before = TakeSnapshot();
     Click(Form1->Load);
 
-    if (c.loadedOptions.empty()) {
+    if (c.LoadedOptions.empty()) {
         EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
         EXPECT_EQ(errors,
-                  c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
+                  c.Error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Error});
         return;
     }
     EXPECT_EQ(errors, std::vector<std::string>{});
-    EXPECT_EQ(GameState.Player1Color, c.loadedOptions[0] - '0');
-    EXPECT_EQ(GameState.Player2Color, c.loadedOptions[1] - '0');
-    EXPECT_EQ(GameState.Turn, c.loadedOptions[2] - '0');
-    EXPECT_EQ(CellsUnlike(c.loadedCells), std::vector<int>{});
+    EXPECT_EQ(GameState.Player1Color, c.LoadedOptions[0] - '0');
+    EXPECT_EQ(GameState.Player2Color, c.LoadedOptions[1] - '0');
+    EXPECT_EQ(GameState.Turn, c.LoadedOptions[2] - '0');
+    EXPECT_EQ(CellsUnlike(c.LoadedCells), std::vector<int>{});
 
     // Saving the loaded game writes its plain form back, stray states and turn included.
     Click(Form1->Save);
-    EXPECT_EQ(folder.Read("options.txt"), c.loadedOptions);
-    EXPECT_EQ(folder.Read("abc.txt"), c.loadedCells);
+    EXPECT_EQ(folder.Read("options.txt"), c.LoadedOptions);
+    EXPECT_EQ(folder.Read("abc.txt"), c.LoadedCells);
 
     // The next press is the move of the player after the one the loaded turn names.
     const int next = (GameState.Turn + 1) % 2 == 1 ? 1 : -1;
@@ -138,4 +82,4 @@ TEST_P(SavedGameReader, LoadsThePairCompletelyOrChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FileContents, SavedGameReader, ::testing::ValuesIn(Cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
