@@ -1,10 +1,22 @@
-// The board as the keyboard and assistive technology see it: when it takes keys and what
-// each cell reads.
+// The board as the keyboard and assistive technology see it: when it takes keys, the lines
+// it traces through a cell, and what each cell reads.
+#include "app/Colours.h"
 #include "app/Unit1.h"
+#include "cube/Lines.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/PlayerNames.h"
 #include "game/THra.h"
+
+namespace {
+
+// A traced cell that is empty, or any while no game goes on; one of the player to move; one
+// of the other player, dashed as well.
+constexpr TColor LineColour = WindowBlue;
+constexpr TColor MoverColour = RGBColor(0, 160, 0);
+constexpr TColor OtherColour = RGBColor(210, 0, 0);
+
+} // namespace
 
 bool TForm1::BoardPlayable() const {
     for (TImage* layer : {Image1, Image2, Image3, Image4})
@@ -17,6 +29,28 @@ bool TForm1::BoardPlayable() const {
 void TForm1::OverlayUpdate(TObject*) {
     Overlay->SetVisible(Image1->Visible());
     Overlay->SetEnabled(BoardPlayable());
+    Overlay->SetOutlines(TracedLines());
+}
+
+std::vector<TCellOutline> TForm1::TracedLines() const {
+    const int hot = Overlay->HotCell();
+    if (!LinesShown || hot < 0 || !Overlay->Visible() || !Board) return {};
+    const bool gameOn = BoardPlayable();
+    // Turn names the player who moved last.
+    const int mover = GameState.Turn == 1 ? -1 : 1;
+    std::vector<TCellOutline> outlines;
+    std::uint64_t cells = CellsOnLinesThrough(hot);
+    for (int cell = 0; cells != 0; ++cell, cells >>= 1) {
+        if ((cells & 1) == 0) continue;
+        const int state = Board->Cell(cell).State;
+        if (!gameOn || state == 0)
+            outlines.push_back({cell, LineColour, false});
+        else if (state == mover)
+            outlines.push_back({cell, MoverColour, false});
+        else
+            outlines.push_back({cell, OtherColour, true});
+    }
+    return outlines;
 }
 
 // A cell reads its owner's name, "hint" where it shows a hint mark, or "empty". A loaded

@@ -40,6 +40,8 @@ public:
     TImage* Image9;
     // The cube for the keyboard and for assistive technology, over the four layers.
     TBoardOverlay* Overlay;
+    // The lines through the cell under the pointer or the cursor are outlined.
+    bool LinesShown = false;
 
     void FormCreate(TObject* Sender);
     void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -71,6 +73,8 @@ private:
     void DrawSideSwatches();
     // A person could press a layer now: a game goes on on the game screen.
     bool BoardPlayable() const;
+    // The outlines of the cells on the lines through the board's hot cell, while shown.
+    std::vector<TCellOutline> TracedLines() const;
 };
 
 extern TForm1* Form1;
