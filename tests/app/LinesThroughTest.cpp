@@ -128,3 +128,20 @@ TEST_F(LinesThrough, CursorTracesAndTellsThePlayersApart) {
     EXPECT_TRUE(Form1->Overlay->Outlines().empty());
     EXPECT_NE(Screenshot(), shot);
 }
+
+// With no game on (after a win, the layers take no presses) the lines are still traced, all
+// alike.
+TEST_F(LinesThrough, AfterAWinTheLinesAreTracedAllAlike) {
+    Form1->LinesShown = true;
+    for (int cell : {0, 16, 1, 17, 2, 18, 3}) {
+        const LayerPoint centre = CellCentre(PositionOf(cell));
+        Press(LayerImages[LayerOf(cell)], centre.X, centre.Y);
+    }
+    ASSERT_FALSE(Form1->Image1->Enabled());
+    PointAt(CellIndex(1, 1));
+    EXPECT_EQ(Outlined(), OnLinesThrough(CellIndex(1, 1)));
+    for (const TCellOutline& outline : Form1->Overlay->Outlines()) {
+        EXPECT_FALSE(outline.Dashed) << outline.Cell;
+        EXPECT_EQ(outline.Color, Form1->Overlay->Outlines().front().Color) << outline.Cell;
+    }
+}
