@@ -8,6 +8,11 @@
 
 namespace {
 
+// The keys 1 to 4 name a layer.
+bool NamesALayer(TKey key) {
+    return key >= '1' && key < '1' + LayerCount;
+}
+
 // The cell a key moves the cursor to: within a layer (stopping at its edges), to the layer
 // after or before, or to the layer a digit names; nothing for another key.
 std::optional<int> CursorTarget(int cell, TKey key) {
@@ -35,15 +40,14 @@ std::optional<int> CursorTarget(int cell, TKey key) {
     case VK_PRIOR:
         return onLayer(layer - 1);
     default:
-        if (key >= '1' && key < '1' + LayerCount) return onLayer(key - '1');
+        if (NamesALayer(key)) return onLayer(key - '1');
         return std::nullopt;
     }
 }
 
 // The keys that bring the focus to the board from elsewhere in a game.
 bool TakesTheFocus(TKey key) {
-    return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN ||
-           (key >= '1' && key < '1' + LayerCount);
+    return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN || NamesALayer(key);
 }
 
 } // namespace
@@ -60,8 +64,7 @@ void TForm1::FormKeyDown(TObject*, TKey& Key, TShiftState Shift) {
     }
     const int cursor = Overlay->Cursor();
     if (const std::optional<int> target = CursorTarget(cursor, Key)) {
-        const bool digit = Key >= '1' && Key <= '9';
-        Overlay->ShowCursor(Overlay->CursorShown() || digit ? *target : cursor);
+        Overlay->ShowCursor(Overlay->CursorShown() || NamesALayer(Key) ? *target : cursor);
         Key = 0;
         return;
     }

@@ -70,9 +70,9 @@ void TBoardOverlay::SetFocus() {
     Widget()->setFocus(Qt::OtherFocusReason);
 }
 
-TCellReading TBoardOverlay::ReadCell(int cell) const {
+TCellReading TBoardOverlay::ReadCell(int cell) {
     TCellReading reading;
-    if (OnReadCell) OnReadCell(const_cast<TBoardOverlay*>(this), cell, reading);
+    if (OnReadCell) OnReadCell(this, cell, reading);
     return reading;
 }
 

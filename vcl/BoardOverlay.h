@@ -79,7 +79,7 @@ public:
     void SetFocus();
 
     // What OnReadCell says of the cell.
-    TCellReading ReadCell(int cell) const;
+    TCellReading ReadCell(int cell);
     // The cell's name: CellName with its place and the text of its reading.
     std::string CellName(int cell, const TCellReading& reading) const;
 

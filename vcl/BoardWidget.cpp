@@ -99,6 +99,12 @@ void BoardWidget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
 }
 
+void BoardWidget::focusOutEvent(QFocusEvent* event) {
+    // Readers hear the cell again when the focus comes back.
+    ReportBoardChanges(*this);
+    QWidget::focusOutEvent(event);
+}
+
 void BoardWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange && !isEnabled()) owner.HideCursor();
     QWidget::changeEvent(event);
