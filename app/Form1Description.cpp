@@ -91,6 +91,50 @@ constexpr std::array<TControlDescription<TForm1>, 24> Controls{{
      .Left = 519, .Top = 471, .Width = 67, .Height = 19, .Caption = "is on", .Font = &RadioFont,
      .Visible = false, .TabOrder = 14, .OnClick = &TForm1::RadioButton2Click},
 }};
+
+// The Game menu: each item but Undo and Redo stands for the button that runs it.
+constexpr std::array<TMenuItemDescription<TForm1>, 11> GameItems{{
+    {.Name = "GameNew", .Caption = "&New game", .ShortCut = {.Standard = TStandardKey::New},
+     .Button = &TForm1::Start},
+    {.Name = "GameSave", .Caption = "&Save", .ShortCut = {.Standard = TStandardKey::Save},
+     .Button = &TForm1::Save},
+    {.Name = "GameLoad", .Caption = "&Load", .ShortCut = {.Standard = TStandardKey::Open},
+     .Button = &TForm1::Load},
+    {.Name = "GameLine1", .Caption = "-"},
+    {MENUITEM(TForm1, GameUndo), .Caption = "&Undo", .ShortCut = {.Standard = TStandardKey::Undo},
+     .Enabled = false, .OnClick = &TForm1::UndoClick},
+    {MENUITEM(TForm1, GameRedo), .Caption = "&Redo", .ShortCut = {.Standard = TStandardKey::Redo},
+     .Enabled = false, .OnClick = &TForm1::RedoClick},
+    {.Name = "GameLine2", .Caption = "-"},
+    {.Name = "GameHint", .Caption = "&Hint", .ShortCut = {.Keys = "H"}, .Button = &TForm1::Button5},
+    {.Name = "GameSettings", .Caption = "Se&ttings", .Button = &TForm1::Options},
+    {.Name = "GameLine3", .Caption = "-"},
+    {.Name = "GameQuit", .Caption = "&Quit", .ShortCut = {.Standard = TStandardKey::Quit},
+     .Button = &TForm1::Quit},
+}};
+
+// The Players menu; the window adds the computer's levels of strength below the line.
+constexpr std::array<TMenuItemDescription<TForm1>, 4> PlayersItems{{
+    {MENUITEM(TForm1, PlayersTwo), .Caption = "&Two players", .GroupIndex = 1, .Checked = true,
+     .OnClick = &TForm1::PlayersClick},
+    {MENUITEM(TForm1, PlayersComputer2), .Caption = "The computer plays player &2",
+     .GroupIndex = 1, .Enabled = false, .OnClick = &TForm1::PlayersClick},
+    {MENUITEM(TForm1, PlayersComputer1), .Caption = "The computer plays player &1",
+     .GroupIndex = 1, .Enabled = false, .OnClick = &TForm1::PlayersClick},
+    {.Name = "PlayersLine", .Caption = "-"},
+}};
+
+constexpr std::array<TMenuItemDescription<TForm1>, 2> HelpItems{{
+    {.Name = "HelpHowToPlay", .Caption = "&How to play", .ShortCut = {.Keys = "F1"},
+     .OnClick = &TForm1::HowToPlayClick},
+    {.Name = "HelpAbout", .Caption = "&About Glimmora", .OnClick = &TForm1::AboutClick},
+}};
+
+constexpr std::array<TMenuDescription<TForm1>, 3> Menu{{
+    {.Name = "GameMenu", .Caption = "&Game", .Items = GameItems},
+    {MENUITEM(TForm1, PlayersMenu), .Caption = "&Players", .Items = PlayersItems},
+    {.Name = "HelpMenu", .Caption = "&Help", .Items = HelpItems},
+}};
 // clang-format on
 
 // The four layers as one board: the keyboard's cursor, the lines through a cell, and what a
@@ -121,6 +165,7 @@ const TFormDescription<TForm1> Form1Description{
     .OnCreate = &TForm1::FormCreate,
     .OnDestroy = &TForm1::FormDestroy,
     .Controls = Controls,
+    .Menu = Menu,
     .OnKeyDown = &TForm1::FormKeyDown,
     .Board = &Cube,
 };

@@ -27,8 +27,15 @@ void TForm1::StartClick(TObject*) {
     Edit1->Hide();
     Edit2->Hide();
     WritePlayerStatus(1, " is on the turn.");
+    PaintSidePanel();
+    Start->SetEnabled(false);
+    Options->SetEnabled(false);
+    History.Begin(Board->States(), GameState.Turn);
+    AfterCommand();
+}
 
-    // The side panel: both names on the window's blue, a white square under each swatch.
+// Both names on the window's blue, a white square under each swatch.
+void TForm1::PaintSidePanel() {
     PanelCanvas->Brush.Color = WindowBlue;
     PanelCanvas->Rectangle(3, 3, 158, 118);
     PanelCanvas->Font.Height = 15;
@@ -40,9 +47,6 @@ void TForm1::StartClick(TObject*) {
     PanelCanvas->Rectangle(110, 15, 150, 55);
     PanelCanvas->Rectangle(110, 65, 150, 105);
     DrawSideSwatches();
-
-    Start->SetEnabled(false);
-    Options->SetEnabled(false);
 }
 
 void TForm1::DrawSideSwatches() {
@@ -50,33 +54,54 @@ void TForm1::DrawSideSwatches() {
     Swatch2->Draw(GameState.Player2Color, 110, 65, SidePanel);
 }
 
-void TForm1::PressLayer(int layer, int x, int y) {
+bool TForm1::PressLayer(int layer, int x, int y) {
     // While the mouse is captured a press can arrive from outside the picture: no cell.
-    if (x < 0 || x >= LayerPixels || y < 0 || y >= LayerPixels) return;
+    if (x < 0 || x >= LayerPixels || y < 0 || y >= LayerPixels) return false;
     // The layers stay on after a draw and show above the settings panel; while that screen
     // is open a press must not end the game again, which would bring back Start and Options.
-    if (Image6->Visible()) return;
+    if (Image6->Visible()) return false;
+    const bool claims = Board->Cells[layer][PositionUnder(x, y)]->GetState() == 0;
     GameState.Turn = (GameState.Turn + 1) % 2;
     Board->Click(x, y, layer);
-    if (Board->CheckResult() == 0) return;
+    if (Board->CheckResult() == 0) return claims;
     Board->ShowResult();
     Start->SetEnabled(true);
     Image9->Hide();
     Options->SetEnabled(true);
+    return claims;
+}
+
+void TForm1::MoveAt(int layer, int x, int y) {
+    if (PressLayer(layer, x, y)) History.Played(CellIndex(layer, PositionUnder(x, y)));
+}
+
+bool TForm1::PressCell(int cell) {
+    const LayerPoint centre = CellCentre(PositionOf(cell));
+    return PressLayer(LayerOf(cell), centre.X, centre.Y);
+}
+
+void TForm1::MoveTo(int cell) {
+    if (PressCell(cell)) History.Played(cell);
+}
+
+void TForm1::LayerPressed(int layer, int x, int y) {
+    if (ComputerThinking()) return;
+    MoveAt(layer, x, y);
+    AfterCommand();
 }
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    PressLayer(0, X, Y);
+    LayerPressed(0, X, Y);
 }
 
 void TForm1::Image2MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    PressLayer(1, X, Y);
+    LayerPressed(1, X, Y);
 }
 
 void TForm1::Image3MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    PressLayer(2, X, Y);
+    LayerPressed(2, X, Y);
 }
 
 void TForm1::Image4MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    PressLayer(3, X, Y);
+    LayerPressed(3, X, Y);
 }

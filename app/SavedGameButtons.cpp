@@ -22,4 +22,6 @@ void TForm1::LoadClick(TObject*) {
     Player2Name = Edit2->Text();
     Edit1->Hide();
     Edit2->Hide();
+    History.Begin(Board->States(), GameState.Turn);
+    AfterCommand();
 }

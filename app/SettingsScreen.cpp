@@ -52,6 +52,7 @@ void TForm1::OptionsClick(TObject*) {
     Swatch2->Draw(GameState.Player2Color, Swatch2Left, SwatchTop, SettingsPanel);
     Options->SetEnabled(false);
     Image9->Hide();
+    AfterCommand();
 }
 
 void TForm1::ExitClick(TObject*) {
@@ -71,6 +72,7 @@ void TForm1::ExitClick(TObject*) {
         radio->Hide();
         radio->SetEnabled(false);
     }
+    AfterCommand();
 }
 
 void TForm1::Button1Click(TObject*) {

@@ -81,5 +81,6 @@ void TForm1::FormDestroy(TObject*) {
 }
 
 void TForm1::QuitClick(TObject*) {
+    Computer.Cancel();
     Close();
 }

@@ -1,7 +1,8 @@
 // Makes the screenshots of the README and the AppStream metadata from the real main window:
-// the title screen, the settings, a won game with its line lit, and hints on the board. The
-// window is driven through its own buttons and layer pictures with real mouse events, as a
-// player would drive it, and each screen is saved as the window shows it.
+// the title screen, How to play, the settings, a won game with its line lit, and hints on
+// the board. The window is driven through its own buttons, menu and layer pictures with real
+// mouse events, as a player would drive it, and each screen is saved as the window shows it,
+// with its menu bar.
 //
 // Usage: make_screenshots PICTURES_DIR OUTDIR
 // scripts/screenshots runs it on a virtual X server.
@@ -11,6 +12,7 @@
 #include "vcl/Bitmap.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -39,10 +41,11 @@ void Play(std::initializer_list<std::pair<int, int>> moves) {
     for (const auto& [layer, position] : moves) Press(layer, position);
 }
 
-bool Shoot(const QDir& folder, const char* name) {
+// Saves what a window shows, the main window unless told otherwise.
+bool Shoot(const QDir& folder, const char* name, QWidget* widget = Form1->Window()) {
     QApplication::processEvents();
     const QString path = folder.filePath(QString::fromLatin1(name));
-    if (Form1->Widget()->grab().toImage().save(path, "PNG")) return true;
+    if (widget->grab().toImage().save(path, "PNG")) return true;
     std::fprintf(stderr, "make_screenshots: cannot write %s\n", qPrintable(path));
     return false;
 }
@@ -77,6 +80,10 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(Form1->Widget())) return 1;
 
     bool ok = Shoot(out, "title.png");
+
+    Form1->Menu()->Find("HelpHowToPlay")->Click();
+    ok = Shoot(out, "howtoplay.png", Form1->HowToPlayDialog->Widget()) && ok;
+    Form1->HowToPlayDialog->Close();
 
     Click(Form1->Options);
     ok = Shoot(out, "settings.png") && ok;

@@ -1,5 +1,6 @@
 #include "vcl/Application.h"
 
+#include "vcl/DeferredIconStyle.h"
 #include "vcl/PosixFile.h"
 #include "vcl/QtBridge.h"
 
@@ -33,7 +34,9 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    if (!QApplication::instance()) ownApplication = std::make_unique<QApplication>(argc, argv);
+    if (QApplication::instance()) return;
+    ownApplication = std::make_unique<QApplication>(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle);
 }
 
 void TApplication::LoadIcon(const std::string& fileName, const std::vector<std::string>& folders) {
@@ -93,7 +96,7 @@ void TApplication::HandleException(const std::exception& error) {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-    QWidget* parent = mainForm ? mainForm->Widget() : nullptr;
+    QWidget* parent = mainForm ? mainForm->Window() : nullptr;
     QMessageBox::critical(parent, ToQString(Title), QString::fromUtf8(error.what()));
 }
 

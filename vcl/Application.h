@@ -20,7 +20,7 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Sets up the window system; reuses one that is already running.
+    // Sets up the window system in the desktop's style; reuses one that is already running.
     void Initialize();
 
     // Creates the main window and runs its creation handler. A failure there is shown

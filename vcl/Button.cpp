@@ -15,3 +15,7 @@ TButton::TButton(std::string name, QWidget* parent, const std::string& caption)
 std::string TButton::Caption() const {
     return FromQString(static_cast<QPushButton*>(Widget())->text());
 }
+
+void TButton::Click() {
+    static_cast<QPushButton*>(Widget())->click();
+}

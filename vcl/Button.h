@@ -14,6 +14,8 @@ public:
     TButton(std::string name, QWidget* parent, const std::string& caption);
 
     std::string Caption() const;
+    // Clicks the button as the player does; nothing happens while it is disabled.
+    void Click();
 
     TNotifyEvent OnClick;
 };

@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPolygon>
+#include <algorithm>
 
 TCanvas::TCanvas(int width, int height)
     : width(width), height(height), image(std::make_unique<QImage>()),
@@ -121,4 +123,61 @@ TColor TCanvas::Pixel(int x, int y) const {
 
 bool TCanvas::Blank() const {
     return image->isNull();
+}
+
+namespace {
+
+QPen ToQPen(const TPen& pen) {
+    return QPen(ToQColor(pen.Color), pen.Width);
+}
+
+} // namespace
+
+void TCanvas::ChangedAround(std::span<const TPoint> corners) {
+    if (corners.empty()) return;
+    TRect area{corners[0].X, corners[0].Y, corners[0].X, corners[0].Y};
+    for (const TPoint& p : corners) {
+        area.Left = std::min(area.Left, p.X);
+        area.Top = std::min(area.Top, p.Y);
+        area.Right = std::max(area.Right, p.X);
+        area.Bottom = std::max(area.Bottom, p.Y);
+    }
+    const int margin = Pen.Width / 2 + 1;
+    Changed({std::max(0, area.Left - margin), std::max(0, area.Top - margin),
+             std::min(width, area.Right + margin + 1), std::min(height, area.Bottom + margin + 1)});
+}
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+    QPolygon polygon;
+    for (const TPoint& p : points) polygon << QPoint(p.X, p.Y);
+    QPainter painter(&Surface());
+    painter.setPen(ToQPen(Pen));
+    painter.setBrush(ToQColor(Brush.Color));
+    painter.drawPolygon(polygon);
+    painter.end();
+    ChangedAround(points);
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+    QPainter painter(&Surface());
+    painter.setPen(ToQPen(Pen));
+    painter.setBrush(ToQColor(Brush.Color));
+    painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    painter.end();
+    const TPoint corners[] = {{left, top}, {right, bottom}};
+    ChangedAround(corners);
+}
+
+void TCanvas::MoveTo(int x, int y) {
+    penPosition = {x, y};
+}
+
+void TCanvas::LineTo(int x, int y) {
+    QPainter painter(&Surface());
+    painter.setPen(ToQPen(Pen));
+    painter.drawLine(penPosition.X, penPosition.Y, x, y);
+    painter.end();
+    const TPoint ends[] = {penPosition, {x, y}};
+    ChangedAround(ends);
+    penPosition = {x, y};
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 class QImage;
@@ -35,6 +36,13 @@ public:
     void TextOut(int x, int y, const std::string& text);
     // Draws the bitmap at its own size; a transparent bitmap skips its transparent colour.
     void Draw(int x, int y, const TBitmap& bitmap);
+    // Fills the polygon with the brush and outlines it with the pen.
+    void Polygon(std::span<const TPoint> points);
+    // Fills the ellipse inside the rectangle with the brush and outlines it with the pen.
+    void Ellipse(int left, int top, int right, int bottom);
+    // Moves the pen to a point; LineTo draws from there to another and moves the pen there.
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
 
     TColor Pixel(int x, int y) const;
     // The surface's pixels.
@@ -51,6 +59,8 @@ public:
 private:
     const QFont& CurrentFont();
     void Changed(const TRect& area);
+    // The area a shape with these corners covers, with the pen's width around it.
+    void ChangedAround(std::span<const TPoint> corners);
 
     QImage& Surface() const;
 
@@ -61,5 +71,6 @@ private:
     std::unique_ptr<QFont> cachedFont;
     TFont cachedFor;
     std::unique_ptr<TTextCells> texts;
+    TPoint penPosition;
     std::unique_ptr<TTextEdges> edges;
 };

@@ -22,4 +22,6 @@ struct TBrush {
 
 struct TPen {
     TColor Color = clBlack;
+    // In pixels.
+    int Width = 1;
 };

@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <stdexcept>
@@ -18,7 +20,8 @@ TFont ToFont(const TFontDescription& font) {
     return {font.Name, font.Color, font.Height, font.Bold};
 }
 
-// The top-level window: Enter presses the focused button, or else the default button.
+// The window around the client area and the menu bar: Enter presses the focused button, or
+// else the default button.
 class FormWidget : public QWidget {
 public:
     QPushButton* defaultButton = nullptr;
@@ -52,24 +55,45 @@ std::unique_ptr<TControl> MakeControl(const TControlLooks& d, QWidget* parent) {
 } // namespace
 
 TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor color,
-             const TFontDescription& font, const std::vector<TControlLooks>& looks)
-    : window(new FormWidget) {
+             const TFontDescription& font, const std::vector<TControlLooks>& looks,
+             const std::vector<TMenuLooks>& menus)
+    : window(new FormWidget), client(new QWidget(window)) {
     auto* form = static_cast<FormWidget*>(window);
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
     window->setWindowTitle(caption);
-    window->setFixedSize(clientWidth, clientHeight);
-    QPalette palette = window->palette();
+    // The menu bar lies outside the client area: the window is as tall as both.
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (!menus.empty()) {
+        menu = std::make_unique<TMainMenu>(window);
+        layout->setMenuBar(menu->Bar());
+        for (const TMenuLooks& m : menus) {
+            TMenuItem* bar = menu->Add(m.Name, m.Caption);
+            for (const TMenuItemLooks& i : m.Items) {
+                TMenuItem* item = bar->Add(i.Name, i.Caption, i.GroupIndex);
+                item->SetShortCut(i.ShortCut);
+                item->SetChecked(i.Checked);
+                item->SetEnabled(i.Enabled);
+            }
+        }
+    }
+    layout->addWidget(client);
+    client->setFixedSize(clientWidth, clientHeight);
+    // The window's colour and font are the client area's; the menu bar keeps the desktop's.
+    QPalette palette = client->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
     const TFont windowFont = ToFont(font);
-    window->setFont(ToQFont(windowFont));
+    client->setFont(ToQFont(windowFont));
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const TControlLooks& d : looks) {
-        auto control = MakeControl(d, window);
+        auto control = MakeControl(d, client);
         QWidget* widget = control->Widget();
         widget->setGeometry(d.Left, d.Top, d.Width, d.Height);
         control->SetFont(d.Font ? ToFont(*d.Font) : windowFont);
@@ -93,6 +117,8 @@ TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor colo
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    // The window takes its size now, so it can be placed before it is shown.
+    layout->activate();
 }
 
 TForm::~TForm() {
@@ -127,11 +153,11 @@ std::string TForm::Caption() const {
 }
 
 int TForm::ClientWidth() const {
-    return window->width();
+    return client->width();
 }
 
 int TForm::ClientHeight() const {
-    return window->height();
+    return client->height();
 }
 
 int TForm::Width() const {

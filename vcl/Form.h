@@ -7,6 +7,7 @@
 #include "vcl/Edit.h"
 #include "vcl/FormDescription.h"
 #include "vcl/Image.h"
+#include "vcl/MainMenu.h"
 #include "vcl/RadioButton.h"
 
 #include <memory>
@@ -36,6 +37,21 @@ struct TControlLooks {
     bool Checked, Default, HandCursor;
 };
 
+// What the window needs of a menu row to build its item.
+struct TMenuItemLooks {
+    const char* Name;
+    const char* Caption;
+    TShortCut ShortCut;
+    int GroupIndex;
+    bool Checked, Enabled;
+};
+
+struct TMenuLooks {
+    const char* Name;
+    const char* Caption;
+    std::vector<TMenuItemLooks> Items;
+};
+
 class TForm : public TObject {
 public:
     // Builds the window and its controls; the window class then binds them with Bind.
@@ -51,11 +67,14 @@ public:
         return control;
     }
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls; }
+    // The menu bar; nullptr for a window without one.
+    TMainMenu* Menu() const { return menu.get(); }
 
     std::string Caption() const;
+    // The client area: the window below its menu bar, which holds the controls.
     int ClientWidth() const;
     int ClientHeight() const;
-    // The outer size, frame included.
+    // The outer size, menu bar and frame included.
     int Width() const;
     int Height() const;
     int Left() const;
@@ -74,7 +93,10 @@ public:
     // What the application does once a handler of the window has run: the board follows.
     void AfterHandler();
 
-    QWidget* Widget() const { return window; }
+    // The client area's widget, parent of every control.
+    QWidget* Widget() const { return client; }
+    // The window itself: the client area and the menu bar above it.
+    QWidget* Window() const { return window; }
 
 protected:
     // Puts every control into its field of the window class and binds the handlers the
@@ -83,7 +105,8 @@ protected:
 
 private:
     TForm(const char* caption, int clientWidth, int clientHeight, TColor color,
-          const TFontDescription& font, const std::vector<TControlLooks>& controls);
+          const TFontDescription& font, const std::vector<TControlLooks>& controls,
+          const std::vector<TMenuLooks>& menus);
     void SetClick(TControl* control, TNotifyEvent notify);
     void SetMouseDown(TControl* control, TMouseEvent mouse);
     // Passes every key pressed in the window to the handler first.
@@ -93,7 +116,9 @@ private:
                             TBoardTexts texts, TControl* tabAfter);
 
     QWidget* window;
+    QWidget* client;
     std::vector<std::unique_ptr<TControl>> controls;
+    std::unique_ptr<TMainMenu> menu;
     std::unique_ptr<TBoardOverlay> boardOverlay;
 };
 
@@ -107,6 +132,17 @@ template <class F> std::vector<TControlLooks> Looks(const TFormDescription<F>& d
                          d.Transparent, d.Visible, d.Enabled, d.TabOrder, d.Color, d.MaxLength,
                          d.Checked, d.Default, d.HandCursor});
     return looks;
+}
+
+template <class F> std::vector<TMenuLooks> MenuLooks(const TFormDescription<F>& description) {
+    std::vector<TMenuLooks> menus;
+    for (const TMenuDescription<F>& m : description.Menu) {
+        TMenuLooks& menu = menus.emplace_back(TMenuLooks{m.Name, m.Caption, {}});
+        for (const TMenuItemDescription<F>& i : m.Items)
+            menu.Items.push_back(
+                {i.Name, i.Caption, i.ShortCut, i.GroupIndex, i.Checked, i.Enabled});
+    }
+    return menus;
 }
 
 template <class F> TNotifyEvent Notify(F* form, TNotifyHandler<F> handler) {
@@ -127,7 +163,8 @@ TControl* TabBefore(const TFormDescription<F>& description,
 
 template <class F>
 TForm::TForm(const TFormDescription<F>& d)
-    : TForm(d.Caption, d.ClientWidth, d.ClientHeight, d.Color, d.Font, form_detail::Looks(d)) {}
+    : TForm(d.Caption, d.ClientWidth, d.ClientHeight, d.Color, d.Font, form_detail::Looks(d),
+            form_detail::MenuLooks(d)) {}
 
 template <class F> void TForm::Bind(F* form, const TFormDescription<F>& description) {
     OnCreate = form_detail::Notify(form, description.OnCreate);
@@ -160,5 +197,17 @@ template <class F> void TForm::Bind(F* form, const TFormDescription<F>& descript
             board->OnReadCell = [form, handler](TObject* sender, int cell, TCellReading& reading) {
                 (form->*handler)(sender, cell, reading);
             };
+    }
+    for (std::size_t m = 0; m < description.Menu.size(); ++m) {
+        const TMenuDescription<F>& d = description.Menu[m];
+        TMenuItem* bar = menu->Items()[m].get();
+        if (d.Field) form->*d.Field = bar;
+        for (std::size_t i = 0; i < d.Items.size(); ++i) {
+            const TMenuItemDescription<F>& row = d.Items[i];
+            TMenuItem* item = bar->Items(static_cast<int>(i));
+            if (row.Field) form->*row.Field = item;
+            if (row.Button) item->Follow(form->*row.Button);
+            if (row.OnClick) item->OnClick = form_detail::Notify(form, row.OnClick);
+        }
     }
 }

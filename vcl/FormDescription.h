@@ -15,6 +15,7 @@ class TImage;
 class TButton;
 class TEdit;
 class TRadioButton;
+class TMenuItem;
 
 struct TFontDescription {
     const char* Name;
@@ -87,6 +88,44 @@ template <class F> struct TBoardDescription {
     TNotifyHandler<F> OnUpdate = nullptr;
 };
 
+// The desktop's own keys for the common commands; each desktop may bind several keys.
+enum class TStandardKey { None, New, Open, Save, Undo, Redo, Quit };
+
+// A menu item's keyboard shortcut: a standard key, or keys of its own ("H", "F1", "Ctrl+K").
+struct TShortCut {
+    TStandardKey Standard = TStandardKey::None;
+    const char* Keys = "";
+};
+
+template <class F> struct TMenuItemDescription {
+    const char* Name = "";
+    // nullptr: the window class keeps no field for the item.
+    TMenuItem* F::*Field = nullptr;
+    // "-" makes a separator line.
+    const char* Caption = "";
+    TShortCut ShortCut{};
+    // The button the item stands for: choosing the item clicks it, and the item can be chosen
+    // exactly when the button can be clicked.
+    TButton* F::*Button = nullptr;
+    // Items with one same group index above 0 are radio items: choosing one checks it and
+    // clears the others.
+    int GroupIndex = 0;
+    bool Checked = false;
+    bool Enabled = true;
+    TNotifyHandler<F> OnClick = nullptr;
+};
+
+// A menu of the window's menu bar with its items.
+template <class F> struct TMenuDescription {
+    const char* Name = "";
+    TMenuItem* F::*Field = nullptr;
+    const char* Caption = "";
+    std::span<const TMenuItemDescription<F>> Items;
+};
+
+// The name of a menu or menu item and the field that holds it.
+#define MENUITEM(Form, name) .Name = #name, .Field = &Form::name
+
 template <class F> struct TFormDescription {
     const char* Caption;
     int ClientWidth;
@@ -96,6 +135,8 @@ template <class F> struct TFormDescription {
     TNotifyHandler<F> OnCreate;
     TNotifyHandler<F> OnDestroy;
     std::span<const TControlDescription<F>> Controls;
+    // The menu bar, above the client area; none when empty.
+    std::span<const TMenuDescription<F>> Menu = {};
     // Every key pressed in the window, before the control with the focus gets it.
     TKeyHandler<F> OnKeyDown = nullptr;
     const TBoardDescription<F>* Board = nullptr;

@@ -19,6 +19,12 @@ constexpr TColor RGBColor(int red, int green, int blue) {
     return blue * 65536 + green * 256 + red;
 }
 
+// A point of a drawing surface, in pixels from its top-left corner.
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+};
+
 // A rectangle with exclusive right and bottom edges.
 struct TRect {
     int Left = 0;

@@ -248,8 +248,8 @@ TEST_F(Game, DoubleClickMakesOneMove) {
         handler(sender, button, shift, x, y);
     };
     // Through the window system, which makes the second press of the pair a double click.
-    QWindow* window = Form1->Widget()->windowHandle();
-    const QPoint cell = layer->Widget()->mapTo(Form1->Widget(), QPoint(100, 60));
+    QWindow* window = Form1->Window()->windowHandle();
+    const QPoint cell = layer->Widget()->mapTo(Form1->Window(), QPoint(100, 60));
     QTest::mouseDClick(window, Qt::LeftButton, {}, cell);
     EXPECT_EQ(presses, (std::vector<bool>{false, true}));
     EXPECT_EQ(StateOf({2, 6}), 1);
@@ -294,8 +294,8 @@ TEST_F(Game, PressPositionsMapToCells) {
         CellStates expected = Board->States();
         expected[CellIndex(c.layer, c.pos)] = GameState.Turn == 0 ? 1 : -1;
         // Through the window system: a direct press at (0, 0) would land in the middle.
-        const QPoint at = LayerImages[c.layer]->Widget()->mapTo(Form1->Widget(), QPoint(c.x, c.y));
-        QTest::mouseClick(Form1->Widget()->windowHandle(), Qt::LeftButton, {}, at);
+        const QPoint at = LayerImages[c.layer]->Widget()->mapTo(Form1->Window(), QPoint(c.x, c.y));
+        QTest::mouseClick(Form1->Window()->windowHandle(), Qt::LeftButton, {}, at);
         EXPECT_EQ(Board->States(), expected);
     }
 }
@@ -337,8 +337,8 @@ TEST_F(Game, PressOutsideThePictureIsIgnored) {
         handler(sender, button, shift, x, y);
     };
     // The left button goes down on the layer and stays down, so the layer has the mouse.
-    QWindow* window = Form1->Widget()->windowHandle();
-    const QPoint origin = layer->Widget()->mapTo(Form1->Widget(), QPoint(0, 0));
+    QWindow* window = Form1->Window()->windowHandle();
+    const QPoint origin = layer->Widget()->mapTo(Form1->Window(), QPoint(0, 0));
     QTest::mousePress(window, Qt::LeftButton, {}, origin + QPoint(60, 20));
     ASSERT_EQ(StateOf({0, 1}), -1);
     const QPoint outside[] = {{-1, 5}, {160, 5}, {5, 200}, {5, -1}, {170, 170}};

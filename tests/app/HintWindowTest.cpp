@@ -1,5 +1,6 @@
 // The computer help in the real window: "?", the help switch and the presses, as the marks
 // they leave on the layers.
+#include "GamePositions.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
 #include "game/GameState.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -48,19 +48,10 @@ struct Scenario {
     std::vector<Step> Steps;
 };
 
-// A full cube in which no line is complete, cell by cell in cell order.
-constexpr std::string_view DrawnCube =
-    "2221211212222221112112112121221212122212211211211212112111222111";
-
-// Player 1's cells of the drawn cube and player 2's in cell order, taken in turns.
+// The moves of a drawn game.
 std::vector<Cell> DrawnCubeMoves() {
-    std::vector<Cell> mine, theirs, moves;
-    for (int k = 0; k < CellCount; ++k)
-        (DrawnCube[k] == '1' ? mine : theirs).push_back({LayerOf(k), PositionOf(k)});
-    for (std::size_t i = 0; i < mine.size(); ++i) {
-        moves.push_back(mine[i]);
-        moves.push_back(theirs[i]);
-    }
+    std::vector<Cell> moves;
+    for (int cell : DrawnGame()) moves.push_back({LayerOf(cell), PositionOf(cell)});
     return moves;
 }
 

@@ -199,18 +199,21 @@ protected:
     }
 
     void Play(const Action& a) {
-        QWindow* window = Form1->Widget()->windowHandle();
+        // The actions' points are in the client area, below the menu bar.
+        QWindow* window = Form1->Window()->windowHandle();
+        const QPoint client = Form1->Widget()->mapTo(Form1->Window(), QPoint(0, 0));
+        const QPoint at = a.At + client, secondAt = a.SecondAt + client;
         switch (a.Kind) {
         case ActionKind::Drag:
-            QTest::mousePress(window, Qt::LeftButton, {}, a.At);
-            QTest::mousePress(window, a.SecondButton, {}, a.SecondAt);
-            QTest::mouseRelease(window, a.SecondButton, {}, a.SecondAt);
-            QTest::mouseRelease(window, Qt::LeftButton, {}, a.SecondAt);
+            QTest::mousePress(window, Qt::LeftButton, {}, at);
+            QTest::mousePress(window, a.SecondButton, {}, secondAt);
+            QTest::mouseRelease(window, a.SecondButton, {}, secondAt);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, secondAt);
             break;
         case ActionKind::Type:
             // Into a name box that is there to type into.
             if (TControl* box = Receiver(a.At); box && Shown(box)) {
-                QTest::mouseClick(window, Qt::LeftButton, {}, a.At);
+                QTest::mouseClick(window, Qt::LeftButton, {}, at);
                 QTest::keyClick(box->Widget(), Qt::Key_End);
                 for (int n = 0; n < a.Backspaces; ++n)
                     QTest::keyClick(box->Widget(), Qt::Key_Backspace);
@@ -219,14 +222,14 @@ protected:
             break;
         case ActionKind::FailingSave:
             InjectFault(*a.Fault);
-            QTest::mouseClick(window, Qt::LeftButton, {}, a.At);
+            QTest::mouseClick(window, Qt::LeftButton, {}, at);
             FileStepHook() = nullptr;
             break;
         case ActionKind::Press:
             if (a.Twice)
-                QTest::mouseDClick(window, a.Button, {}, a.At);
+                QTest::mouseDClick(window, a.Button, {}, at);
             else
-                QTest::mouseClick(window, a.Button, {}, a.At);
+                QTest::mouseClick(window, a.Button, {}, at);
             break;
         }
     }

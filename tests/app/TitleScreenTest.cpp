@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -91,7 +92,7 @@ TEST_F(TitleScreenTest, ControlsMatchTheTitleScreen) {
     EXPECT_FALSE(Form1->RadioButton2->Checked());
 }
 
-// The window: caption, fixed client size, no maximise button, its blue, centred.
+// The window: caption, fixed client size below the menu bar, no maximise button, its blue.
 TEST_F(TitleScreenTest, WindowHasItsFixedSizeAndLooks) {
     QWidget* window = Form1->Widget();
     EXPECT_EQ(Form1->Caption(), "Glimmora");
@@ -99,8 +100,13 @@ TEST_F(TitleScreenTest, WindowHasItsFixedSizeAndLooks) {
     EXPECT_EQ(Form1->ClientHeight(), 553);
     EXPECT_EQ(window->minimumSize(), QSize(792, 553));
     EXPECT_EQ(window->maximumSize(), QSize(792, 553));
-    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    // The menu bar lies above the client area, outside it.
+    const int bar = Form1->Menu()->Bar()->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(window->mapTo(Form1->Window(), QPoint(0, 0)), QPoint(0, bar));
+    EXPECT_EQ(Form1->Window()->size(), QSize(792, 553 + bar));
+    EXPECT_FALSE(Form1->Window()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(Form1->Window()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(FromQColor(Screenshot().pixelColor(10, 300)), 14844982);
 }
 

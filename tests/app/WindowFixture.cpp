@@ -6,6 +6,7 @@
 #include "cube/Cells.h"
 
 #include "app/TOptions.h"
+#include "cube/Cells.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/THra.h"
@@ -14,6 +15,11 @@
 #include <QTest>
 
 void WindowFixture::SetUp() {
+    // Every test begins as a first run: no choices remembered from another test. The test
+    // program keeps them in a temporary folder of its own.
+    const QString configuration = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(configuration.isEmpty());
+    QDir(configuration + "/glimmora").removeRecursively();
     if (createInSetUp) CreateWindow();
 }
 
@@ -24,6 +30,8 @@ void WindowFixture::CreateWindow() {
     application.emplace(argc, nullptr);
     application->OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
     application->CreateForm(Form1);
+    Form1->UseMover(std::make_unique<StandInMover>(mover));
+    Form1->ComputerPause = std::chrono::milliseconds(0);
     Form1->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Widget()));
 }
@@ -49,6 +57,15 @@ void WindowFixture::Click(TButton* button) {
 
 void WindowFixture::Press(TImage* layer, int x, int y, Qt::MouseButton button) {
     QTest::mouseClick(layer->Widget(), button, {}, QPoint(x, y));
+}
+
+void WindowFixture::PressCentre(int cell) {
+    const LayerPoint centre = CellCentre(PositionOf(cell));
+    Press(LayerImages[LayerOf(cell)], centre.X, centre.Y);
+}
+
+void WindowFixture::PressCentres(const std::vector<int>& cells) {
+    for (int cell : cells) PressCentre(cell);
 }
 
 QImage WindowFixture::Screenshot() const {

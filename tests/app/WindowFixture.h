@@ -1,6 +1,7 @@
 // The real main window, created as the program creates it, in a fresh working directory.
 #pragma once
 
+#include "StandInMover.h"
 #include "WorkingFolder.h"
 #include "app/Unit1.h"
 #include "cube/Rules.h"
@@ -20,12 +21,16 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates the window (SetUp does it unless a test wants to prepare the folder first).
+    // Creates the window as the program does, with the stand-in for the engine (SetUp does
+    // it unless a test wants to prepare the folder first).
     void CreateWindow();
 
     void Click(TButton* button);
     // A real mouse press (and release) on a layer picture.
     void Press(TImage* layer, int x, int y, Qt::MouseButton button = Qt::LeftButton);
+    // A press in the middle of a cell (16 x layer + position); presses on cells in turn.
+    void PressCentre(int cell);
+    void PressCentres(const std::vector<int>& cells);
 
     // The window as it is on screen.
     QImage Screenshot() const;
@@ -33,6 +38,8 @@ protected:
     std::vector<QColor> CaptionPixelsOf(TButton* button) const;
 
     WorkingFolder folder;
+    // The stand-in's controls, kept across the windows of one test.
+    std::shared_ptr<MoverControl> mover = std::make_shared<MoverControl>();
     int argc = 0;
     std::optional<TApplication> application;
     std::vector<std::string> errors;

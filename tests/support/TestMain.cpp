@@ -1,9 +1,15 @@
 // Runs the tests inside one Qt application, headless unless a platform is chosen.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The player's choices go to a configuration folder of the run's own, never the real one.
+    QTemporaryDir configuration;
+    if (!configuration.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
     QApplication application(argc, argv);
     // Tests close windows without running a message loop that should end.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -80,7 +80,7 @@ TEST_F(BoardOverlay, DrawsOverThePicturesNeverIntoThem) {
 
     int presses = 0;
     form->Right->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
-    QTest::mouseClick(form->Widget()->windowHandle(), Qt::LeftButton, {}, {100, 20});
+    QTest::mouseClick(form->Widget()->window()->windowHandle(), Qt::LeftButton, {}, {100, 20});
     EXPECT_EQ(presses, 1);
 }
 
@@ -119,7 +119,7 @@ TEST_F(BoardOverlay, TabReachesTheBoardInItsPlace) {
     EXPECT_TRUE(form->Board->Focused());
     EXPECT_TRUE(form->Board->CursorShown());
     form->Ok->Widget()->setFocus();
-    QTest::mouseClick(form->Widget()->windowHandle(), Qt::LeftButton, {}, {20, 20});
+    QTest::mouseClick(form->Widget()->window()->windowHandle(), Qt::LeftButton, {}, {20, 20});
     EXPECT_FALSE(form->Board->Focused());
 }
 

@@ -175,7 +175,7 @@ TEST_F(Controls, DisablingOrHidingTheFocusedButtonLeavesEnterToTheDefault) {
         hide ? fail->Hide() : fail->SetEnabled(false);
         EXPECT_EQ(QApplication::focusWidget(), nullptr);
         // With no focused control the window itself takes the keys.
-        QTest::keyClick(form->Widget()->windowHandle(), Qt::Key_Return);
+        QTest::keyClick(form->Window()->windowHandle(), Qt::Key_Return);
     }
     EXPECT_EQ(form->okClicks, 2);
     EXPECT_TRUE(errors.empty());
@@ -219,7 +219,7 @@ TEST_F(Controls, HiddenOrDisabledPictureGetsNoPresses) {
     };
     // Through the window system, so the press goes to whatever lies under the pointer.
     auto press = [&] {
-        QTest::mouseClick(form->Widget()->windowHandle(), Qt::LeftButton, {}, {7, 9});
+        QTest::mouseClick(form->Window()->windowHandle(), Qt::LeftButton, {}, {7, 9});
     };
     press();
     picture->SetEnabled(false);

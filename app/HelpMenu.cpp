@@ -1,0 +1,45 @@
+// The Help menu: how to play, with a picture of the cube, and what the game is.
+#include "app/CubePicture.h"
+#include "app/Unit1.h"
+#include "vcl/Canvas.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr const char* HowToPlayText =
+    "The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by "
+    "side, the first on the left; stacked, they make the cube in the picture.\n\n"
+    "The players take turns: a press on an empty cell of any layer puts your piece there.\n\n"
+    "Whoever first has four pieces in a straight line wins: along a row, a column or a "
+    "diagonal of one layer, or through all four layers, straight down or slanting like the "
+    "red line.\n\n"
+    "A full cube without such a line is a draw. Hint marks every empty cell that completes "
+    "a line of three; Undo takes moves back.";
+
+} // namespace
+
+void TForm1::HowToPlayClick(TObject*) {
+    if (!HowToPlayDialog) {
+        TCanvas picture(CubePictureWidth, CubePictureHeight);
+        DrawCubePicture(picture);
+        HowToPlayDialog = std::make_unique<TDialog>(*this, "How to play", HowToPlayText, &picture);
+    }
+    HowToPlayDialog->Show();
+}
+
+void TForm1::AboutClick(TObject*) {
+    if (!AboutDialog) {
+        const std::string text =
+            "Glimmora " GLIMMORA_VERSION "\n\n"
+            "Three-dimensional four in a row on a cube of 4 × 4 × 4 cells.\n\n"
+            "Licence: GPL-3.0-or-later. Glimmora is free software: you may share and change it "
+            "under the terms of the GNU General Public License, version 3 or any later "
+            "version. It comes with no warranty.\n\n"
+            "Saved games: Save writes options.txt and abc.txt into the folder the game runs "
+            "in, " +
+            std::filesystem::current_path().string() + ", and Load reads them from there.";
+        AboutDialog = std::make_unique<TDialog>(*this, "About Glimmora", text);
+    }
+    AboutDialog->Show();
+}

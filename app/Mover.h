@@ -1,0 +1,24 @@
+// What plays the computer's moves: its levels of strength and its choice of a move.
+#pragma once
+
+#include "cube/Cells.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TMover {
+public:
+    virtual ~TMover() = default;
+
+    // The names of the levels, weakest first.
+    virtual std::vector<std::string> Levels() const = 0;
+
+    // The empty cell (16 x layer + position) that the player to move (1 or 2) takes, at a
+    // level (an index into Levels); the same seed gives the same choice. Called on a worker
+    // thread, one search at a time; returns soon once `cancelled` is set, with any cell, which
+    // is then not used.
+    virtual int BestMove(const CellStates& cells, int player, int level, std::uint64_t seed,
+                         const std::atomic<bool>& cancelled) = 0;
+};

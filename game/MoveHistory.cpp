@@ -1,0 +1,45 @@
+#include "game/MoveHistory.h"
+
+void TMoveHistory::Begin(const CellStates& cells, int turn) {
+    startCells = cells;
+    startTurn = turn;
+    moves.clear();
+    undone.clear();
+    ++version;
+}
+
+void TMoveHistory::Played(int cell) {
+    if (NextRedo() == cell)
+        undone.pop_back();
+    else
+        undone.clear();
+    moves.push_back(cell);
+    ++version;
+}
+
+void TMoveHistory::TakeBack(int count) {
+    while (static_cast<int>(moves.size()) > count) {
+        undone.push_back(moves.back());
+        moves.pop_back();
+    }
+    ++version;
+}
+
+// Each move advances the turn's parity, and the next move is player 1's when it is even.
+int TMoveHistory::PlayerToMove(int count) const {
+    return (startTurn + count) % 2 == 0 ? 1 : 2;
+}
+
+int TMoveHistory::UndoTarget(int computer) const {
+    for (int count = static_cast<int>(moves.size()) - 1; count >= 0; --count)
+        if (PlayerToMove(count) != computer) return count;
+    return -1;
+}
+
+int TMoveHistory::RedoCount(int computer) const {
+    const int played = static_cast<int>(moves.size());
+    const int available = static_cast<int>(undone.size());
+    for (int count = 1; count < available; ++count)
+        if (PlayerToMove(played + count) != computer) return count;
+    return available;
+}

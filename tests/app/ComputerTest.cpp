@@ -1,0 +1,332 @@
+// The computer as a player in the real window, with the stand-in for the engine: its move is
+// a press at the middle of the cell, it moves only where a person could press, the window
+// goes on while it thinks, and what changes the position stops it without a late move.
+#include "GamePositions.h"
+#include "WindowFixture.h"
+#include "game/GameState.h"
+#include "game/Globals.h"
+#include "game/THra.h"
+
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+class Computer : public WindowFixture {
+protected:
+    // Waits, handling events, until the computer has no move to come.
+    static bool Settled() {
+        return QTest::qWaitFor([] { return !Form1->ComputerThinking(); }, 5000);
+    }
+
+    // The cancelled searches have returned, and whatever they might have posted has been
+    // handled.
+    void Drained(int searches) {
+        ASSERT_TRUE(mover->AwaitFinished(searches));
+        QTest::qWait(20);
+    }
+
+    static int StateOf(int cell) { return Board->States()[cell]; }
+    static int Pieces() {
+        const CellStates cells = Board->States();
+        return static_cast<int>(64 - std::count(cells.begin(), cells.end(), 0));
+    }
+
+    // A saved game of these cells ('1' player 1, '2' player 2, the rest empty) and turn.
+    void SavePosition(const std::string& cells, int turn) {
+        folder.Write("options.txt", "01" + std::to_string(turn));
+        folder.Write("abc.txt", cells + std::string(64 - cells.size(), '0'));
+    }
+
+    // The computer plays player 2, the game has begun and the person has taken cell 0; the
+    // computer's search is held.
+    void ThinkingAfterTheFirstMove() {
+        Form1->PlayersComputer2->Click();
+        Click(Form1->Start);
+        mover->Hold();
+        PressCentre(0);
+        ASSERT_TRUE(mover->AwaitStarted(1));
+        ASSERT_TRUE(Form1->ComputerThinking());
+    }
+};
+
+// A game against the computer as player 2: the person's moves and the computer's replies
+// in turn, ending with a move of the person's; then the cell of the computer's reply.
+struct Reply {
+    const char* Name;
+    std::vector<int> Before;
+    int Cell;
+    bool HelpOn;
+};
+
+const Reply Replies[] = {
+    {"FirstReply", {0}, 21, false},
+    {"ReplyOnTheLastLayer", {5, 6, 7}, 63, false},
+    {"WinningReply", {16, 0, 17, 1, 32, 2, 48}, 3, false},
+    {"ReplyWithHelpOn", {16, 1, 17, 2, 18}, 3, true},
+    {"BlockingAMarkWithHelpOn", {16, 1, 17, 2, 18}, 19, true},
+};
+
+class ComputerReply : public Computer, public testing::WithParamInterface<Reply> {
+protected:
+    // The names typed and, if asked, the help switched on before the game begins.
+    void Prepare() {
+        if (GetParam().HelpOn) {
+            Click(Form1->Options);
+            QTest::mouseClick(Form1->RadioButton2->Widget(), Qt::LeftButton);
+            Click(Form1->Exit);
+        }
+        Form1->Edit1->SetText("Ann");
+        Form1->Edit2->SetText("Bob");
+    }
+};
+
+} // namespace
+
+// The computer's move leaves the game and every pixel as a person's press on that cell does;
+// it was asked for player 2's move in the position on the board.
+TEST_P(ComputerReply, IsAPressAtTheMiddleOfTheCell) {
+    const Reply& reply = GetParam();
+    Prepare();
+    Form1->PlayersComputer2->Click();
+    Click(Form1->Start);
+    for (std::size_t k = 0; k < reply.Before.size(); k += 2) {
+        const bool last = k + 1 == reply.Before.size();
+        mover->Prefer({last ? reply.Cell : reply.Before[k + 1]});
+        PressCentre(reply.Before[k]);
+        ASSERT_TRUE(Settled());
+    }
+    ASSERT_EQ(StateOf(reply.Cell), -1);
+    ASSERT_TRUE(errors.empty());
+    const WindowSnapshot computers = TakeSnapshot();
+    const MoverControl::Request asked = mover->LastRequest();
+    EXPECT_EQ(asked.Player, 2);
+    EXPECT_EQ(asked.Level, 0);
+
+    TearDown();
+    SetUp();
+    Prepare();
+    Click(Form1->Start);
+    for (int cell : reply.Before) PressCentre(cell);
+    EXPECT_EQ(Board->States(), asked.Cells);
+    PressCentre(reply.Cell);
+    std::vector<std::string> differences = Differences(TakeSnapshot(), computers);
+    EXPECT_TRUE(differences.empty()) << testing::PrintToString(differences);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, ComputerReply, testing::ValuesIn(Replies),
+                         [](const testing::TestParamInfo<Reply>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+// As player 1 the computer opens the game at once; Undo waits until the person has moved,
+// and then goes back to the person's turn.
+TEST_F(Computer, AsPlayerOneItOpensAndUndoGoesBackToThePersonsTurn) {
+    mover->Prefer({21, 42});
+    Form1->PlayersComputer1->Click();
+    EXPECT_EQ(Form1->Edit1->Text(), "Computer");
+    Click(Form1->Start);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(StateOf(21), 1);
+    EXPECT_EQ(mover->LastRequest().Player, 1);
+    EXPECT_FALSE(Form1->GameUndo->Enabled());
+    PressCentre(0);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(StateOf(42), 1);
+    EXPECT_EQ(Pieces(), 3);
+    ASSERT_TRUE(Form1->GameUndo->Enabled());
+    Form1->GameUndo->Click();
+    EXPECT_EQ(Pieces(), 1);
+    EXPECT_EQ(StateOf(21), 1);
+    EXPECT_FALSE(Form1->ComputerThinking());
+    EXPECT_FALSE(Form1->GameUndo->Enabled());
+    // Redo replays the person's move and the computer's reply, without a new search.
+    Form1->GameRedo->Click();
+    EXPECT_EQ(Pieces(), 3);
+    EXPECT_FALSE(Form1->ComputerThinking());
+    EXPECT_EQ(mover->Started(), 2);
+}
+
+// The computer moves only where a person could press a layer: not on the title screen after
+// a Load, not after a Load of a won position; and at once when it is chosen with its player
+// to move, or a Load gives it the move in a game.
+TEST_F(Computer, MovesOnlyWhereAPersonCouldPress) {
+    Form1->PlayersComputer2->Click();
+    SavePosition("1", 1);
+    Click(Form1->Load);
+    EXPECT_FALSE(Form1->ComputerThinking());
+    Click(Form1->Start);
+    SavePosition("1111222", 1);
+    Click(Form1->Load);
+    EXPECT_FALSE(Form1->ComputerThinking());
+    SavePosition("1", 1);
+    mover->Prefer({30});
+    Click(Form1->Load);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(StateOf(30), -1);
+    EXPECT_EQ(mover->Started(), 1);
+
+    Form1->PlayersTwo->Click();
+    PressCentre(5);
+    EXPECT_FALSE(Form1->ComputerThinking());
+    mover->Prefer({31});
+    Form1->PlayersComputer2->Click();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(StateOf(31), -1);
+    EXPECT_TRUE(errors.empty());
+}
+
+// While the computer thinks a press on a layer is ignored; its move comes, and then the
+// person's presses count again.
+TEST_F(Computer, PressesAreIgnoredWhileItThinks) {
+    mover->Prefer({21});
+    ThinkingAfterTheFirstMove();
+    const WindowSnapshot before = TakeSnapshot();
+    PressCentre(5);
+    PressCentre(0);
+    EXPECT_TRUE(Differences(before, TakeSnapshot()).empty());
+    mover->Release();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(StateOf(21), -1);
+    EXPECT_EQ(StateOf(5), 0);
+    PressCentre(5);
+    EXPECT_EQ(StateOf(5), 1);
+}
+
+namespace {
+
+// A command given while the computer thinks, and the cells the board holds afterwards.
+struct Interruption {
+    const char* Name;
+    void (*Command)();
+    std::vector<int> Cells;
+};
+
+void ClickButton(TButton* button) {
+    QTest::mouseClick(button->Widget(), Qt::LeftButton);
+}
+
+const Interruption Interruptions[] = {
+    {"Load", [] { ClickButton(Form1->Load); }, {0, 1}},
+    {"Undo", [] { Form1->GameUndo->Click(); }, {}},
+    {"TwoPlayers", [] { Form1->PlayersTwo->Click(); }, {0}},
+    {"ComputerPlaysPlayerOne", [] { Form1->PlayersComputer1->Click(); }, {0}},
+    {"Quit", [] { ClickButton(Form1->Quit); }, {0}},
+};
+
+class ComputerInterrupted : public Computer, public testing::WithParamInterface<Interruption> {};
+
+} // namespace
+
+// Load, Undo, a change of the players and Quit stop the search, and no late move arrives.
+TEST_P(ComputerInterrupted, LeavesNoLateMove) {
+    SavePosition("12", 0);
+    ThinkingAfterTheFirstMove();
+    GetParam().Command();
+    EXPECT_FALSE(Form1->ComputerThinking());
+    mover->Release();
+    Drained(1);
+    EXPECT_EQ(mover->Cancelled(), 1);
+    std::vector<int> cells;
+    for (int cell = 0; cell < 64; ++cell)
+        if (StateOf(cell) != 0) cells.push_back(cell);
+    EXPECT_EQ(cells, GetParam().Cells);
+    EXPECT_EQ(mover->Started(), 1);
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ComputerInterrupted, testing::ValuesIn(Interruptions),
+                         [](const testing::TestParamInfo<Interruption>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+// Save changes no position: it writes the position before the computer's move, and the move
+// comes all the same.
+TEST_F(Computer, SaveLetsItFinish) {
+    mover->Prefer({21});
+    ThinkingAfterTheFirstMove();
+    Click(Form1->Save);
+    EXPECT_EQ(folder.Read("abc.txt"), "1" + std::string(63, '0'));
+    EXPECT_TRUE(Form1->ComputerThinking());
+    mover->Release();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(StateOf(21), -1);
+    EXPECT_EQ(mover->Cancelled(), 0);
+}
+
+// While the computer thinks the window goes on: it paints, takes commands and opens dialogs.
+TEST_F(Computer, TheWindowGoesOnWhileItThinks) {
+    mover->Prefer({21});
+    ThinkingAfterTheFirstMove();
+    QTest::qWait(30);
+    EXPECT_TRUE(Form1->ComputerThinking());
+    Click(Form1->Button5);
+    EXPECT_EQ(GameState.HintsShown, 1);
+    EXPECT_EQ(Screenshot().copy(Form1->Image1->Left(), Form1->Image1->Top(), 40, 40),
+              CellPicture(PiecePictures[GameState.Player1Color]));
+    Form1->Menu()->Find("HelpHowToPlay")->Click();
+    EXPECT_TRUE(Form1->HowToPlayDialog->Visible());
+    Form1->HowToPlayDialog->Close();
+    mover->Release();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(StateOf(21), -1);
+    EXPECT_EQ(GameState.HintsShown, 0);
+}
+
+// The move is shown no sooner than the pause after the press.
+TEST_F(Computer, ReplyComesAfterThePause) {
+    Form1->ComputerPause = std::chrono::milliseconds(300);
+    Form1->PlayersComputer2->Click();
+    Click(Form1->Start);
+    const auto pressed = std::chrono::steady_clock::now();
+    PressCentre(0);
+    ASSERT_TRUE(mover->AwaitFinished(1));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Pieces() == 2; }, 5000));
+    EXPECT_GE(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(300));
+}
+
+// The chosen strength is the level the mover is asked for.
+TEST_F(Computer, PlaysAtTheChosenStrength) {
+    Form1->StrengthItems[1]->Click();
+    Form1->PlayersComputer2->Click();
+    Click(Form1->Start);
+    PressCentre(0);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(mover->LastRequest().Level, 1);
+    // A new strength in the middle of a search lets it finish.
+    Form1->StrengthItems[0]->Click();
+    mover->Hold();
+    PressCentre(5);
+    ASSERT_TRUE(mover->AwaitStarted(2));
+    Form1->StrengthItems[1]->Click();
+    EXPECT_TRUE(Form1->ComputerThinking());
+    mover->Release();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Pieces(), 4);
+    EXPECT_EQ(mover->LastRequest().Level, 0);
+}
+
+// Redo while the computer thinks stops it and replays its move taken back.
+TEST_F(Computer, RedoWhileItThinksReplaysTheMoveTakenBack) {
+    mover->Prefer({21});
+    Form1->PlayersComputer2->Click();
+    Click(Form1->Start);
+    PressCentre(0);
+    ASSERT_TRUE(Settled());
+    Form1->GameUndo->Click();
+    ASSERT_EQ(Pieces(), 0);
+    // The person plays the move taken back; the computer's reply is still there to redo.
+    mover->Hold();
+    mover->Prefer({42});
+    PressCentre(0);
+    ASSERT_TRUE(mover->AwaitStarted(2));
+    ASSERT_TRUE(Form1->GameRedo->Enabled());
+    Form1->GameRedo->Click();
+    EXPECT_FALSE(Form1->ComputerThinking());
+    mover->Release();
+    Drained(2);
+    EXPECT_EQ(StateOf(21), -1);
+    EXPECT_EQ(StateOf(42), 0);
+    EXPECT_EQ(Pieces(), 2);
+}

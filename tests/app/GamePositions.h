@@ -1,0 +1,12 @@
+// Whole games for the window tests: cells (16 x layer + position) in the order they are
+// played, player 1 first.
+#pragma once
+
+#include <vector>
+
+// Player 1 takes the cube's body diagonal 0, 21, 42, 63 with the seventh move.
+std::vector<int> WinningGame();
+
+// Every cell of the cube, player 1's cells and player 2's in cell order, taken in turns;
+// no line is complete at any point, so the last move makes a draw.
+std::vector<int> DrawnGame();

@@ -1,0 +1,106 @@
+// The Help menu in the real window: How to play with the rules and the picture of the cube,
+// and About with the version, the licence and where the saved games go.
+#include "WindowFixture.h"
+#include "app/CubePicture.h"
+#include "cube/Cells.h"
+#include "game/GameState.h"
+#include "vcl/QtBridge.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+namespace {
+
+class HelpMenu : public WindowFixture {
+protected:
+    static TMenuItem* Item(const char* name) { return Form1->Menu()->Find(name); }
+
+    static TColor PictureAt(const QImage& picture, TPoint p) {
+        return FromQColor(picture.pixelColor(p.X, p.Y));
+    }
+
+    static TPoint Between(TPoint a, TPoint b) { return {(a.X + b.X) / 2, (a.Y + b.Y) / 2}; }
+};
+
+} // namespace
+
+// F1 opens How to play over the window, with the rules and the picture; OK closes it and
+// the game goes on.
+TEST_F(HelpMenu, HowToPlayShowsTheRulesAndThePicture) {
+    Form1->Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+    EXPECT_EQ(Item("HelpHowToPlay")->ShortCuts(), std::vector<std::string>{"F1"});
+    QTest::keyClick(Form1->Window(), Qt::Key_F1);
+    ASSERT_NE(Form1->HowToPlayDialog, nullptr);
+    const TDialog& dialog = *Form1->HowToPlayDialog;
+    ASSERT_TRUE(dialog.Visible());
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog.Widget());
+    EXPECT_EQ(dialog.Widget()->parentWidget(), Form1->Window());
+    EXPECT_EQ(dialog.Caption(), "How to play");
+    for (const char* rule : {"four layers", "take turns", "four pieces in a straight line",
+                             "through all four layers", "draw"}) {
+        EXPECT_NE(dialog.Text().find(rule), std::string::npos) << rule;
+    }
+
+    const QImage& picture = dialog.Picture();
+    ASSERT_EQ(picture.size(), QSize(CubePictureWidth, CubePictureHeight));
+    EXPECT_EQ(FromQColor(picture.pixelColor(0, 0)), clWhite);
+    // The line through the body diagonal, its cells marked and joined, on the four layers.
+    TPoint previous{};
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        SCOPED_TRACE(layer);
+        const TPoint centre = CubePictureCentre(layer, PositionAt(layer, layer));
+        EXPECT_EQ(PictureAt(picture, centre), CubePictureLine);
+        if (layer > 0) {
+            EXPECT_EQ(PictureAt(picture, Between(previous, centre)), CubePictureLine);
+        }
+        previous = centre;
+        const int aside = PositionAt(layer, (layer + 2) % SideLength);
+        EXPECT_EQ(PictureAt(picture, CubePictureCentre(layer, aside)), CubePictureLayer);
+    }
+
+    QTest::mouseClick(dialog.Widget()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    EXPECT_FALSE(dialog.Visible());
+    Click(Form1->Start);
+    PressCentre(5);
+    EXPECT_EQ(GameState.Turn, 1);
+    // Opened again, it is the same dialog.
+    Item("HelpHowToPlay")->Click();
+    EXPECT_EQ(Form1->HowToPlayDialog.get(), &dialog);
+    EXPECT_TRUE(dialog.Visible());
+    QTest::keyClick(dialog.Widget(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.Visible());
+}
+
+// While a dialog is open the window takes no presses.
+TEST_F(HelpMenu, WindowTakesNoPressesWhileADialogIsOpen) {
+    Click(Form1->Start);
+    Item("HelpHowToPlay")->Click();
+    const QPoint cell = Form1->Image1->Widget()->mapTo(Form1->Window(), QPoint(20, 20));
+    QTest::mouseClick(Form1->Window()->windowHandle(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(GameState.Turn, 0);
+    Form1->HowToPlayDialog->Close();
+    QTest::mouseClick(Form1->Window()->windowHandle(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(GameState.Turn, 1);
+}
+
+// About names the version, the licence and the folder the saved games go to.
+TEST_F(HelpMenu, AboutNamesTheVersionTheLicenceAndTheSavedGamesFolder) {
+    Item("HelpAbout")->Click();
+    ASSERT_NE(Form1->AboutDialog, nullptr);
+    const TDialog& dialog = *Form1->AboutDialog;
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_EQ(dialog.Caption(), "About Glimmora");
+    EXPECT_EQ(dialog.Text().rfind("Glimmora " GLIMMORA_VERSION "\n", 0), 0u);
+    EXPECT_TRUE(dialog.Picture().isNull());
+    for (const std::string& part :
+         {std::string("GPL-3.0-or-later"), std::string("options.txt and abc.txt"),
+          std::filesystem::current_path().string()}) {
+        EXPECT_NE(dialog.Text().find(part), std::string::npos) << part;
+    }
+}
