@@ -16,13 +16,13 @@ constexpr TColor LineColour = WindowBlue;
 constexpr TColor MoverColour = RGBColor(0, 160, 0);
 constexpr TColor OtherColour = RGBColor(210, 0, 0);
 
+// How the choice of the lines is stored.
+constexpr const char* LinesKey = "LinesThroughACell";
+
 } // namespace
 
 bool TForm1::BoardPlayable() const {
-    for (TImage* layer : {Image1, Image2, Image3, Image4})
-        if (!layer->Visible() || !layer->Enabled()) return false;
-    // The settings screen leaves the layers on after a draw; the name boxes take the arrows.
-    return !Image6->Visible() && !Edit1->Visible() && GameState.Finished == 0;
+    return Board && PersonCouldPress() && !Edit1->Visible();
 }
 
 // The board shows with the layers and takes keys while a person could press them.
@@ -32,9 +32,18 @@ void TForm1::OverlayUpdate(TObject*) {
     Overlay->SetOutlines(TracedLines());
 }
 
+void TForm1::RestoreView() {
+    ViewLines->SetChecked(Settings.ReadString(LinesKey, "Off") == "On");
+}
+
+// The check mark holds the choice; the board's update after the handler draws it.
+void TForm1::ViewLinesClick(TObject*) {
+    Settings.WriteString(LinesKey, ViewLines->Checked() ? "On" : "Off");
+}
+
 std::vector<TCellOutline> TForm1::TracedLines() const {
     const int hot = Overlay->HotCell();
-    if (!LinesShown || hot < 0 || !Overlay->Visible() || !Board) return {};
+    if (!ViewLines->Checked() || hot < 0 || !Overlay->Visible() || !Board) return {};
     const bool gameOn = BoardPlayable();
     // Turn names the player who moved last.
     const int mover = GameState.Turn == 1 ? -1 : 1;

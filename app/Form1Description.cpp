@@ -124,15 +124,21 @@ constexpr std::array<TMenuItemDescription<TForm1>, 4> PlayersItems{{
     {.Name = "PlayersLine", .Caption = "-"},
 }};
 
+constexpr std::array<TMenuItemDescription<TForm1>, 1> ViewItems{{
+    {MENUITEM(TForm1, ViewLines), .Caption = "Show the &lines through a cell", .AutoCheck = true,
+     .OnClick = &TForm1::ViewLinesClick},
+}};
+
 constexpr std::array<TMenuItemDescription<TForm1>, 2> HelpItems{{
     {.Name = "HelpHowToPlay", .Caption = "&How to play", .ShortCut = {.Keys = "F1"},
      .OnClick = &TForm1::HowToPlayClick},
     {.Name = "HelpAbout", .Caption = "&About Glimmora", .OnClick = &TForm1::AboutClick},
 }};
 
-constexpr std::array<TMenuDescription<TForm1>, 3> Menu{{
+constexpr std::array<TMenuDescription<TForm1>, 4> Menu{{
     {.Name = "GameMenu", .Caption = "&Game", .Items = GameItems},
     {MENUITEM(TForm1, PlayersMenu), .Caption = "&Players", .Items = PlayersItems},
+    {.Name = "ViewMenu", .Caption = "&View", .Items = ViewItems},
     {.Name = "HelpMenu", .Caption = "&Help", .Items = HelpItems},
 }};
 // clang-format on

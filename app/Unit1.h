@@ -52,9 +52,6 @@ public:
     TImage* Image9;
     // The cube for the keyboard and for assistive technology, over the four layers.
     TBoardOverlay* Overlay;
-    // The lines through the cell under the pointer or the cursor are outlined.
-    bool LinesShown = false;
-
     // The menu items the window changes; the others stand for their buttons.
     TMenuItem* GameUndo;
     TMenuItem* GameRedo;
@@ -64,6 +61,8 @@ public:
     TMenuItem* PlayersComputer1;
     // One item for each level of the computer's strength, weakest first.
     std::vector<TMenuItem*> StrengthItems;
+    // Checked while the lines through the cell under the pointer or the cursor are outlined.
+    TMenuItem* ViewLines;
 
     // The Help menu's dialogs, made when first opened.
     std::unique_ptr<TDialog> HowToPlayDialog;
@@ -97,6 +96,7 @@ public:
     void AboutClick(TObject* Sender);
     void PlayersClick(TObject* Sender);
     void StrengthClick(TObject* Sender);
+    void ViewLinesClick(TObject* Sender);
 
     // Gives the window what plays the computer's moves: its levels become the strength
     // items, the computer can be chosen, and the choice and strength of the last run come
@@ -130,10 +130,12 @@ private:
     void PaintSidePanel();
     // Both players' pieces on the side panel, over what it shows.
     void DrawSideSwatches();
-    // A person could press a layer now: a game goes on on the game screen.
+    // The board takes keys: a person could press a layer, and no name box takes the arrows.
     bool BoardPlayable() const;
     // The outlines of the cells on the lines through the board's hot cell, while shown.
     std::vector<TCellOutline> TracedLines() const;
+    // The view as the last run left it.
+    void RestoreView();
     // The position the history began at, on the game screen of a game that goes on.
     void ResumeAtStart();
 
@@ -144,6 +146,9 @@ private:
 
     // True when the computer is to move and a person could press a layer now.
     bool ComputerIsDue() const;
+    // A person could press a layer now: on the game screen, the layers shown and taking
+    // presses, the settings closed, and the game not over.
+    bool PersonCouldPress() const;
     // Starts the computer's search for the position on the board, unless it runs already.
     void ThinkIfDue();
     // The computer's move, as a press at the middle of the cell.

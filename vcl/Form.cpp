@@ -76,6 +76,7 @@ TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor colo
             for (const TMenuItemLooks& i : m.Items) {
                 TMenuItem* item = bar->Add(i.Name, i.Caption, i.GroupIndex);
                 item->SetShortCut(i.ShortCut);
+                item->SetAutoCheck(i.AutoCheck);
                 item->SetChecked(i.Checked);
                 item->SetEnabled(i.Enabled);
             }

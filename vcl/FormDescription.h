@@ -110,6 +110,8 @@ template <class F> struct TMenuItemDescription {
     // Items with one same group index above 0 are radio items: choosing one checks it and
     // clears the others.
     int GroupIndex = 0;
+    // Choosing the item checks or clears it, outside any group.
+    bool AutoCheck = false;
     bool Checked = false;
     bool Enabled = true;
     TNotifyHandler<F> OnClick = nullptr;

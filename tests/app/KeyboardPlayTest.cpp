@@ -290,3 +290,69 @@ TEST_F(KeyboardPlay, KeysMakeNoMoveWithoutAGame) {
     ExpectControls(Opened(AfterADraw));
     expectInert("settings");
 }
+
+// Against the computer the cursor stays where the person left it while the computer's moves
+// come; a key pressed while it thinks makes no move, and the cursor still goes where told.
+TEST_F(KeyboardPlay, AgainstTheComputerTheCursorStaysWhereThePersonLeftIt) {
+    const auto settled = [] {
+        return QTest::qWaitFor([] { return !Form1->ComputerThinking(); }, 5000);
+    };
+    Form1->PlayersComputer2->Click();
+    mover->Prefer({21, 22});
+    Click(Form1->Start);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(Board->States()[1], 1);
+    EXPECT_EQ(Board->States()[21], -1);
+    EXPECT_TRUE(Form1->Overlay->Focused());
+    EXPECT_TRUE(Form1->Overlay->CursorShown());
+    EXPECT_EQ(Form1->Overlay->Cursor(), 1);
+
+    mover->Hold();
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(mover->AwaitStarted(2));
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Form1->Overlay->Cursor(), 6);
+    mover->Release();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(Board->States()[5], 1);
+    EXPECT_EQ(Board->States()[6], 0);
+    EXPECT_EQ(Board->States()[22], -1);
+    EXPECT_EQ(Form1->Overlay->Cursor(), 6);
+}
+
+// Undo after a win brings the game back: the next arrow brings the focus back to the board
+// with the cursor where it was, and the keys play on; Redo replays.
+TEST_F(KeyboardPlay, UndoAndRedoFromTheKeyboard) {
+    const auto standard = [](QKeySequence::StandardKey which) {
+        const QKeyCombination keys = QKeySequence(which)[0];
+        QTest::keyClick(Form1->Widget()->window()->windowHandle(), keys.key(),
+                        keys.keyboardModifiers());
+    };
+    Click(Form1->Start);
+    Key(Qt::Key_Right);
+    for (int cell : BodyDiagonalGame) {
+        CursorTo(cell);
+        Key(Qt::Key_Space);
+    }
+    ASSERT_EQ(GameState.Finished, 1);
+    ASSERT_FALSE(Form1->Overlay->Focused());
+    standard(QKeySequence::Undo);
+    ASSERT_EQ(GameState.Finished, 0);
+    EXPECT_EQ(Board->States()[63], 0);
+    Key(Qt::Key_Left);
+    EXPECT_TRUE(Form1->Overlay->Focused());
+    EXPECT_EQ(Form1->Overlay->Cursor(), 63);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Board->States()[59], 1);
+    standard(QKeySequence::Undo);
+    EXPECT_EQ(Board->States()[59], 0);
+    standard(QKeySequence::Redo);
+    EXPECT_EQ(Board->States()[59], 1);
+    EXPECT_TRUE(errors.empty());
+}

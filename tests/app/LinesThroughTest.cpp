@@ -1,11 +1,14 @@
 // The lines through a cell in the real window: the cells of every line through the cell
-// under the pointer or the cursor are outlined on screen, on all four layers, while the view
-// asks for it; the layers' surfaces never change.
+// under the pointer or the cursor are outlined on screen, on all four layers, while View ->
+// "Show the lines through a cell" is checked; the layers' surfaces never change, and the
+// choice lasts between runs.
 #include "WindowFixture.h"
 #include "cube/Cells.h"
 #include "cube/Lines.h"
 #include "game/Globals.h"
 
+#include <QDialog>
+#include <QFile>
 #include <QTest>
 #include <QWindow>
 #include <map>
@@ -60,10 +63,10 @@ protected:
 
 } // namespace
 
-// Off, as it is at first, the view outlines nothing: the pointer over a cell leaves the
+// Off, as it is on a first run, the view outlines nothing: the pointer over a cell leaves the
 // window's pixels as they were.
 TEST_F(LinesThrough, OffAtFirstAndNothingIsDrawn) {
-    EXPECT_FALSE(Form1->LinesShown);
+    EXPECT_FALSE(Form1->ViewLines->Checked());
     PointAt(-1);
     const QImage before = Screenshot();
     PointAt(CellIndex(1, 5));
@@ -75,7 +78,7 @@ TEST_F(LinesThrough, OffAtFirstAndNothingIsDrawn) {
 // The pointer on a corner, edge, face or inner cell outlines the cells of the 7 or 4 lines
 // through it, across all four layers, on screen only.
 TEST_F(LinesThrough, PointerOutlinesTheLinesThroughItsCell) {
-    Form1->LinesShown = true;
+    Form1->ViewLines->Click();
     struct Case {
         const char* kind;
         int cell, lines;
@@ -98,7 +101,7 @@ TEST_F(LinesThrough, PointerOutlinesTheLinesThroughItsCell) {
 // The keyboard's cursor traces too; in a game the player to move's cells are told from the
 // other player's, which are dashed; a mouse press takes the cursor and its lines away.
 TEST_F(LinesThrough, CursorTracesAndTellsThePlayersApart) {
-    Form1->LinesShown = true;
+    Form1->ViewLines->Click();
     PointAt(-1);
     // Player 1 takes 0 and 5, player 2 takes 1; player 2 is to move.
     for (int cell : {0, 1, 5}) {
@@ -132,7 +135,7 @@ TEST_F(LinesThrough, CursorTracesAndTellsThePlayersApart) {
 // With no game on (after a win, the layers take no presses) the lines are still traced, all
 // alike.
 TEST_F(LinesThrough, AfterAWinTheLinesAreTracedAllAlike) {
-    Form1->LinesShown = true;
+    Form1->ViewLines->Click();
     for (int cell : {0, 16, 1, 17, 2, 18, 3}) {
         const LayerPoint centre = CellCentre(PositionOf(cell));
         Press(LayerImages[LayerOf(cell)], centre.X, centre.Y);
@@ -144,4 +147,33 @@ TEST_F(LinesThrough, AfterAWinTheLinesAreTracedAllAlike) {
         EXPECT_FALSE(outline.Dashed) << outline.Cell;
         EXPECT_EQ(outline.Color, Form1->Overlay->Outlines().front().Color) << outline.Cell;
     }
+}
+
+// The choice is remembered in the configuration folder: the next run traces at once, and
+// cleared it stays cleared.
+TEST_F(LinesThrough, TheChoiceSurvivesARestart) {
+    EXPECT_EQ(Form1->ViewLines->Caption(), "Show the &lines through a cell");
+    Form1->ViewLines->Click();
+    TearDown();
+    CreateWindow();
+    EXPECT_TRUE(Form1->ViewLines->Checked());
+    Click(Form1->Start);
+    PointAt(CellIndex(0, 5));
+    EXPECT_EQ(Outlined(), OnLinesThrough(CellIndex(0, 5)));
+    Form1->ViewLines->Click();
+    EXPECT_TRUE(Form1->Overlay->Outlines().empty());
+    TearDown();
+    CreateWindow();
+    EXPECT_FALSE(Form1->ViewLines->Checked());
+    EXPECT_TRUE(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/glimmora/glimmora.conf"));
+}
+
+// How to play points to the view, and to the keys.
+TEST_F(LinesThrough, HowToPlayPointsToIt) {
+    Form1->Menu()->Find("HelpHowToPlay")->Click();
+    ASSERT_NE(Form1->HowToPlayDialog, nullptr);
+    const std::string text = Form1->HowToPlayDialog->Text();
+    for (const char* words : {"View → Show the lines through a cell", "Page Up", "Space or Enter"})
+        EXPECT_NE(text.find(words), std::string::npos) << words;
+    QTest::keyClick(Form1->HowToPlayDialog->Widget(), Qt::Key_Escape);
 }
