@@ -24,15 +24,12 @@ class KeyboardPlay : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        // Keys and focus need the active window, also on an X server without a manager.
-        Form1->Widget()->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Widget()->window()));
+        ASSERT_TRUE(ActivateWindow());
     }
 
     // A key as the keyboard gives it: through the window to whatever has the focus.
     static void Key(Qt::Key key, int times = 1) {
-        for (int i = 0; i < times; ++i)
-            QTest::keyClick(Form1->Widget()->window()->windowHandle(), key);
+        for (int i = 0; i < times; ++i) QTest::keyClick(Form1->Window()->windowHandle(), key);
     }
 
     static QWidget* Focused() { return QApplication::focusWidget(); }
@@ -330,8 +327,7 @@ TEST_F(KeyboardPlay, AgainstTheComputerTheCursorStaysWhereThePersonLeftIt) {
 TEST_F(KeyboardPlay, UndoAndRedoFromTheKeyboard) {
     const auto standard = [](QKeySequence::StandardKey which) {
         const QKeyCombination keys = QKeySequence(which)[0];
-        QTest::keyClick(Form1->Widget()->window()->windowHandle(), keys.key(),
-                        keys.keyboardModifiers());
+        QTest::keyClick(Form1->Window()->windowHandle(), keys.key(), keys.keyboardModifiers());
     };
     Click(Form1->Start);
     Key(Qt::Key_Right);

@@ -22,8 +22,7 @@ class LinesThrough : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        Form1->Widget()->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Widget()->window()));
+        ASSERT_TRUE(ActivateWindow());
         Click(Form1->Start);
     }
 
@@ -35,7 +34,7 @@ protected:
             const LayerPoint centre = CellCentre(PositionOf(cell));
             at = QPoint(layer->Left() + centre.X, layer->Top() + centre.Y);
         }
-        QWidget* window = Form1->Widget()->window();
+        QWidget* window = Form1->Window();
         QTest::mouseMove(window->windowHandle(), Form1->Widget()->mapTo(window, at));
     }
 
@@ -108,7 +107,7 @@ TEST_F(LinesThrough, CursorTracesAndTellsThePlayersApart) {
         const LayerPoint centre = CellCentre(PositionOf(cell));
         Press(LayerImages[LayerOf(cell)], centre.X, centre.Y);
     }
-    QTest::keyClick(Form1->Widget()->window()->windowHandle(), Qt::Key_Down);
+    QTest::keyClick(Form1->Window()->windowHandle(), Qt::Key_Down);
     ASSERT_TRUE(Form1->Overlay->CursorShown());
     ASSERT_EQ(Form1->Overlay->HotCell(), 0);
     EXPECT_EQ(Outlined(), OnLinesThrough(0));
