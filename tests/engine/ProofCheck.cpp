@@ -1,0 +1,174 @@
+// The proof check: replays the opening book as a proof that the first player wins. From the
+// empty cube the first player completes a line when it can, else plays the book's move, else
+// must have a win by threats, found by the check's own threat search; every reply of the
+// second player, one of each symmetric class, is followed. Any line of play that does not end
+// in the first player's win fails the check.
+//
+//   proof_check [--jobs N] [--replies N] BOOK
+//
+// --replies N follows only the first N classes of replies to the opening move (for a short
+// replay); --jobs N shares the replay among N threads.
+#include "CheckThreats.h"
+#include "engine/Book.h"
+#include "engine/Symmetry.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+using Key = std::array<CellMask, 2>;
+
+struct Tally {
+    std::uint64_t Positions = 0;
+    int Longest = 0;
+    std::string Failure;
+};
+
+// The replies of the second player, one of each class of replies equal under the position's
+// symmetries.
+std::vector<int> DistinctReplies(const Position& position) {
+    const Images images(position);
+    std::vector<int> replies;
+    std::set<Key> seen;
+    for (CellMask empty = position.Empty(); empty != 0; empty &= empty - 1) {
+        const int cell = __builtin_ctzll(empty);
+        if (seen.insert(images.SmallestWith(position.ToMove, cell)).second) replies.push_back(cell);
+    }
+    return replies;
+}
+
+std::string Describe(const Position& position) {
+    std::string cells;
+    for (int cell = 0; cell < CellCount; ++cell)
+        cells += position.Cells[0] & CellBit(cell)   ? '1'
+                 : position.Cells[1] & CellBit(cell) ? '2'
+                                                     : '0';
+    return cells;
+}
+
+class Replay {
+public:
+    Replay(const Book& book, Tally& tally) : book(book), tally(tally) {}
+
+    // The first player to move at `ply` (moves made so far) must win.
+    bool FirstPlayer(const Position& position, int ply) {
+        ++tally.Positions;
+        const CellMask own = position.Of(Player::First), other = position.Of(Player::Second);
+        if (check::Completions(own, other) != 0) return Won(ply + 1);
+        if (!checked.insert(Canonical(position).Cells).second) return true;
+        if (const std::optional<int> move = book.Move(position)) {
+            if (!(position.Empty() & CellBit(*move)))
+                return Fail(position, "the book's move is taken");
+            return SecondPlayer(position.Play(*move), ply + 1);
+        }
+        if (const std::optional<check::ThreatLine> line = threats.Win(own, other))
+            return Won(ply + line->Plies);
+        return Fail(position, "neither the book nor the threats win");
+    }
+
+    // Every reply of the second player, to move at `ply`, must lose.
+    bool SecondPlayer(const Position& position, int ply) {
+        ++tally.Positions;
+        const CellMask own = position.Of(Player::Second), other = position.Of(Player::First);
+        if (check::Completions(own, other) != 0)
+            return Fail(position, "the second player completes a line");
+        if (position.Empty() == 0) return Fail(position, "the cube is full");
+        // Where the first player has a three, every reply but its cell loses at once.
+        const CellMask threes = check::Completions(other, own);
+        for (int reply : DistinctReplies(position)) {
+            if (threes != 0 && !(threes & CellBit(reply))) {
+                ++tally.Positions;
+                if (!Won(ply + 2)) return false;
+                continue;
+            }
+            if (!FirstPlayer(position.Play(reply), ply + 1)) return false;
+        }
+        return true;
+    }
+
+private:
+    bool Won(int plies) {
+        tally.Longest = std::max(tally.Longest, plies);
+        return true;
+    }
+
+    bool Fail(const Position& position, const char* why) {
+        tally.Failure = std::string(why) + " in " + Describe(position);
+        return false;
+    }
+
+    const Book& book;
+    Tally& tally;
+    check::ThreatCheck threats;
+    std::set<Key> checked;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    unsigned jobs = 1;
+    std::size_t replyLimit = CellCount;
+    std::string path;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--jobs" && i + 1 < argc)
+            jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+        else if (arg == "--replies" && i + 1 < argc)
+            replyLimit = static_cast<std::size_t>(std::max(1, std::atoi(argv[++i])));
+        else
+            path = arg;
+    }
+    const std::optional<Book> book = Book::Read(path);
+    if (!book) {
+        std::printf("proof check: cannot read the book %s\n", path.c_str());
+        return 1;
+    }
+    // The opening move, then the replies to it as separate pieces of work.
+    const Position empty;
+    const std::optional<int> opening = book->Move(empty);
+    if (!opening) {
+        std::printf("proof check: the book has no opening move\n");
+        return 1;
+    }
+    const Position opened = empty.Play(*opening);
+    std::vector<int> replies = DistinctReplies(opened);
+    replies.resize(std::min(replies.size(), replyLimit));
+    std::vector<Tally> tallies(replies.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < replies.size();) {
+            Replay replay(*book, tallies[i]);
+            replay.FirstPlayer(opened.Play(replies[i]), 2);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (unsigned j = 0; j < std::min<std::size_t>(jobs, replies.size()); ++j)
+        workers.emplace_back(work);
+    for (std::thread& worker : workers) worker.join();
+
+    std::uint64_t positions = 2;
+    int longest = 0;
+    for (const Tally& tally : tallies) {
+        if (!tally.Failure.empty()) {
+            std::printf("proof check FAILED: %s\n", tally.Failure.c_str());
+            return 1;
+        }
+        positions += tally.Positions;
+        longest = std::max(longest, tally.Longest);
+    }
+    std::printf("proof check: the first player wins after %zu of %zu replies to its opening; "
+                "%llu positions checked, the longest win %d moves\n",
+                replies.size(), DistinctReplies(opened).size(),
+                static_cast<unsigned long long>(positions), longest);
+    return 0;
+}

@@ -1,0 +1,287 @@
+// The book maker: proves that the first player wins from the empty cube, opening at a corner,
+// and writes the opening book from the proof.
+//
+//   make_book [--jobs N] [--memory MIB] [--positions N] [--parts FOLDER] BOOK
+//
+// The second player's replies to the corner, one of each symmetric class, are proved as
+// separate jobs, N at a time (default: one per core); the transposition tables share MIB
+// mebibytes (default 2048). Each proved reply's part of the book is kept in FOLDER (default
+// BOOK.parts), so that a run that stops resumes with the replies still to prove; a reply not
+// proved within N positions (default: no limit) is reported, and then no book is written.
+#include "engine/Book.h"
+#include "engine/ProofSearch.h"
+#include "engine/Symmetry.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// The first player's opening move.
+constexpr int Corner = 0;
+
+struct Options {
+    unsigned Jobs = std::max(1u, std::thread::hardware_concurrency());
+    std::size_t MemoryMiB = 2048;
+    std::uint64_t Positions = ~std::uint64_t{0};
+    std::string Parts, Output;
+};
+
+// What one reply's proof and book part hold.
+struct Report {
+    int Reply = 0;
+    Outcome Result = Outcome::Unknown;
+    double Seconds = 0;
+    std::uint64_t Positions = 0;
+    std::size_t TableUsed = 0, TableEntries = 0;
+    std::size_t FirstPlayerPositions = 0, ByThreats = 0, Entries = 0;
+    int Longest = 0;
+    bool Resumed = false;
+};
+
+using Key = std::array<CellMask, 2>;
+
+// The replies of a position, one of each class of replies equal under its symmetries.
+std::vector<int> DistinctReplies(const Position& position) {
+    const Images images(position);
+    std::vector<int> replies;
+    std::set<Key> seen;
+    for (CellMask empty = position.Empty(); empty != 0; empty &= empty - 1) {
+        const int cell = __builtin_ctzll(empty);
+        if (seen.insert(images.SmallestWith(position.ToMove, cell)).second) replies.push_back(cell);
+    }
+    return replies;
+}
+
+// Walks the proof of one reply: where the first player's threat search does not find the
+// win at play time, the book gets the proved move that leaves the fewest replies to it.
+class Extraction {
+public:
+    Extraction(ProofSearch& search, Report& report) : search(search), report(report) {}
+
+    bool FirstPlayer(const Position& position, int ply) {
+        if (!visited.insert(Canonical(position).Cells).second) return true;
+        ++report.FirstPlayerPositions;
+        report.Longest = std::max(report.Longest, ply);
+        if (ProvedMove(none, position, threats)) {
+            ++report.ByThreats;
+            return true;
+        }
+        const std::optional<int> move = Choose(position);
+        if (!move) return false;
+        book.Add(position, *move);
+        const Position next = position.Play(*move);
+        for (int reply : DistinctReplies(next)) {
+            const Position after = next.Play(reply);
+            if (CompletesLine(after.Waiting(), after.Mover(), reply)) return false;
+            if (!FirstPlayer(after, ply + 2)) return false;
+        }
+        return true;
+    }
+
+    const Book& Part() const { return book; }
+
+private:
+    // Replies to `move` that the threat search does not answer, counted up to `limit` and
+    // one more; a reply that wins for the second player counts as every reply.
+    int Unanswered(const Position& position, int move, int limit) {
+        const Position next = position.Play(move);
+        int count = 0;
+        for (int reply : DistinctReplies(next)) {
+            const Position after = next.Play(reply);
+            if (CompletesLine(after.Waiting(), after.Mover(), reply)) return CellCount;
+            if (!ProvedMove(none, after, threats) && ++count > limit) break;
+        }
+        return count;
+    }
+
+    // A move that wins: of the moves the proof knows to win, the one leaving the fewest
+    // replies to the book, or any move after which the threat search answers every reply.
+    std::optional<int> Choose(const Position& position) {
+        std::vector<int> proved;
+        for (int attempt = 0; attempt < 2 && proved.empty(); ++attempt) {
+            // The proof may have settled the position by its threat search, which knows more
+            // than the one at play time, or the table may have lost it: prove it again.
+            if (attempt == 1) {
+                if (search.Prove(position, Player::First) != Outcome::Win) return std::nullopt;
+                if (const std::optional<int> move = search.WinningMove(position))
+                    proved.push_back(*move);
+            }
+            for (const ProofSearch::Move& move : search.Moves(position, Player::First))
+                if (move.Result == Outcome::Win &&
+                    std::find(proved.begin(), proved.end(), move.Cell) == proved.end())
+                    proved.push_back(move.Cell);
+        }
+        if (proved.empty()) return std::nullopt;
+        int best = proved.front(), fewest = Unanswered(position, best, CellCount);
+        for (std::size_t i = 1; i < proved.size() && fewest > 0; ++i) {
+            const int count = Unanswered(position, proved[i], fewest - 1);
+            if (count < fewest) {
+                best = proved[i];
+                fewest = count;
+            }
+        }
+        for (CellMask empty = position.Empty(); empty != 0 && fewest > 0; empty &= empty - 1) {
+            const int cell = __builtin_ctzll(empty);
+            if (Unanswered(position, cell, 0) == 0) {
+                best = cell;
+                fewest = 0;
+            }
+        }
+        return best;
+    }
+
+    ProofSearch& search;
+    Report& report;
+    const Book none;
+    ThreatSearch threats{BookThreatBudget};
+    std::set<Key> visited;
+    Book book;
+};
+
+std::string PartFile(const Options& options, int reply) {
+    return options.Parts + "/reply-" + std::to_string(reply) + ".book";
+}
+
+Report ProveReply(const Options& options, int reply) {
+    Report report;
+    report.Reply = reply;
+    const std::string part = PartFile(options, reply);
+    if (const std::optional<Book> kept = Book::Read(part)) {
+        report.Result = Outcome::Win;
+        report.Entries = kept->Size();
+        report.Resumed = true;
+        return report;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::size_t bytes = (options.MemoryMiB << 20) / std::max(1u, options.Jobs);
+    ProofSearch search(bytes, {});
+    const Position position = Position{}.Play(Corner).Play(reply);
+    report.Result = search.Prove(position, Player::First, options.Positions);
+    report.Positions = search.Positions();
+    report.TableUsed = search.Table().Used();
+    report.TableEntries = search.Table().Entries();
+    if (report.Result == Outcome::Win) {
+        Extraction extraction(search, report);
+        if (!extraction.FirstPlayer(position, 2)) {
+            report.Result = Outcome::Unknown;
+        } else {
+            report.Entries = extraction.Part().Size();
+            // Written whole under another name first, so that a part file is always complete.
+            const std::string unfinished = part + ".new";
+            if (!extraction.Part().Write(unfinished)) {
+                std::fprintf(stderr, "make_book: cannot write %s\n", unfinished.c_str());
+                std::exit(1);
+            }
+            std::filesystem::rename(unfinished, part);
+        }
+    }
+    report.Seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return report;
+}
+
+void Print(const Report& r) {
+    const char* result = r.Result == Outcome::Win    ? "proved"
+                         : r.Result == Outcome::Loss ? "REFUTED"
+                                                     : "NOT PROVED";
+    if (r.Resumed) {
+        std::printf("reply %2d: proved before, %zu book positions\n", r.Reply, r.Entries);
+    } else {
+        std::printf("reply %2d: %s in %.1f s, %llu positions, table %zu of %zu entries; "
+                    "%zu first-player positions, %zu by threats, %zu in the book, longest %d "
+                    "moves\n",
+                    r.Reply, result, r.Seconds, static_cast<unsigned long long>(r.Positions),
+                    r.TableUsed, r.TableEntries, r.FirstPlayerPositions, r.ByThreats, r.Entries,
+                    r.Longest);
+    }
+    std::fflush(stdout);
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
+        if (arg == "--jobs" && (v = value())) {
+            options.Jobs = static_cast<unsigned>(std::max(1, std::atoi(v)));
+        } else if (arg == "--memory" && (v = value())) {
+            options.MemoryMiB = static_cast<std::size_t>(std::max(1, std::atoi(v)));
+        } else if (arg == "--positions" && (v = value())) {
+            options.Positions = std::strtoull(v, nullptr, 10);
+        } else if (arg == "--parts" && (v = value())) {
+            options.Parts = v;
+        } else if (!arg.empty() && arg[0] != '-' && options.Output.empty()) {
+            options.Output = arg;
+        } else {
+            return false;
+        }
+    }
+    if (options.Output.empty()) return false;
+    if (options.Parts.empty()) options.Parts = options.Output + ".parts";
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: make_book [--jobs N] [--memory MIB] [--positions N] "
+                             "[--parts FOLDER] BOOK\n");
+        return 2;
+    }
+    std::filesystem::create_directories(options.Parts);
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<int> replies = DistinctReplies(Position{}.Play(Corner));
+    std::vector<Report> reports(replies.size());
+    std::atomic<std::size_t> next{0};
+    std::mutex printing;
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < replies.size();) {
+            reports[i] = ProveReply(options, replies[i]);
+            const std::lock_guard lock(printing);
+            Print(reports[i]);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (unsigned j = 0; j < std::min<std::size_t>(options.Jobs, replies.size()); ++j)
+        workers.emplace_back(work);
+    for (std::thread& worker : workers) worker.join();
+
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%zu replies in %.1f s with %u jobs, peak memory %.0f MiB\n", replies.size(),
+                seconds, options.Jobs, usage.ru_maxrss / 1024.0);
+    for (const Report& report : reports)
+        if (report.Result != Outcome::Win) {
+            std::printf("not every reply is proved: no book written; run again to resume\n");
+            return 1;
+        }
+    Book book;
+    book.Add(Position{}, Corner);
+    for (int reply : replies) book.Merge(*Book::Read(PartFile(options, reply)));
+    if (!book.Write(options.Output)) {
+        std::fprintf(stderr, "make_book: cannot write %s\n", options.Output.c_str());
+        return 1;
+    }
+    std::printf("book: %zu positions, %llu bytes, in %s\n", book.Size(),
+                static_cast<unsigned long long>(std::filesystem::file_size(options.Output)),
+                options.Output.c_str());
+    return 0;
+}
