@@ -1,8 +1,8 @@
 // Makes the screenshots of the README and the AppStream metadata from the real main window:
-// the title screen, How to play, the settings, a won game with its line lit, and hints on
-// the board. The window is driven through its own buttons, menu and layer pictures with real
-// mouse events, as a player would drive it, and each screen is saved as the window shows it,
-// with its menu bar.
+// the title screen, How to play, the settings, a won game with its line lit, hints on the
+// board, and the lines through the keyboard cursor's cell. The window is driven through its
+// own buttons, menu, layer pictures and keys with real events, as a player would drive it,
+// and each screen is saved as the window shows it, with its menu bar.
 //
 // Usage: make_screenshots PICTURES_DIR OUTDIR
 // scripts/screenshots runs it on a virtual X server.
@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,11 +74,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     TBitmap::SearchPath = {QDir(QString::fromLocal8Bit(argv[1])).absolutePath().toStdString()};
-    // Whatever the window might write lands in a folder of its own, removed at the end.
+    // Whatever the window might write lands in a folder of its own, removed at the end; the
+    // player's own choices neither change the pictures nor are changed by them.
     QTemporaryDir working;
     QDir::setCurrent(working.path());
-    // And the choices it makes (the players, the strength) in a configuration of its own.
-    qputenv("XDG_CONFIG_HOME", working.filePath(QStringLiteral("configuration")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(working.filePath(QStringLiteral("config"))));
     bool failed = false;
     application.OnException = [&failed](const std::exception& error) {
         std::fprintf(stderr, "make_screenshots: %s\n", error.what());
@@ -89,6 +90,9 @@ int main(int argc, char** argv) {
     Form1->ComputerPause = std::chrono::milliseconds(0);
     Form1->Show();
     if (!QTest::qWaitForWindowExposed(Form1->Widget())) return 1;
+    // Keys need the active window, also on an X server without a manager.
+    Form1->Window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form1->Window())) return 1;
 
     bool ok = Shoot(out, "title.png");
 
@@ -131,6 +135,15 @@ int main(int argc, char** argv) {
     Play({{0, 0}, {2, 5}, {0, 1}, {2, 10}, {0, 2}, {2, 15}});
     Click(Form1->Button5);
     ok = Shoot(out, "hints.png") && ok;
+
+    // Two moves on, the keyboard's cursor on an inner cell of the second layer, with the
+    // seven lines through it outlined: the mover's cells apart from the other player's,
+    // dashed.
+    Play({{1, 6}, {3, 9}});
+    Form1->ViewLines->Click();
+    for (Qt::Key key : {Qt::Key_2, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right})
+        QTest::keyClick(Form1->Window(), key);
+    ok = Shoot(out, "lines.png") && ok;
 
     return ok && !failed ? 0 : 1;
 }

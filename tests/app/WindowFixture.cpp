@@ -73,6 +73,11 @@ void WindowFixture::PressCentres(const std::vector<int>& cells) {
     for (int cell : cells) PressCentre(cell);
 }
 
+bool WindowFixture::ActivateWindow() {
+    Form1->Window()->activateWindow();
+    return QTest::qWaitForWindowActive(Form1->Window());
+}
+
 QImage WindowFixture::Screenshot() const {
     QApplication::processEvents();
     return Form1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);

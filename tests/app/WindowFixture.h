@@ -32,6 +32,10 @@ protected:
     void PressCentre(int cell);
     void PressCentres(const std::vector<int>& cells);
 
+    // Makes the window the active one, as keys and focus need, also on an X server without a
+    // window manager; false when it does not become active.
+    static bool ActivateWindow();
+
     // The window as it is on screen.
     QImage Screenshot() const;
     // The pixels of a button's caption as it is on screen.
