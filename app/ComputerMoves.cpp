@@ -2,21 +2,16 @@
 // move is a press at the middle of the cell, through the one press path.
 #include "app/Unit1.h"
 #include "cube/Cells.h"
-#include "cube/Rules.h"
 #include "game/Globals.h"
 #include "game/THra.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
-// Only where a person could press a layer: on the game screen, the layers shown and taking
-// presses, the settings closed, and the game not over.
+// On the computer's turn, where a person could press a layer.
 bool TForm1::ComputerIsDue() const {
     if (!Mover || computer == 0 || History.PlayerToMove() != computer) return false;
-    if (!Image1->Visible() || !Image1->Enabled() || Image6->Visible()) return false;
-    const CellStates cells = Board->States();
-    return FirstCompleteLine(cells) < 0 && std::count(cells.begin(), cells.end(), 0) > 0;
+    return PersonCouldPress();
 }
 
 void TForm1::ThinkIfDue() {

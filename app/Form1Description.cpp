@@ -2,6 +2,7 @@
 // state and handlers. It is also the glossary of the controls' names.
 #include "app/Colours.h"
 #include "app/Unit1.h"
+#include "cube/Cells.h"
 
 #include <array>
 
@@ -42,10 +43,10 @@ constexpr std::array<TControlDescription<TForm1>, 24> Controls{{
     {CONTROL(TForm1, Quit), .Role = "close the program",
      .Left = 19, .Top = 512, .Width = 167, .Height = 36, .Caption = "Quit", .Font = &QuitFont,
      .TabOrder = 1, .HandCursor = true, .OnClick = &TForm1::QuitClick},
-    {CONTROL(TForm1, Edit1), .Role = "player 1, name",
+    {CONTROL(TForm1, Edit1), .Role = "player 1, name", .AccessibleName = "Player 1's name",
      .Left = 232, .Top = 295, .Width = 136, .Height = 27, .Caption = "Player 1", .TabOrder = 2,
      .Color = clInfoBk, .MaxLength = 8},
-    {CONTROL(TForm1, Edit2), .Role = "player 2, name",
+    {CONTROL(TForm1, Edit2), .Role = "player 2, name", .AccessibleName = "Player 2's name",
      .Left = 232, .Top = 340, .Width = 136, .Height = 27, .Caption = "Player 2", .TabOrder = 3,
      .Color = clInfoBk, .MaxLength = 8},
     {CONTROL(TForm1, Options), .Role = "open the settings screen",
@@ -55,15 +56,19 @@ constexpr std::array<TControlDescription<TForm1>, 24> Controls{{
      .Left = 639, .Top = 492, .Width = 83, .Height = 28, .Caption = "Exit", .Visible = false,
      .Enabled = false, .TabOrder = 5, .Default = true, .OnClick = &TForm1::ExitClick},
     {CONTROL(TForm1, Button1), .Role = "player 1, colour up",
+     .AccessibleName = "Player 1's colour up",
      .Left = 287, .Top = 377, .Width = 48, .Height = 18, .Caption = "Up", .Visible = false,
      .Enabled = false, .TabOrder = 6, .OnClick = &TForm1::Button1Click},
     {CONTROL(TForm1, Button2), .Role = "player 1, colour down",
+     .AccessibleName = "Player 1's colour down",
      .Left = 287, .Top = 398, .Width = 48, .Height = 18, .Caption = "Down", .Visible = false,
      .Enabled = false, .TabOrder = 7, .OnClick = &TForm1::Button2Click},
     {CONTROL(TForm1, Button3), .Role = "player 2, colour up",
+     .AccessibleName = "Player 2's colour up",
      .Left = 564, .Top = 377, .Width = 47, .Height = 18, .Caption = "Up", .Visible = false,
      .Enabled = false, .TabOrder = 8, .OnClick = &TForm1::Button3Click},
     {CONTROL(TForm1, Button4), .Role = "player 2, colour down",
+     .AccessibleName = "Player 2's colour down",
      .Left = 564, .Top = 398, .Width = 47, .Height = 18, .Caption = "Down", .Visible = false,
      .Enabled = false, .TabOrder = 9, .OnClick = &TForm1::Button4Click},
     {CONTROL(TForm1, Save), .Role = "save the game",
@@ -73,13 +78,16 @@ constexpr std::array<TControlDescription<TForm1>, 24> Controls{{
      .Left = 19, .Top = 388, .Width = 167, .Height = 36, .Caption = "Load", .TabOrder = 11,
      .HandCursor = true, .OnClick = &TForm1::LoadClick},
     {CONTROL(TForm1, Button5), .Role = "hints: mark the cells that complete a line",
+     .AccessibleName = "Hint",
      .Left = 737, .Top = 259, .Width = 34, .Height = 28, .Caption = "?", .Font = &HelpFont,
      .TabOrder = 12, .OnClick = &TForm1::Button5Click},
     {CONTROL(TForm1, RadioButton1), .Role = "computer help off",
+     .AccessibleName = "Computer help: off",
      .Left = 519, .Top = 497, .Width = 67, .Height = 19, .Caption = "is off", .Font = &RadioFont,
      .Visible = false, .Enabled = false, .TabOrder = 13, .Checked = true,
      .OnClick = &TForm1::RadioButton1Click},
     {CONTROL(TForm1, RadioButton2), .Role = "computer help on",
+     .AccessibleName = "Computer help: on",
      .Left = 519, .Top = 471, .Width = 67, .Height = 19, .Caption = "is on", .Font = &RadioFont,
      .Visible = false, .TabOrder = 14, .OnClick = &TForm1::RadioButton2Click},
 }};
@@ -116,18 +124,41 @@ constexpr std::array<TMenuItemDescription<TForm1>, 4> PlayersItems{{
     {.Name = "PlayersLine", .Caption = "-"},
 }};
 
+constexpr std::array<TMenuItemDescription<TForm1>, 1> ViewItems{{
+    {MENUITEM(TForm1, ViewLines), .Caption = "Show the &lines through a cell", .AutoCheck = true,
+     .OnClick = &TForm1::ViewLinesClick},
+}};
+
 constexpr std::array<TMenuItemDescription<TForm1>, 2> HelpItems{{
     {.Name = "HelpHowToPlay", .Caption = "&How to play", .ShortCut = {.Keys = "F1"},
      .OnClick = &TForm1::HowToPlayClick},
     {.Name = "HelpAbout", .Caption = "&About Glimmora", .OnClick = &TForm1::AboutClick},
 }};
 
-constexpr std::array<TMenuDescription<TForm1>, 3> Menu{{
+constexpr std::array<TMenuDescription<TForm1>, 4> Menu{{
     {.Name = "GameMenu", .Caption = "&Game", .Items = GameItems},
     {MENUITEM(TForm1, PlayersMenu), .Caption = "&Players", .Items = PlayersItems},
+    {.Name = "ViewMenu", .Caption = "&View", .Items = ViewItems},
     {.Name = "HelpMenu", .Caption = "&Help", .Items = HelpItems},
 }};
 // clang-format on
+
+// The four layers as one board: the keyboard's cursor, the lines through a cell, and what a
+// screen reader reads. Reached with Tab after the last control.
+constexpr std::array<TImage * TForm1::*, LayerCount> Layers{&TForm1::Image1, &TForm1::Image2,
+                                                            &TForm1::Image3, &TForm1::Image4};
+constexpr TBoardDescription<TForm1> Cube{
+    .Field = &TForm1::Overlay,
+    .Pictures = Layers,
+    .Side = SideLength,
+    .CellPixels = CellPixels,
+    .Name = "The cube",
+    .PictureName = "layer %1",
+    .CellName = "layer %1, row %2, column %3: %4",
+    .TabOrder = 15,
+    .OnReadCell = &TForm1::OverlayReadCell,
+    .OnUpdate = &TForm1::OverlayUpdate,
+};
 
 } // namespace
 
@@ -141,4 +172,6 @@ const TFormDescription<TForm1> Form1Description{
     .OnDestroy = &TForm1::FormDestroy,
     .Controls = Controls,
     .Menu = Menu,
+    .OnKeyDown = &TForm1::FormKeyDown,
+    .Board = &Cube,
 };

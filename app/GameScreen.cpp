@@ -3,11 +3,14 @@
 #include "app/TOptions.h"
 #include "app/Unit1.h"
 #include "cube/Cells.h"
+#include "cube/Rules.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/StatusLine.h"
 #include "game/THra.h"
 #include "vcl/Canvas.h"
+
+#include <algorithm>
 
 void TForm1::StartClick(TObject*) {
     GameState.Turn = 0;
@@ -26,7 +29,7 @@ void TForm1::StartClick(TObject*) {
     Edit2->SetEnabled(false);
     Edit1->Hide();
     Edit2->Hide();
-    WriteStatus(Player1Name + " is on the turn.", NamedMessage);
+    WritePlayerStatus(1, " is on the turn.");
     PaintSidePanel();
     Start->SetEnabled(false);
     Options->SetEnabled(false);
@@ -52,6 +55,12 @@ void TForm1::PaintSidePanel() {
 void TForm1::DrawSideSwatches() {
     Swatch1->Draw(GameState.Player1Color, 110, 15, SidePanel);
     Swatch2->Draw(GameState.Player2Color, 110, 65, SidePanel);
+}
+
+bool TForm1::PersonCouldPress() const {
+    if (!Image1->Visible() || !Image1->Enabled() || Image6->Visible()) return false;
+    const CellStates cells = Board->States();
+    return FirstCompleteLine(cells) < 0 && std::count(cells.begin(), cells.end(), 0) > 0;
 }
 
 bool TForm1::PressLayer(int layer, int x, int y) {

@@ -15,7 +15,11 @@ constexpr const char* HowToPlayText =
     "diagonal of one layer, or through all four layers, straight down or slanting like the "
     "red line.\n\n"
     "A full cube without such a line is a draw. Hint marks every empty cell that completes "
-    "a line of three; Undo takes moves back.";
+    "a line of three; Undo takes moves back.\n\n"
+    "To follow the lines through the layers, choose View → Show the lines through a cell: "
+    "every line through the cell under the pointer is outlined on all four layers.\n\n"
+    "Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or "
+    "1 to 4 to another layer, and Space or Enter puts your piece there.";
 
 } // namespace
 

@@ -80,7 +80,6 @@ void TForm1::NameThePlayers() {
         renamed = true;
     }
     if (!renamed || GameState.Finished != 0) return;
-    WriteStatus((History.PlayerToMove() == 1 ? Player1Name : Player2Name) + " is on the turn.",
-                NamedMessage);
+    WritePlayerStatus(History.PlayerToMove(), " is on the turn.");
     if (Image9->Visible()) PaintSidePanel();
 }

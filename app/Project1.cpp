@@ -1,4 +1,5 @@
 // The program's entry: the application with its one main window.
+#include "app/EngineMover.h"
 #include "app/Unit1.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
@@ -6,7 +7,9 @@
 #include "vcl/ProgramFolder.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
@@ -22,6 +25,11 @@ int main(int argc, char** argv) {
         // The window's icon comes with the pictures.
         Application->LoadIcon("glimmora.png", TBitmap::SearchPath);
         Application->CreateForm(Form1);
+        // The computer plays with the engine, whose book lies where the pictures do.
+        std::vector<std::string> bookFolders{"."};
+        bookFolders.insert(bookFolders.end(), TBitmap::SearchPath.begin(),
+                           TBitmap::SearchPath.end());
+        if (Form1) Form1->UseMover(std::make_unique<TEngineMover>(std::move(bookFolders)));
         return Application->Run();
     } catch (const std::exception& error) {
         Application->ShowException(error);

@@ -56,8 +56,7 @@ void TForm1::ResumeAtStart() {
     }
     Start->SetEnabled(false);
     Options->SetEnabled(false);
-    WriteStatus((History.PlayerToMove(0) == 1 ? Player1Name : Player2Name) + " is on the turn.",
-                NamedMessage);
+    WritePlayerStatus(History.PlayerToMove(0), " is on the turn.");
 }
 
 void TForm1::AfterCommand() {

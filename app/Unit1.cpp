@@ -26,6 +26,7 @@ TBitmap* LoadPicture(TBitmap*& picture, const std::string& fileName) {
 
 TForm1::TForm1() : TForm(Form1Description) {
     Bind(this, Form1Description);
+    RestoreView();
 }
 
 void TForm1::FormCreate(TObject*) {

@@ -4,6 +4,7 @@
 
 #include "app/Mover.h"
 #include "game/MoveHistory.h"
+#include "vcl/BoardOverlay.h"
 #include "vcl/Button.h"
 #include "vcl/Dialog.h"
 #include "vcl/Edit.h"
@@ -49,7 +50,8 @@ public:
     TRadioButton* RadioButton1;
     TRadioButton* RadioButton2;
     TImage* Image9;
-
+    // The cube for the keyboard and for assistive technology, over the four layers.
+    TBoardOverlay* Overlay;
     // The menu items the window changes; the others stand for their buttons.
     TMenuItem* GameUndo;
     TMenuItem* GameRedo;
@@ -59,6 +61,8 @@ public:
     TMenuItem* PlayersComputer1;
     // One item for each level of the computer's strength, weakest first.
     std::vector<TMenuItem*> StrengthItems;
+    // Checked while the lines through the cell under the pointer or the cursor are outlined.
+    TMenuItem* ViewLines;
 
     // The Help menu's dialogs, made when first opened.
     std::unique_ptr<TDialog> HowToPlayDialog;
@@ -83,12 +87,16 @@ public:
     void Button5Click(TObject* Sender);
     void RadioButton1Click(TObject* Sender);
     void RadioButton2Click(TObject* Sender);
+    void FormKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
+    void OverlayReadCell(TObject* Sender, int Cell, TCellReading& Reading);
+    void OverlayUpdate(TObject* Sender);
     void UndoClick(TObject* Sender);
     void RedoClick(TObject* Sender);
     void HowToPlayClick(TObject* Sender);
     void AboutClick(TObject* Sender);
     void PlayersClick(TObject* Sender);
     void StrengthClick(TObject* Sender);
+    void ViewLinesClick(TObject* Sender);
 
     // Gives the window what plays the computer's moves: its levels become the strength
     // items, the computer can be chosen, and the choice and strength of the last run come
@@ -122,6 +130,12 @@ private:
     void PaintSidePanel();
     // Both players' pieces on the side panel, over what it shows.
     void DrawSideSwatches();
+    // The board takes keys: a person could press a layer, and no name box takes the arrows.
+    bool BoardPlayable() const;
+    // The outlines of the cells on the lines through the board's hot cell, while shown.
+    std::vector<TCellOutline> TracedLines() const;
+    // The view as the last run left it.
+    void RestoreView();
     // The position the history began at, on the game screen of a game that goes on.
     void ResumeAtStart();
 
@@ -132,6 +146,9 @@ private:
 
     // True when the computer is to move and a person could press a layer now.
     bool ComputerIsDue() const;
+    // A person could press a layer now: on the game screen, the layers shown and taking
+    // presses, the settings closed, and the game not over.
+    bool PersonCouldPress() const;
     // Starts the computer's search for the position on the board, unless it runs already.
     void ThinkIfDue();
     // The computer's move, as a press at the middle of the cell.

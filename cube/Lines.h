@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 enum class LineFamily {
     Pillar,
@@ -115,6 +116,16 @@ constexpr std::array<Line, 76> Lines = [] {
         {Column, {C(3, 3), C(3, 7), C(3, 11), C(3, 15)}},
     }};
 }();
+
+// The cells of every line through a cell, the cell itself among them, as a cell mask: 7
+// lines meet at a corner and at an inner cell, 4 at the other cells of the edges and faces.
+constexpr std::uint64_t CellsOnLinesThrough(int cell) {
+    std::uint64_t cells = 0;
+    for (const Line& line : Lines)
+        if (std::find(line.Cells.begin(), line.Cells.end(), cell) != line.Cells.end())
+            for (int member : line.Cells) cells |= CellBit(member);
+    return cells;
+}
 
 namespace lines_detail {
 

@@ -1,5 +1,7 @@
 #include "engine/ProofSearch.h"
 
+#include "engine/Promise.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -20,33 +22,13 @@ constexpr std::uint32_t Add(std::uint32_t a, std::uint32_t b) {
 constexpr ProofNumbers Reached{0, Infinite};
 constexpr ProofNumbers Failed{Infinite, 0};
 
-// How promising a move is for the player to move: lines it builds on and lines it blocks,
-// the more pieces they hold the more.
-int Promise(CellMask own, CellMask other, int cell) {
-    static constexpr int Build[4] = {1, 4, 16, 64};
-    static constexpr int Block[4] = {0, 3, 12, 48};
-    int score = 0;
-    const CellLines& lines = LinesThrough[cell];
-    for (int i = 0; i < lines.Count; ++i) {
-        const CellMask line = lines.Mask[i];
-        const bool mine = (line & own) != 0, theirs = (line & other) != 0;
-        if (!theirs) score += Build[__builtin_popcountll(line & own)];
-        if (!mine) score += Block[__builtin_popcountll(line & other)];
-    }
-    return score;
-}
-
 } // namespace
-
-// Symmetric images of different positions are met mostly early in the game: past this many
-// pieces the table keys positions as they are, which spares the images.
-constexpr int SymmetricUpTo = 12;
 
 struct ProofSearch::Node {
     Position position;
     Threes threes;
     ProofKey key;
-    // The position's images while it has at most SymmetricUpTo pieces.
+    // The position's images while it has at most the pieces that are keyed symmetrically.
     std::optional<Images> images;
 };
 
@@ -63,7 +45,7 @@ ProofSearch::ProofSearch(std::size_t tableBytes, ProofLimits limits)
 
 ProofSearch::Node ProofSearch::MakeNode(const Position& position) const {
     Node node{position, Threes::Of(position), {}, {}};
-    if (__builtin_popcountll(~position.Empty()) <= SymmetricUpTo) {
+    if (__builtin_popcountll(~position.Empty()) <= limits.SymmetricUpTo) {
         node.images.emplace(position);
         node.key = Key(node.images->Smallest(), position.ToMove);
     } else {
@@ -82,7 +64,7 @@ int ProofSearch::Children(const Node& node, Child* children) const {
     const CellMask forced = node.threes.Completions[1 - static_cast<int>(position.ToMove)];
     CellMask moves = forced != 0 ? forced : position.Empty();
     const bool symmetric =
-        node.images && __builtin_popcountll(~position.Empty()) + 1 <= SymmetricUpTo;
+        node.images && __builtin_popcountll(~position.Empty()) + 1 <= limits.SymmetricUpTo;
     int count = 0;
     for (; moves != 0; moves &= moves - 1) {
         const int cell = __builtin_ctzll(moves);
@@ -109,9 +91,11 @@ ProofNumbers ProofSearch::Evaluate(const Position& position, const Threes& lines
 }
 
 bool ProofSearch::OutOfPositions() {
-    if (!stopped &&
-        (positions >= limits.Positions || (stop && stop->load(std::memory_order_relaxed))))
-        stopped = true;
+    if (stopped) return true;
+    // The clock is read every few hundred positions.
+    const bool look = positions >= nextLook;
+    if (look) nextLook = positions + 256;
+    stopped = positions >= budget || stop.Flagged() || (look && stop.Late());
     return stopped;
 }
 
@@ -165,7 +149,7 @@ void ProofSearch::Search(const Node& node, std::uint32_t phiLimit, std::uint32_t
                   node.threes.After(position.Mover(), position.Waiting(), mover, chosen.Cell),
                   chosen.Key,
                   {}};
-        if (node.images && __builtin_popcountll(~next.position.Empty()) <= SymmetricUpTo) {
+        if (node.images && __builtin_popcountll(~next.position.Empty()) <= limits.SymmetricUpTo) {
             next.images = node.images;
             next.images->Add(position.ToMove, chosen.Cell);
         }
@@ -175,12 +159,14 @@ void ProofSearch::Search(const Node& node, std::uint32_t phiLimit, std::uint32_t
     table.Store(node.key, numbers, positions - before);
 }
 
-Outcome ProofSearch::Prove(const Position& position, Player attacker,
-                           const std::atomic<bool>* stop) {
+Outcome ProofSearch::Prove(const Position& position, Player attacker, std::uint64_t budget,
+                           const Stop& stop) {
     if (this->attacker != attacker) table.Clear();
     this->attacker = attacker;
     this->stop = stop;
+    this->budget = budget;
     positions = 0;
+    nextLook = 0;
     stopped = false;
     // The root is searched even when the table has it settled, so that its moves are in the
     // table again.
@@ -190,6 +176,7 @@ Outcome ProofSearch::Prove(const Position& position, Player attacker,
         Search(root, Infinite, Infinite);
         table.Find(root.key, numbers);
     }
+    proofNumber = position.ToMove == attacker ? numbers.Phi : numbers.Delta;
     if (numbers.Phi != 0 && numbers.Delta != 0) return Outcome::Unknown;
     const bool moverReaches = numbers.Phi == 0;
     return moverReaches == (position.ToMove == attacker) ? Outcome::Win : Outcome::Loss;
@@ -218,6 +205,11 @@ std::vector<ProofSearch::Move> ProofSearch::Moves(const Position& position, Play
 } // namespace engine
 
 namespace engine {
+
+void ProofSearch::Forget() {
+    table.Clear();
+    threats.Forget();
+}
 
 std::optional<int> ProofSearch::WinningMove(const Position& position) {
     if (position.ToMove != attacker) return std::nullopt;

@@ -6,11 +6,11 @@
 
 #include "engine/Position.h"
 #include "engine/ProofTable.h"
+#include "engine/Stop.h"
 #include "engine/Symmetry.h"
 #include "engine/ThreatSearch.h"
 #include "engine/Threes.h"
 
-#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,11 +20,14 @@ namespace engine {
 enum class Outcome : std::uint8_t { Unknown, Win, Loss };
 
 struct ProofLimits {
-    // Positions the search may evaluate in one question, and each threat search within it.
-    std::uint64_t Positions = ~std::uint64_t{0};
+    // Positions each threat search within the proof search may visit.
     std::uint64_t ThreatPositions = 100'000;
     // The threat search remembers about 2^ThreatMemoryBits positions over all its questions.
     int ThreatMemoryBits = 15;
+    // Positions with at most this many pieces are keyed by their canonical form, so that
+    // symmetric images share their entry; the images cost time that pays off only in long
+    // searches.
+    int SymmetricUpTo = 12;
 };
 
 class ProofSearch {
@@ -32,11 +35,11 @@ public:
     ProofSearch(std::size_t tableBytes, ProofLimits limits);
 
     // Whether `attacker` wins the position against every defence (Win), cannot (Loss: the
-    // other player wins or draws), or the search stopped first: out of positions, or told to
-    // stop by `stop` (which another thread may set). What earlier questions put in the table
+    // other player wins or draws), or the search stopped first: after evaluating `budget`
+    // positions, or at the stop's deadline or flag. What earlier questions put in the table
     // stays there and serves this one.
     Outcome Prove(const Position& position, Player attacker,
-                  const std::atomic<bool>* stop = nullptr);
+                  std::uint64_t budget = ~std::uint64_t{0}, const Stop& stop = {});
 
     // The moves of a position after Prove, with what the table knows of the positions they
     // lead to: Outcome Win when the move wins for the attacker, Loss when it fails, Unknown
@@ -51,6 +54,13 @@ public:
     // A winning move for the attacker, to move in a position that Prove found won: a move the
     // table knows to win, or the first move of the threat search's win.
     std::optional<int> WinningMove(const Position& position);
+
+    // The attacker's proof number of the last question's position: 0 when proved, infinite
+    // when refuted, else how many positions at least must still be proved.
+    std::uint32_t ProofNumber() const { return proofNumber; }
+
+    // Forgets every earlier question, so that the next one is answered as by a new search.
+    void Forget();
 
     // Positions evaluated by the last Prove.
     std::uint64_t Positions() const { return positions; }
@@ -76,8 +86,9 @@ private:
     ProofLimits limits;
     ThreatSearch threats;
     Player attacker = Player::First;
-    const std::atomic<bool>* stop = nullptr;
-    std::uint64_t positions = 0;
+    Stop stop;
+    std::uint64_t budget = 0, positions = 0, nextLook = 0;
+    std::uint32_t proofNumber = 0;
     bool stopped = false;
 };
 

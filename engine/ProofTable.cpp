@@ -12,7 +12,7 @@ constexpr std::uint8_t Occupied = 0x80;
 
 ProofTable::ProofTable(std::size_t bytes)
     : buckets(std::max<std::size_t>(1, bytes / (sizeof(Slot) * BucketSize))) {
-    slots.resize(buckets * BucketSize);
+    slotsOfBuckets.resize(buckets * BucketSize);
 }
 
 std::size_t ProofTable::Bucket(const ProofKey& key) const {
@@ -25,7 +25,7 @@ std::size_t ProofTable::Bucket(const ProofKey& key) const {
 }
 
 bool ProofTable::Find(const ProofKey& key, ProofNumbers& numbers) const {
-    const Slot* bucket = &slots[Bucket(key)];
+    const Slot* bucket = &slotsOfBuckets[Bucket(key)];
     for (int i = 0; i < BucketSize; ++i) {
         const Slot& slot = bucket[i];
         if (slot.Flags == (key.Flags | Occupied) && slot.First == key.First &&
@@ -38,7 +38,7 @@ bool ProofTable::Find(const ProofKey& key, ProofNumbers& numbers) const {
 }
 
 void ProofTable::Store(const ProofKey& key, ProofNumbers numbers, std::uint64_t work) {
-    Slot* bucket = &slots[Bucket(key)];
+    Slot* bucket = &slotsOfBuckets[Bucket(key)];
     // Settled positions count as the costliest of their size.
     const bool settled = numbers.Phi == 0 || numbers.Delta == 0;
     const std::uint32_t weight = static_cast<std::uint32_t>(
@@ -63,7 +63,7 @@ void ProofTable::Store(const ProofKey& key, ProofNumbers numbers, std::uint64_t 
 }
 
 void ProofTable::Clear() {
-    std::fill(slots.begin(), slots.end(), Slot{});
+    std::fill(slotsOfBuckets.begin(), slotsOfBuckets.end(), Slot{});
     used = 0;
 }
 

@@ -34,7 +34,7 @@ public:
     explicit ProofTable(std::size_t bytes);
 
     // Asks the memory for the bucket of a position that will soon be looked up.
-    void Prefetch(const ProofKey& key) const { __builtin_prefetch(&slots[Bucket(key)]); }
+    void Prefetch(const ProofKey& key) const { __builtin_prefetch(&slotsOfBuckets[Bucket(key)]); }
     // The numbers stored for a position, if any.
     bool Find(const ProofKey& key, ProofNumbers& numbers) const;
     // Stores a position's numbers; `work` (positions searched below it) decides what an
@@ -42,7 +42,7 @@ public:
     void Store(const ProofKey& key, ProofNumbers numbers, std::uint64_t work);
     void Clear();
 
-    std::size_t Entries() const { return slots.size(); }
+    std::size_t Entries() const { return slotsOfBuckets.size(); }
     std::size_t Used() const { return used; }
 
 private:
@@ -57,7 +57,8 @@ private:
 
     std::size_t Bucket(const ProofKey& key) const;
 
-    std::vector<Slot> slots;
+    // The buckets one after another (not named "slots", which Qt takes as a keyword).
+    std::vector<Slot> slotsOfBuckets;
     std::size_t buckets;
     std::size_t used = 0;
 };

@@ -28,6 +28,9 @@ public:
     // The same for the player to move in a position whose threes and twos are known.
     std::optional<int> WinningMove(const Position& position, const Threes& threes);
 
+    // Forgets what it remembers of earlier questions.
+    void Forget() { question = 0; }
+
     // Positions visited by the last question, and whether it ran out of budget.
     std::uint64_t Positions() const { return positions; }
     bool Exhausted() const { return exhausted; }

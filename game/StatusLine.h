@@ -14,5 +14,9 @@ inline constexpr TStatusPlace NamedMessage{70, 50};
 // The draw, " Drawn ".
 inline constexpr TStatusPlace DrawMessage{170, 50};
 
-// Wipes the status line with its brush and writes the text with its top-left at the place.
+// Wipes the status line with its brush and writes the text with its top-left at the place;
+// assistive technology reads the text.
 void WriteStatus(const std::string& text, TStatusPlace at);
+// A message that begins with the name of player 1 or 2, at NamedMessage; assistive
+// technology reads the name as ReadableName gives it.
+void WritePlayerStatus(int player, const std::string& rest);

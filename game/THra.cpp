@@ -60,11 +60,11 @@ void THra::ShowResult() {
     // Finished is set before the text, so later highlighting leaves the announcement alone.
     if (CheckResult() == 1) {
         GameState.Finished = 1;
-        WriteStatus(Player1Name + " is the winner.", NamedMessage);
+        WritePlayerStatus(1, " is the winner.");
     }
     if (CheckResult() == -1) {
         GameState.Finished = 1;
-        WriteStatus(Player2Name + " is the winner.", NamedMessage);
+        WritePlayerStatus(2, " is the winner.");
     }
     if (CheckResult() == 2) {
         GameState.Finished = 1;

@@ -18,12 +18,16 @@ void TPolicko::DrawPicture(const TBitmap& picture) const {
 
 void TPolicko::Clear() {
     State = 0;
+    HintMarked = false;
     GameState.BoardEnabled = 1;
     DrawPicture(*EmptyPicture);
 }
 
 void TPolicko::Redraw() {
-    if (State == 0) DrawPicture(*EmptyPicture);
+    if (State == 0) {
+        DrawPicture(*EmptyPicture);
+        HintMarked = false;
+    }
     if (State == 1) DrawPicture(*PiecePictures[GameState.Player1Color]);
     if (State == -1) DrawPicture(*PiecePictures[GameState.Player2Color]);
 }
@@ -51,11 +55,11 @@ void TPolicko::ShowMove() {
     const bool taken = State == 1 || State == -1;
     if (GameState.Turn == 1 && taken) {
         DrawPicture(*PiecePictures[GameState.Player1Color]);
-        if (GameState.Finished == 0) WriteStatus(Player2Name + " is on the turn.", NamedMessage);
+        if (GameState.Finished == 0) WritePlayerStatus(2, " is on the turn.");
     }
     if (GameState.Turn == 0 && taken) {
         DrawPicture(*PiecePictures[GameState.Player2Color]);
-        if (GameState.Finished == 0) WriteStatus(Player1Name + " is on the turn.", NamedMessage);
+        if (GameState.Finished == 0) WritePlayerStatus(1, " is on the turn.");
     }
     if (GameState.BoardEnabled != 1)
         for (TImage* layer : LayerImages) layer->SetEnabled(GameState.BoardEnabled != 0);
@@ -63,10 +67,12 @@ void TPolicko::ShowMove() {
 
 void TPolicko::MarkWin() {
     DrawPicture(*HighlightPicture);
+    HintMarked = false;
     ShowMove();
     GameState.BoardEnabled = 0;
 }
 
 void TPolicko::MarkHint() {
     DrawPicture(*HintPicture);
+    HintMarked = true;
 }

@@ -14,6 +14,9 @@ public:
     std::int32_t State;
     std::int32_t Layer;
     std::int32_t Pos;
+    // The cell shows a hint mark (beneath a piece drawn since): kept only for what assistive
+    // technology reads; the rules never look at it.
+    bool HintMarked = false;
 
     // Empties the cell and shows the empty picture.
     void Clear();

@@ -1,25 +1,33 @@
 // Makes the screenshots of the README and the AppStream metadata from the real main window:
-// the title screen, How to play, the settings, a won game with its line lit, and hints on
-// the board. The window is driven through its own buttons, menu and layer pictures with real
-// mouse events, as a player would drive it, and each screen is saved as the window shows it,
-// with its menu bar.
+// the title screen, How to play, the settings, a won game with its line lit, hints on the
+// board, and the lines through the keyboard cursor's cell. The window is driven through its
+// own buttons, menu, layer pictures and keys with real events, as a player would drive it,
+// and each screen is saved as the window shows it, with its menu bar.
 //
 // Usage: make_screenshots PICTURES_DIR OUTDIR
 // scripts/screenshots runs it on a virtual X server.
+#include "app/EngineMover.h"
 #include "app/Unit1.h"
 #include "cube/Cells.h"
+#include "game/GameState.h"
+#include "game/Globals.h"
+#include "game/THra.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -66,9 +74,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     TBitmap::SearchPath = {QDir(QString::fromLocal8Bit(argv[1])).absolutePath().toStdString()};
-    // Whatever the window might write lands in a folder of its own, removed at the end.
+    // Whatever the window might write lands in a folder of its own, removed at the end; the
+    // player's own choices neither change the pictures nor are changed by them.
     QTemporaryDir working;
     QDir::setCurrent(working.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(working.filePath(QStringLiteral("config"))));
     bool failed = false;
     application.OnException = [&failed](const std::exception& error) {
         std::fprintf(stderr, "make_screenshots: %s\n", error.what());
@@ -76,8 +86,13 @@ int main(int argc, char** argv) {
     };
     application.CreateForm(Form1);
     if (failed) return 1;
+    Form1->UseMover(std::make_unique<TEngineMover>(TBitmap::SearchPath));
+    Form1->ComputerPause = std::chrono::milliseconds(0);
     Form1->Show();
     if (!QTest::qWaitForWindowExposed(Form1->Widget())) return 1;
+    // Keys need the active window, also on an X server without a manager.
+    Form1->Window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form1->Window())) return 1;
 
     bool ok = Shoot(out, "title.png");
 
@@ -94,11 +109,41 @@ int main(int argc, char** argv) {
     Play({{0, 0}, {0, 1}, {1, 5}, {1, 6}, {2, 10}, {3, 3}, {3, 15}});
     ok = Shoot(out, "win.png") && ok;
 
+    // A game against the computer, at its strongest, as player 2, after three moves; then
+    // played to its end, so that the next game can start.
+    Form1->StrengthItems.back()->Click();
+    Form1->PlayersComputer2->Click();
+    Click(Form1->Start);
+    auto answered = [] {
+        return QTest::qWaitFor([] { return !Form1->ComputerThinking(); }, 10000);
+    };
+    for (const auto& [layer, position] : {std::pair{1, 5}, {2, 10}, {1, 6}}) {
+        Press(layer, position);
+        ok = answered() && ok;
+    }
+    ok = Shoot(out, "computer.png") && ok;
+    while (GameState.Finished == 0 && ok) {
+        const CellStates cells = Board->States();
+        const int cell = static_cast<int>(std::find(cells.begin(), cells.end(), 0) - cells.begin());
+        Press(LayerOf(cell), PositionOf(cell));
+        ok = answered() && ok;
+    }
+    Form1->PlayersTwo->Click();
+
     // Each player has three of a line; "?" marks the cell that completes each.
     Click(Form1->Start);
     Play({{0, 0}, {2, 5}, {0, 1}, {2, 10}, {0, 2}, {2, 15}});
     Click(Form1->Button5);
     ok = Shoot(out, "hints.png") && ok;
+
+    // Two moves on, the keyboard's cursor on an inner cell of the second layer, with the
+    // seven lines through it outlined: the mover's cells apart from the other player's,
+    // dashed.
+    Play({{1, 6}, {3, 9}});
+    Form1->ViewLines->Click();
+    for (Qt::Key key : {Qt::Key_2, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right})
+        QTest::keyClick(Form1->Window(), key);
+    ok = Shoot(out, "lines.png") && ok;
 
     return ok && !failed ? 0 : 1;
 }

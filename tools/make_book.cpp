@@ -168,9 +168,9 @@ Report ProveReply(const Options& options, int reply) {
     }
     const auto start = std::chrono::steady_clock::now();
     const std::size_t bytes = (options.MemoryMiB << 20) / std::max(1u, options.Jobs);
-    ProofSearch search(bytes, {.Positions = options.Positions});
+    ProofSearch search(bytes, {});
     const Position position = Position{}.Play(Corner).Play(reply);
-    report.Result = search.Prove(position, Player::First);
+    report.Result = search.Prove(position, Player::First, options.Positions);
     report.Positions = search.Positions();
     report.TableUsed = search.Table().Used();
     report.TableEntries = search.Table().Entries();

@@ -64,16 +64,28 @@ int TApplication::Run() {
 
 void TApplication::DestroyMainForm() {
     if (!mainForm) return;
+    destroying = true;
     if (mainForm->OnDestroy) Dispatch([this] { mainForm->OnDestroy(mainForm.get()); });
     mainForm.reset();
+    destroying = false;
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler) {
+    ++dispatching;
     try {
         handler();
     } catch (const std::exception& error) {
         HandleException(error);
     }
+    if (--dispatching > 0 || !mainForm || destroying) return;
+    // Counted as a handler, so that what it dispatches itself does not come back to it.
+    ++dispatching;
+    try {
+        mainForm->AfterHandler();
+    } catch (const std::exception& error) {
+        HandleException(error);
+    }
+    --dispatching;
 }
 
 void TApplication::HandleException(const std::exception& error) {

@@ -42,6 +42,7 @@ public:
     int Run();
 
     // Calls a handler; what it throws is shown in the error box and the program goes on.
+    // Once the outermost handler has run, the main window's AfterHandler runs the same way.
     void Dispatch(const std::function<void()>& handler);
 
     // Passes the exception to OnException, or shows it in the standard error box.
@@ -67,6 +68,9 @@ private:
     std::unique_ptr<QApplication> ownApplication;
     std::unique_ptr<TForm> mainForm;
     bool creationFailed = false;
+    // Handlers running, one inside another.
+    int dispatching = 0;
+    bool destroying = false;
 };
 
 extern TApplication* Application;

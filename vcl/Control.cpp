@@ -67,3 +67,7 @@ void TControl::SetFont(const TFont& font) {
             palette.setColor(group, role, ToQColor(font.Color));
     widget->setPalette(palette);
 }
+
+void TControl::SetAccessibleName(const std::string& name) {
+    widget->setAccessibleName(ToQString(name));
+}

@@ -33,6 +33,9 @@ public:
     // The font the control shows its caption in.
     void SetFont(const TFont& font);
 
+    // What assistive technology reads as the control's name; it is told of each change.
+    void SetAccessibleName(const std::string& name);
+
     QWidget* Widget() const { return widget; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "vcl/Form.h"
 
 #include "vcl/Edit.h"
+#include "vcl/KeyPreview.h"
 #include "vcl/QtBridge.h"
 #include "vcl/RadioButton.h"
 
@@ -75,6 +76,7 @@ TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor colo
             for (const TMenuItemLooks& i : m.Items) {
                 TMenuItem* item = bar->Add(i.Name, i.Caption, i.GroupIndex);
                 item->SetShortCut(i.ShortCut);
+                item->SetAutoCheck(i.AutoCheck);
                 item->SetChecked(i.Checked);
                 item->SetEnabled(i.Enabled);
             }
@@ -99,6 +101,7 @@ TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor colo
         if (d.HandCursor) widget->setCursor(Qt::PointingHandCursor);
         // What the control is for, for assistive technology.
         widget->setAccessibleDescription(QString::fromUtf8(d.Role));
+        if (d.AccessibleName) widget->setAccessibleName(QString::fromUtf8(d.AccessibleName));
         if (d.Default) form->defaultButton = static_cast<QPushButton*>(widget);
         if (d.TabOrder >= 0)
             tabOrder.emplace_back(d.TabOrder, widget);
@@ -120,6 +123,7 @@ TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor colo
 }
 
 TForm::~TForm() {
+    boardOverlay.reset();
     controls.clear();
     delete window;
 }
@@ -195,4 +199,21 @@ void TForm::Close() {
 
 void TForm::DoCreate() {
     if (OnCreate) OnCreate(this);
+    AfterHandler();
+}
+
+void TForm::AfterHandler() {
+    if (boardOverlay) boardOverlay->Update();
+}
+
+void TForm::SetKeyPreview(TKeyEvent handler) {
+    InstallKeyPreview(window, this, std::move(handler));
+}
+
+TBoardOverlay* TForm::AddBoard(std::vector<TImage*> pictures, int side, int cellPixels,
+                               TBoardTexts texts, TControl* tabAfter) {
+    boardOverlay = std::make_unique<TBoardOverlay>("Board", std::move(pictures), side, cellPixels,
+                                                   std::move(texts));
+    if (tabAfter) QWidget::setTabOrder(tabAfter->Widget(), boardOverlay->Widget());
+    return boardOverlay.get();
 }

@@ -1,6 +1,7 @@
 // A window of fixed size built from its description, with its controls and handlers.
 #pragma once
 
+#include "vcl/BoardOverlay.h"
 #include "vcl/Button.h"
 #include "vcl/Control.h"
 #include "vcl/Edit.h"
@@ -25,6 +26,7 @@ struct TControlLooks {
     TControlKind Kind;
     const char* Name;
     const char* Role;
+    const char* AccessibleName;
     int Left, Top, Width, Height;
     const char* Caption;
     const TFontDescription* Font;
@@ -41,7 +43,7 @@ struct TMenuItemLooks {
     const char* Caption;
     TShortCut ShortCut;
     int GroupIndex;
-    bool Checked, Enabled;
+    bool AutoCheck, Checked, Enabled;
 };
 
 struct TMenuLooks {
@@ -88,8 +90,10 @@ public:
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
 
-    // Runs OnCreate; exceptions pass to the caller.
+    // Runs OnCreate, then AfterHandler; exceptions pass to the caller.
     void DoCreate();
+    // What the application does once a handler of the window has run: the board follows.
+    void AfterHandler();
 
     // The client area's widget, parent of every control.
     QWidget* Widget() const { return client; }
@@ -107,11 +111,17 @@ private:
           const std::vector<TMenuLooks>& menus);
     void SetClick(TControl* control, TNotifyEvent notify);
     void SetMouseDown(TControl* control, TMouseEvent mouse);
+    // Passes every key pressed in the window to the handler first.
+    void SetKeyPreview(TKeyEvent handler);
+    // Builds the board over the pictures and puts it in the tab order after the control.
+    TBoardOverlay* AddBoard(std::vector<TImage*> pictures, int side, int cellPixels,
+                            TBoardTexts texts, TControl* tabAfter);
 
     QWidget* window;
     QWidget* client;
     std::vector<std::unique_ptr<TControl>> controls;
     std::unique_ptr<TMainMenu> menu;
+    std::unique_ptr<TBoardOverlay> boardOverlay;
 };
 
 namespace form_detail {
@@ -119,9 +129,10 @@ namespace form_detail {
 template <class F> std::vector<TControlLooks> Looks(const TFormDescription<F>& description) {
     std::vector<TControlLooks> looks;
     for (const TControlDescription<F>& d : description.Controls)
-        looks.push_back({static_cast<TControlKind>(d.Field.index()), d.Name, d.Role, d.Left, d.Top,
-                         d.Width, d.Height, d.Caption, d.Font, d.Transparent, d.Visible, d.Enabled,
-                         d.TabOrder, d.Color, d.MaxLength, d.Checked, d.Default, d.HandCursor});
+        looks.push_back({static_cast<TControlKind>(d.Field.index()), d.Name, d.Role,
+                         d.AccessibleName, d.Left, d.Top, d.Width, d.Height, d.Caption, d.Font,
+                         d.Transparent, d.Visible, d.Enabled, d.TabOrder, d.Color, d.MaxLength,
+                         d.Checked, d.Default, d.HandCursor});
     return looks;
 }
 
@@ -131,7 +142,7 @@ template <class F> std::vector<TMenuLooks> MenuLooks(const TFormDescription<F>& 
         TMenuLooks& menu = menus.emplace_back(TMenuLooks{m.Name, m.Caption, {}});
         for (const TMenuItemDescription<F>& i : m.Items)
             menu.Items.push_back(
-                {i.Name, i.Caption, i.ShortCut, i.GroupIndex, i.Checked, i.Enabled});
+                {i.Name, i.Caption, i.ShortCut, i.GroupIndex, i.AutoCheck, i.Checked, i.Enabled});
     }
     return menus;
 }
@@ -139,6 +150,15 @@ template <class F> std::vector<TMenuLooks> MenuLooks(const TFormDescription<F>& 
 template <class F> TNotifyEvent Notify(F* form, TNotifyHandler<F> handler) {
     if (!handler) return {};
     return [form, handler](TObject* sender) { (form->*handler)(sender); };
+}
+
+// The control that comes before a tab order, nullptr for none.
+template <class F>
+TControl* TabBefore(const TFormDescription<F>& description,
+                    const std::vector<std::unique_ptr<TControl>>& controls, int tabOrder) {
+    for (std::size_t i = 0; i < description.Controls.size(); ++i)
+        if (description.Controls[i].TabOrder == tabOrder - 1) return controls[i].get();
+    return nullptr;
 }
 
 } // namespace form_detail
@@ -162,6 +182,23 @@ template <class F> void TForm::Bind(F* form, const TFormDescription<F>& descript
                                                   TShiftState shift, int x, int y) {
                 (form->*handler)(sender, button, shift, x, y);
             });
+    }
+    if (auto handler = description.OnKeyDown)
+        SetKeyPreview([form, handler](TObject* sender, TKey& key, TShiftState shift) {
+            (form->*handler)(sender, key, shift);
+        });
+    if (const TBoardDescription<F>* d = description.Board) {
+        std::vector<TImage*> pictures;
+        for (TImage* F::*field : d->Pictures) pictures.push_back(form->*field);
+        TBoardOverlay* board = AddBoard(std::move(pictures), d->Side, d->CellPixels,
+                                        {d->Name, d->PictureName, d->CellName},
+                                        form_detail::TabBefore(description, controls, d->TabOrder));
+        if (d->Field) form->*(d->Field) = board;
+        board->OnUpdate = form_detail::Notify(form, d->OnUpdate);
+        if (auto handler = d->OnReadCell)
+            board->OnReadCell = [form, handler](TObject* sender, int cell, TCellReading& reading) {
+                (form->*handler)(sender, cell, reading);
+            };
     }
     for (std::size_t m = 0; m < description.Menu.size(); ++m) {
         const TMenuDescription<F>& d = description.Menu[m];

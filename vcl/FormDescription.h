@@ -3,11 +3,14 @@
 // member pointers, so that a misspelt control or handler does not compile.
 #pragma once
 
+#include "vcl/Keys.h"
 #include "vcl/Types.h"
 
 #include <span>
 #include <variant>
 
+class TBoardOverlay;
+struct TCellReading;
 class TImage;
 class TButton;
 class TEdit;
@@ -31,12 +34,17 @@ template <class F> using TNotifyHandler = void (F::*)(TObject* sender);
 template <class F>
 using TMouseHandler = void (F::*)(TObject* sender, TMouseButton button, TShiftState shift, int x,
                                   int y);
+template <class F> using TKeyHandler = void (F::*)(TObject* sender, TKey& key, TShiftState shift);
+template <class F>
+using TReadCellHandler = void (F::*)(TObject* sender, int cell, TCellReading& reading);
 
 template <class F> struct TControlDescription {
     const char* Name = "";
     TControlField<F> Field{};
     // What the control is for in the game.
     const char* Role = "";
+    // What assistive technology reads as the control's name; nullptr: its caption.
+    const char* AccessibleName = nullptr;
     int Left = 0;
     int Top = 0;
     int Width = 0;
@@ -61,6 +69,25 @@ template <class F> struct TControlDescription {
 // The name of a control and the field that holds it, from one spelling of the name.
 #define CONTROL(Form, name) .Name = #name, .Field = &Form::name
 
+// A board of square cells over some of the window's pictures, for the keyboard and for
+// assistive technology (vcl/BoardOverlay.h).
+template <class F> struct TBoardDescription {
+    TBoardOverlay* F::*Field = nullptr;
+    // The pictures, in the board's order; each holds Side x Side cells of CellPixels.
+    std::span<TImage * F::*const> Pictures;
+    int Side = 0;
+    int CellPixels = 0;
+    // What assistive technology reads: the board, a picture ("%1" its number from 1), a cell
+    // ("%1" its picture, "%2" its row, "%3" its column, each from 1, "%4" its reading).
+    const char* Name = "";
+    const char* PictureName = "";
+    const char* CellName = "";
+    // The board comes in the tab order after the control of the tab order before this one.
+    int TabOrder = -1;
+    TReadCellHandler<F> OnReadCell = nullptr;
+    TNotifyHandler<F> OnUpdate = nullptr;
+};
+
 // The desktop's own keys for the common commands; each desktop may bind several keys.
 enum class TStandardKey { None, New, Open, Save, Undo, Redo, Quit };
 
@@ -83,6 +110,8 @@ template <class F> struct TMenuItemDescription {
     // Items with one same group index above 0 are radio items: choosing one checks it and
     // clears the others.
     int GroupIndex = 0;
+    // Choosing the item checks or clears it, outside any group.
+    bool AutoCheck = false;
     bool Checked = false;
     bool Enabled = true;
     TNotifyHandler<F> OnClick = nullptr;
@@ -110,4 +139,7 @@ template <class F> struct TFormDescription {
     std::span<const TControlDescription<F>> Controls;
     // The menu bar, above the client area; none when empty.
     std::span<const TMenuDescription<F>> Menu = {};
+    // Every key pressed in the window, before the control with the focus gets it.
+    TKeyHandler<F> OnKeyDown = nullptr;
+    const TBoardDescription<F>* Board = nullptr;
 };

@@ -116,6 +116,10 @@ void TMenuItem::SetChecked(bool checked) {
     action->setChecked(checked);
 }
 
+void TMenuItem::SetAutoCheck(bool autoCheck) {
+    if (groupIndex == 0 && !IsSeparator()) action->setCheckable(autoCheck);
+}
+
 bool TMenuItem::IsSeparator() const {
     return action->isSeparator();
 }

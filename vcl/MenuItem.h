@@ -35,6 +35,8 @@ public:
     void SetEnabled(bool enabled);
     bool Checked() const;
     void SetChecked(bool checked);
+    // Choosing an item outside a radio group then checks it, or clears it when checked.
+    void SetAutoCheck(bool autoCheck);
     int GroupIndex() const { return groupIndex; }
     bool IsSeparator() const;
 

@@ -152,8 +152,7 @@ TEST_F(GameMenu, ItemsTakeThePlatformsStandardKeys) {
 
 // The keys choose the items; a name box keeps the letters typed into it.
 TEST_F(GameMenu, KeysChooseTheItems) {
-    Form1->Window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+    ASSERT_TRUE(ActivateWindow());
     auto press = [](const char* item) {
         const std::vector<std::string> keys = Item(item)->ShortCuts();
         if (keys.empty()) return false;

@@ -31,8 +31,7 @@ protected:
 // F1 opens How to play over the window, with the rules and the picture; OK closes it and
 // the game goes on.
 TEST_F(HelpMenu, HowToPlayShowsTheRulesAndThePicture) {
-    Form1->Window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+    ASSERT_TRUE(ActivateWindow());
     EXPECT_EQ(Item("HelpHowToPlay")->ShortCuts(), std::vector<std::string>{"F1"});
     QTest::keyClick(Form1->Window(), Qt::Key_F1);
     ASSERT_NE(Form1->HowToPlayDialog, nullptr);

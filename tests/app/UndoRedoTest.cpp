@@ -161,8 +161,7 @@ using UndoRedoKeys = WindowFixture;
 
 // The desktop's Undo and Redo keys take back a move and replay it.
 TEST_F(UndoRedoKeys, TakeBackAndReplay) {
-    Form1->Window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+    ASSERT_TRUE(ActivateWindow());
     Click(Form1->Start);
     PressCentres({0, 1});
     QTest::keySequence(Form1->Window(), QKeySequence::Undo);

@@ -5,6 +5,7 @@
 #include "ScreenPixels.h"
 #include "cube/Cells.h"
 
+#include "app/EngineMover.h"
 #include "app/TOptions.h"
 #include "cube/Cells.h"
 #include "game/GameState.h"
@@ -30,7 +31,11 @@ void WindowFixture::CreateWindow() {
     application.emplace(argc, nullptr);
     application->OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
     application->CreateForm(Form1);
-    Form1->UseMover(std::make_unique<StandInMover>(mover));
+    if (realEngine)
+        Form1->UseMover(std::make_unique<TEngineMover>(
+            std::vector<std::string>{PicturesFolder().toStdString()}));
+    else
+        Form1->UseMover(std::make_unique<StandInMover>(mover));
     Form1->ComputerPause = std::chrono::milliseconds(0);
     Form1->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Widget()));
@@ -66,6 +71,11 @@ void WindowFixture::PressCentre(int cell) {
 
 void WindowFixture::PressCentres(const std::vector<int>& cells) {
     for (int cell : cells) PressCentre(cell);
+}
+
+bool WindowFixture::ActivateWindow() {
+    Form1->Window()->activateWindow();
+    return QTest::qWaitForWindowActive(Form1->Window());
 }
 
 QImage WindowFixture::Screenshot() const {

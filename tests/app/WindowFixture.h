@@ -32,6 +32,10 @@ protected:
     void PressCentre(int cell);
     void PressCentres(const std::vector<int>& cells);
 
+    // Makes the window the active one, as keys and focus need, also on an X server without a
+    // window manager; false when it does not become active.
+    static bool ActivateWindow();
+
     // The window as it is on screen.
     QImage Screenshot() const;
     // The pixels of a button's caption as it is on screen.
@@ -44,6 +48,8 @@ protected:
     std::optional<TApplication> application;
     std::vector<std::string> errors;
     bool createInSetUp = true;
+    // The computer plays with the real engine instead of the stand-in.
+    bool realEngine = false;
 };
 
 // Everything a command may change in the game and the window, to compare before and after.

@@ -3,6 +3,7 @@
 #include "LineTable.h"
 #include "cube/Rules.h"
 
+#include <bit>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -82,4 +83,33 @@ TEST(FirstCompleteLine, PillarFiveComesBeforeRowOneOfLayerZero) {
     // Without the pillar, the same piece completes the row, line 29.
     states[CellIndex(3, 5)] = 0;
     EXPECT_EQ(FirstCompleteLine(states), 28);
+}
+
+// The cells on the lines through a cell are those of every line of the table that holds it:
+// 7 lines of 3 more cells each at a corner and an inner cell, 4 at an edge or face cell.
+TEST(CellsOnLinesThrough, AreTheCellsOfEveryLineThroughTheCell) {
+    struct Case {
+        const char* kind;
+        LayerPos cell;
+        int lines;
+    };
+    for (const Case& c :
+         {Case{"corner", {0, 0}, 7}, Case{"corner", {3, 12}, 7}, Case{"edge", {0, 1}, 4},
+          Case{"edge", {2, 0}, 4}, Case{"face", {0, 5}, 4}, Case{"face", {1, 4}, 4},
+          Case{"inner", {1, 5}, 7}, Case{"inner", {2, 10}, 7}}) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(CellIndex(c.cell)));
+        std::uint64_t expected = 0;
+        int lines = 0;
+        for (const ExpectedLine& line : ExpectedLines) {
+            bool through = false;
+            for (LayerPos member : line.Cells)
+                through = through || CellIndex(member) == CellIndex(c.cell);
+            if (!through) continue;
+            ++lines;
+            for (LayerPos member : line.Cells) expected |= CellBit(CellIndex(member));
+        }
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(CellsOnLinesThrough(CellIndex(c.cell)), expected);
+        EXPECT_EQ(std::popcount(expected), 1 + 3 * c.lines);
+    }
 }

@@ -95,7 +95,7 @@ TEST(ProofSearch, AgreesWithTryingEveryMove) {
 TEST(ProofSearch, StopsWithinItsBudget) {
     Position position;
     for (int cell : {0, 21, 63}) position = position.Play(cell);
-    ProofSearch search(1 << 20, {.Positions = 100});
-    EXPECT_EQ(search.Prove(position, Player::First), Outcome::Unknown);
+    ProofSearch search(1 << 20, {});
+    EXPECT_EQ(search.Prove(position, Player::First, 100), Outcome::Unknown);
     EXPECT_LE(search.Positions(), 200u);
 }

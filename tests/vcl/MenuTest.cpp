@@ -35,6 +35,7 @@ struct MenuForm : TForm {
     TMenuItem* Second = nullptr;
     TMenuItem* Third = nullptr;
     TMenuItem* Other = nullptr;
+    TMenuItem* Toggle = nullptr;
     int goClicks = 0;
     std::vector<std::string> chosen;
 };
@@ -56,7 +57,7 @@ const std::array<TMenuItemDescription<MenuForm>, 5> FileItems{{
      .OnClick = &MenuForm::KeyClick},
 }};
 
-const std::array<TMenuItemDescription<MenuForm>, 5> OptionItems{{
+const std::array<TMenuItemDescription<MenuForm>, 6> OptionItems{{
     {MENUITEM(MenuForm, First), .Caption = "First", .GroupIndex = 1, .Checked = true,
      .OnClick = &MenuForm::KeyClick},
     {MENUITEM(MenuForm, Second), .Caption = "Second", .GroupIndex = 1,
@@ -65,6 +66,8 @@ const std::array<TMenuItemDescription<MenuForm>, 5> OptionItems{{
      .OnClick = &MenuForm::KeyClick},
     {.Name = "Line", .Caption = "-"},
     {MENUITEM(MenuForm, Other), .Caption = "Other", .GroupIndex = 2, .Checked = true},
+    {MENUITEM(MenuForm, Toggle), .Caption = "Toggle", .AutoCheck = true,
+     .OnClick = &MenuForm::KeyClick},
 }};
 
 const std::array<TMenuDescription<MenuForm>, 2> Menu{{
@@ -205,6 +208,20 @@ TEST_F(Menus, RadioItemsOfAGroupExcludeEachOther) {
     form->First->SetChecked(true);
     EXPECT_FALSE(form->Second->Checked());
     EXPECT_EQ(form->chosen, (std::vector<std::string>{"Second", "Second"}));
+}
+
+// An item that checks itself turns its check mark on and off, then runs its handler; a plain
+// item gets none.
+TEST_F(Menus, AutoCheckItemTogglesItsCheckMark) {
+    EXPECT_FALSE(form->Toggle->Checked());
+    form->Toggle->Click();
+    EXPECT_TRUE(form->Toggle->Checked());
+    EXPECT_TRUE(form->Other->Checked());
+    form->Toggle->Click();
+    EXPECT_FALSE(form->Toggle->Checked());
+    EXPECT_EQ(form->chosen, (std::vector<std::string>{"Toggle", "Toggle"}));
+    form->NewItem->Click();
+    EXPECT_FALSE(form->NewItem->Checked());
 }
 
 // A standard key takes the desktop's binding; a key of its own is taken as written.

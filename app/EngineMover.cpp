@@ -1,0 +1,19 @@
+#include "app/EngineMover.h"
+
+TEngineMover::TEngineMover(std::vector<std::string> bookFolders) : engine(std::move(bookFolders)) {}
+
+std::vector<std::string> TEngineMover::Levels() const {
+    std::vector<std::string> names;
+    for (engine::Level level : engine::Levels) names.emplace_back(engine::LevelName(level));
+    return names;
+}
+
+int TEngineMover::BestMove(const CellStates& cells, int player, int level, std::uint64_t seed,
+                           const std::atomic<bool>& cancelled) {
+    const engine::Position position =
+        engine::FromCellStates(cells, player == 1 ? engine::Player::First : engine::Player::Second);
+    return engine
+        .BestMove(position, engine::Levels.at(static_cast<std::size_t>(level)), seed,
+                  {.Flag = &cancelled})
+        .Cell;
+}

@@ -1,0 +1,175 @@
+// glimmora-engine: the computer opponent from the command line, for tournaments and for
+// checking the engine from outside.
+//
+//   glimmora-engine [--value]     reads positions from standard input, one a line
+//   glimmora-engine --levels      prints the levels' names, weakest first
+//
+// A line is the 64 cells in the saved game's digits (0 empty, 1 player 1, 2 player 2; the
+// player to move follows from the counts), a space, a level's name, a space, and a seed.
+// For each line the chosen cell (0 to 63) is printed, with --value followed by what the
+// engine proved for the player to move: win, loss or unknown. A line that is not such a
+// position gets one error line on standard error, and the next line is read.
+#include "engine/Engine.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// Longer lines are cut there and refused.
+constexpr std::size_t LongestLine = 1024;
+
+struct Question {
+    engine::Position Position;
+    engine::Level Level;
+    std::uint64_t Seed;
+};
+
+// The question of a line, or why there is none.
+std::optional<Question> Parse(std::string_view line, std::string& why) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t space = line.find(' ', start);
+        fields.push_back(line.substr(start, space - start));
+        if (space == std::string_view::npos) break;
+        start = space + 1;
+    }
+    if (fields.size() != 3) {
+        why = "expected the 64 cells, a level and a seed, separated by single spaces";
+        return std::nullopt;
+    }
+    const std::string_view cells = fields[0], name = fields[1], seedText = fields[2];
+    if (cells.size() != CellCount) {
+        why = "expected 64 cells, found " + std::to_string(cells.size());
+        return std::nullopt;
+    }
+    Question question{};
+    int counts[2] = {0, 0};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const char digit = cells[cell];
+        if (digit != '0' && digit != '1' && digit != '2') {
+            why = "cell " + std::to_string(cell) + " is not 0, 1 or 2";
+            return std::nullopt;
+        }
+        if (digit == '0') continue;
+        const int player = digit - '1';
+        question.Position.Cells[player] |= CellBit(cell);
+        ++counts[player];
+    }
+    if (counts[0] != counts[1] && counts[0] != counts[1] + 1) {
+        why = "impossible counts: " + std::to_string(counts[0]) + " pieces of player 1 and " +
+              std::to_string(counts[1]) + " of player 2";
+        return std::nullopt;
+    }
+    question.Position.ToMove = counts[0] == counts[1] ? Player::First : Player::Second;
+    if (const std::optional<Player> winner = Winner(question.Position)) {
+        why = "the game is over: player " + std::to_string(static_cast<int>(*winner) + 1) +
+              " has a line";
+        return std::nullopt;
+    }
+    if (question.Position.Empty() == 0) {
+        why = "the board is full";
+        return std::nullopt;
+    }
+    const std::optional<Level> level = LevelNamed(name);
+    if (!level) {
+        why = "unknown level \"" + std::string(name) + "\"";
+        return std::nullopt;
+    }
+    question.Level = *level;
+    if (seedText.empty() || seedText.size() > 20 ||
+        seedText.find_first_not_of("0123456789") != std::string_view::npos) {
+        why = "the seed is not a number from 0 to 18446744073709551615";
+        return std::nullopt;
+    }
+    std::uint64_t seed = 0;
+    for (char digit : seedText) {
+        const std::uint64_t next = seed * 10 + static_cast<std::uint64_t>(digit - '0');
+        if (seed > (~std::uint64_t{0} - 9) / 10 && next / 10 != seed) {
+            why = "the seed is not a number from 0 to 18446744073709551615";
+            return std::nullopt;
+        }
+        seed = next;
+    }
+    question.Seed = seed;
+    return question;
+}
+
+// Reads one line into `line`, without its end; false at the end of the input. A line longer
+// than LongestLine is cut, and `cut` says so.
+bool ReadLine(std::string& line, bool& cut) {
+    line.clear();
+    cut = false;
+    int c;
+    while ((c = std::getchar()) != EOF && c != '\n') {
+        if (line.size() < LongestLine)
+            line += static_cast<char>(c);
+        else
+            cut = true;
+    }
+    if (c == EOF && line.empty() && !cut) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+// The folders where the book may be: the program's own, then the installed pictures'.
+std::vector<std::string> BookFolders(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", error);
+    if (error) program = std::filesystem::absolute(argv0, error);
+    const std::filesystem::path folder = program.parent_path();
+    return {folder.string(), (folder / ".." / "share" / "glimmora").string()};
+}
+
+const char* ValueName(Outcome value) {
+    return value == Outcome::Win ? "win" : value == Outcome::Loss ? "loss" : "unknown";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool value = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--levels") {
+            for (Level level : Levels) std::printf("%s\n", std::string(LevelName(level)).c_str());
+            return 0;
+        }
+        if (arg == "--value") {
+            value = true;
+        } else {
+            std::fprintf(stderr, "usage: glimmora-engine [--value] | --levels\n");
+            return 2;
+        }
+    }
+    Engine engine(BookFolders(argv[0]));
+    std::string line, why;
+    bool cut;
+    for (std::uint64_t number = 1; ReadLine(line, cut); ++number) {
+        std::optional<Question> question;
+        if (cut)
+            why = "the line is longer than " + std::to_string(LongestLine) + " characters";
+        else
+            question = Parse(line, why);
+        if (!question) {
+            std::fprintf(stderr, "glimmora-engine: line %llu: %s\n",
+                         static_cast<unsigned long long>(number), why.c_str());
+            std::fflush(stderr);
+            continue;
+        }
+        const Choice choice = engine.BestMove(question->Position, question->Level, question->Seed);
+        if (value)
+            std::printf("%d %s\n", choice.Cell, ValueName(choice.Value));
+        else
+            std::printf("%d\n", choice.Cell);
+        std::fflush(stdout);
+    }
+    return 0;
+}
