@@ -6,9 +6,26 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cmath>
 #include <vector>
 
 using BoardOverlay = BoardFormFixture;
+
+namespace {
+
+// The screen's pixels that a logical area touches, and those wholly inside it, at the
+// display scale's ratio of them to a logical pixel.
+QRect Touching(const QRect& area, double ratio) {
+    return QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio)
+        .toAlignedRect();
+}
+QRect Inside(const QRect& area, double ratio) {
+    const int left = int(std::ceil(area.x() * ratio)), top = int(std::ceil(area.y() * ratio));
+    return QRect(left, top, int(std::floor((area.x() + area.width()) * ratio)) - left,
+                 int(std::floor((area.y() + area.height()) * ratio)) - top);
+}
+
+} // namespace
 
 // The window's key handler sees the layer's keys before the focused control does; a key it
 // sets to 0 goes no further, the others reach the control, Enter the default button.
@@ -59,8 +76,11 @@ TEST_F(BoardOverlay, DrawsOverThePicturesNeverIntoThem) {
     form->Board->SetOutlines({{9, clRed, false}, {17, clRed, true}});
     const QImage after = Screenshot();
     // Cell 4 is the middle of the left picture; 9 and 17 are the right one's first and last
-    // cells.
-    const std::vector<QRect> drawn{{30, 30, 20, 20}, {90, 10, 20, 20}, {130, 50, 20, 20}};
+    // cells. The screenshots have the screen's pixels, which a display scale multiplies.
+    const double ratio = form->Widget()->devicePixelRatioF();
+    std::vector<QRect> drawn;
+    for (QRect cell : {QRect(30, 30, 20, 20), QRect(90, 10, 20, 20), QRect(130, 50, 20, 20)})
+        drawn.push_back(Touching(cell, ratio));
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x) {
             bool inside = false;
@@ -70,11 +90,13 @@ TEST_F(BoardOverlay, DrawsOverThePicturesNeverIntoThem) {
             }
         }
     for (const QRect& cell : drawn) EXPECT_NE(after.copy(cell), before.copy(cell));
-    // A dashed outline leaves gaps where a solid one has its colour.
-    QImage red(10, 3, QImage::Format_RGB32);
+    // A dashed outline leaves gaps where a solid one has its colour, along the middle of its
+    // band (on a dense screen the pen's edges may fall a device pixel off the logical ones).
+    const QRect solid = Inside({96, 16, 8, 1}, ratio), dashed = Inside({136, 56, 8, 1}, ratio);
+    QImage red(solid.size(), QImage::Format_RGB32);
     red.fill(ToQColor(clRed));
-    EXPECT_EQ(after.copy(95, 15, 10, 3), red);
-    EXPECT_NE(after.copy(95, 15, 10, 3), after.copy(135, 55, 10, 3));
+    EXPECT_EQ(after.copy(solid), red);
+    EXPECT_NE(after.copy(solid), after.copy(dashed));
     EXPECT_EQ(form->Left->Canvas()->Image(), left);
     EXPECT_EQ(form->Right->Canvas()->Image(), right);
 
