@@ -63,8 +63,14 @@ void BlendInk(QImage& target, QPoint at, QRgb ink, const QImage& coverage) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const uchar* share = coverage.constScanLine(y - at.y());
         auto* to = reinterpret_cast<QRgb*>(target.scanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x)
-            to[x] = Blend(ink, to[x], share[x - at.x()]);
+        // Most of the area is bare or wholly ink, which needs no blending.
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const uchar part = share[x - at.x()];
+            if (part == 255)
+                to[x] = ink;
+            else if (part != 0)
+                to[x] = Blend(ink, to[x], part);
+        }
     }
 }
 
