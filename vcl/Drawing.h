@@ -56,11 +56,13 @@ using TOperation = std::variant<TFillOperation, TRectangleOperation, TTextOperat
                                 TPictureOperation, TShapeOperation>;
 
 // The operations drawn on a surface, in order, without those whose every pixel a later one
-// has drawn over: what the surface shows is what they draw on a white one, at any ratio.
-// An operation is dropped when a later one covers, with pixels of its own, the whole area
-// the earlier touched; a transparent picture also when the same picture is drawn again at
-// the same place, as that draws the very pixels it drew. So the list stays as short as what
-// the surface shows: the board's cells, the panels' last texts.
+// has drawn over: drawn on a white surface they make what the surface shows. An operation
+// is dropped when a later one covers, with pixels of its own, the whole area the earlier
+// touched (a text's area is where its glyphs fell at 1 and at the ratios it was drawn at);
+// a transparent picture also when the same picture is drawn again at the same place, as that
+// draws the very pixels it drew. So the list stays about as short as what the surface shows:
+// the board's cells, the panels' last texts. A text whose glyphs reach out of its cell is
+// kept each time it is written again at its place, as its edges there blend once more.
 class TDrawing {
 public:
     // Draws the operation on the surface and keeps it: returns the logical area it drew on.
