@@ -6,14 +6,15 @@
 //   tournament [--games N] [--seed S] [--jobs N] [--pair A,B]
 //
 // N games per pairing (default 200), N threads (default one per core); --pair plays one
-// pairing alone, for example --pair strong,perfect.
+// pairing alone, for example --pair strong,perfect. The Perfect level's move times are the
+// processor time of each move on its thread.
 #include "engine/Engine.h"
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -42,6 +43,14 @@ struct Times {
     std::vector<double> First, Second;
 };
 
+// The processor time of this thread: a move's time on its core, whatever else the machine
+// runs meanwhile.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 std::uint64_t Mix(std::uint64_t x) {
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
@@ -63,11 +72,9 @@ void Play(Game& game, Engine& engine, Times& perfect) {
             cell = __builtin_ctzll(left);
         } else {
             const Level level = Levels[player - 1];
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadMilliseconds();
             cell = engine.BestMove(position, level, game.Seed * 2 + (firstToMove ? 0 : 1)).Cell;
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
+            const double ms = ThreadMilliseconds() - start;
             if (level == Level::Perfect)
                 (firstToMove ? perfect.First : perfect.Second).push_back(ms);
         }

@@ -30,7 +30,7 @@ constexpr Budget BudgetOf(Level level) {
     case Level::Perfect:
         break;
     }
-    return {BookThreatBudget, 20'000, 30'000, 2'500};
+    return {BookThreatBudget, 20'000, 20'000, 2'500};
 }
 
 // The proof search while playing: a table for a few ten thousand positions, without the

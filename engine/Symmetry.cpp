@@ -116,3 +116,21 @@ Position Canonical(const Position& position) {
 }
 
 } // namespace engine
+
+namespace engine {
+
+std::vector<int> DistinctMoves(const Position& position) {
+    const Images images(position);
+    std::vector<int> moves;
+    std::vector<std::array<CellMask, 2>> seen;
+    for (CellMask empty = position.Empty(); empty != 0; empty &= empty - 1) {
+        const int cell = __builtin_ctzll(empty);
+        const std::array<CellMask, 2> image = images.SmallestWith(position.ToMove, cell);
+        if (std::find(seen.begin(), seen.end(), image) != seen.end()) continue;
+        seen.push_back(image);
+        moves.push_back(cell);
+    }
+    return moves;
+}
+
+} // namespace engine

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -48,5 +49,9 @@ private:
 
 // The canonical form of a position: its smallest image, the same player to move.
 Position Canonical(const Position& position);
+
+// The empty cells of a position, one of each class of moves that its symmetries make equal
+// (they lead to images of one position), in cell order.
+std::vector<int> DistinctMoves(const Position& position);
 
 } // namespace engine

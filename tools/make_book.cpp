@@ -54,18 +54,6 @@ struct Report {
 
 using Key = std::array<CellMask, 2>;
 
-// The replies of a position, one of each class of replies equal under its symmetries.
-std::vector<int> DistinctReplies(const Position& position) {
-    const Images images(position);
-    std::vector<int> replies;
-    std::set<Key> seen;
-    for (CellMask empty = position.Empty(); empty != 0; empty &= empty - 1) {
-        const int cell = __builtin_ctzll(empty);
-        if (seen.insert(images.SmallestWith(position.ToMove, cell)).second) replies.push_back(cell);
-    }
-    return replies;
-}
-
 // Walks the proof of one reply: where the first player's threat search does not find the
 // win at play time, the book gets the proved move that leaves the fewest replies to it.
 class Extraction {
@@ -84,7 +72,7 @@ public:
         if (!move) return false;
         book.Add(position, *move);
         const Position next = position.Play(*move);
-        for (int reply : DistinctReplies(next)) {
+        for (int reply : DistinctMoves(next)) {
             const Position after = next.Play(reply);
             if (CompletesLine(after.Waiting(), after.Mover(), reply)) return false;
             if (!FirstPlayer(after, ply + 2)) return false;
@@ -100,7 +88,7 @@ private:
     int Unanswered(const Position& position, int move, int limit) {
         const Position next = position.Play(move);
         int count = 0;
-        for (int reply : DistinctReplies(next)) {
+        for (int reply : DistinctMoves(next)) {
             const Position after = next.Play(reply);
             if (CompletesLine(after.Waiting(), after.Mover(), reply)) return CellCount;
             if (!ProvedMove(none, after, threats) && ++count > limit) break;
@@ -246,7 +234,7 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(options.Parts);
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<int> replies = DistinctReplies(Position{}.Play(Corner));
+    const std::vector<int> replies = DistinctMoves(Position{}.Play(Corner));
     std::vector<Report> reports(replies.size());
     std::atomic<std::size_t> next{0};
     std::mutex printing;
@@ -266,8 +254,11 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%zu replies in %.1f s with %u jobs, peak memory %.0f MiB\n", replies.size(),
-                seconds, options.Jobs, usage.ru_maxrss / 1024.0);
+    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    std::printf("%zu replies in %.1f s with %u jobs (%.1f s of processor time), peak memory "
+                "%.0f MiB\n",
+                replies.size(), seconds, options.Jobs, cpu, usage.ru_maxrss / 1024.0);
     for (const Report& report : reports)
         if (report.Result != Outcome::Win) {
             std::printf("not every reply is proved: no book written; run again to resume\n");

@@ -1,6 +1,7 @@
 // The opening book: its moves for every symmetric image of a position, its file, and the
 // first player's proved move.
 #include "engine/Book.h"
+#include "RandomGames.h"
 #include "engine/Symmetry.h"
 
 #include <filesystem>
@@ -43,17 +44,10 @@ std::vector<Entry> RandomEntries(int count) {
     std::vector<Entry> entries;
     std::set<std::array<CellMask, 2>> seen;
     while (static_cast<int>(entries.size()) < count) {
-        Position position;
-        const int pieces = 2 * static_cast<int>(random() % 16);
-        auto emptyCell = [&] {
-            int cell;
-            do cell = static_cast<int>(random() % CellCount);
-            while (!(position.Empty() & CellBit(cell)));
-            return cell;
-        };
-        for (int k = 0; k < pieces; ++k) position = position.Play(emptyCell());
-        if (seen.insert(Canonical(position).Cells).second)
-            entries.push_back({position, emptyCell()});
+        const Position position = RandomGame(random, 2 * static_cast<int>(random() % 16));
+        const int move = static_cast<int>(random() % CellCount);
+        if ((position.Empty() & CellBit(move)) && seen.insert(Canonical(position).Cells).second)
+            entries.push_back({position, move});
     }
     return entries;
 }

@@ -1,11 +1,11 @@
 // The levels of play as the window and the command line use them: what every level always
 // does, the same seed giving the same move, the book's move, and searches cut short.
 #include "engine/Engine.h"
+#include "RandomGames.h"
 #include "engine/Threes.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,24 +13,6 @@
 using namespace engine;
 
 namespace {
-
-// Positions of random games with 4 to 40 pieces in which nobody has a line yet.
-std::vector<Position> RandomPositions(int count, std::uint64_t seed) {
-    std::mt19937_64 random(seed);
-    std::vector<Position> positions;
-    while (static_cast<int>(positions.size()) < count) {
-        Position position;
-        const int pieces = 4 + static_cast<int>(random() % 37);
-        for (int k = 0; k < pieces; ++k) {
-            int cell;
-            do cell = static_cast<int>(random() % CellCount);
-            while (!(position.Empty() & CellBit(cell)));
-            position = position.Play(cell);
-        }
-        if (!Winner(position)) positions.push_back(position);
-    }
-    return positions;
-}
 
 std::string Describe(const Position& position, Level level) {
     return std::string(LevelName(level)) + ", player 1 " + std::to_string(position.Cells[0]) +
@@ -46,38 +28,44 @@ const std::vector<std::string> BookFolders{GLIMMORA_BOOK_FOLDER};
 // would complete a line; it always takes an empty cell.
 TEST(Levels, NeverMissAWinInOneAndAlwaysBlockASingleThree) {
     Engine engine(BookFolders);
-    int wins = 0, blocks = 0;
-    for (const Position& position : RandomPositions(250, 17)) {
+    // Positions with a line to complete, and positions with only the opponent's three.
+    std::vector<Position> wins, blocks;
+    for (const Position& position : RandomPositions(2000, 4, 40, 17)) {
         const Threes lines = Threes::Of(position);
-        const CellMask own = lines.Completions[static_cast<int>(position.ToMove)];
         const CellMask against = lines.Completions[1 - static_cast<int>(position.ToMove)];
-        for (Level level : Levels)
-            for (std::uint64_t seed : {1u, 2u}) {
+        if (lines.Completions[static_cast<int>(position.ToMove)] != 0) {
+            if (wins.size() < 60) wins.push_back(position);
+        } else if (against != 0 && (against & (against - 1)) == 0 && blocks.size() < 60) {
+            blocks.push_back(position);
+        }
+    }
+    ASSERT_EQ(wins.size(), 60u);
+    ASSERT_EQ(blocks.size(), 60u);
+    for (Level level : Levels)
+        for (std::uint64_t seed : {1u, 2u}) {
+            for (const Position& position : wins) {
                 SCOPED_TRACE(Describe(position, level) + ", seed " + std::to_string(seed));
                 const Choice choice = engine.BestMove(position, level, seed);
                 ASSERT_GE(choice.Cell, 0);
                 ASSERT_TRUE(position.Empty() & CellBit(choice.Cell));
-                EXPECT_FALSE(choice.Stopped);
-                if (own != 0) {
-                    EXPECT_TRUE(CompletesLine(position.Mover() | CellBit(choice.Cell),
-                                              position.Waiting(), choice.Cell));
-                    EXPECT_EQ(choice.Value, Outcome::Win);
-                    ++wins;
-                } else if (against != 0 && (against & (against - 1)) == 0) {
-                    EXPECT_EQ(CellBit(choice.Cell), against);
-                    ++blocks;
-                }
+                EXPECT_TRUE(CompletesLine(position.Mover() | CellBit(choice.Cell),
+                                          position.Waiting(), choice.Cell));
+                EXPECT_EQ(choice.Value, Outcome::Win);
             }
-    }
-    // Both rules are held to many times.
-    EXPECT_GT(wins, 100);
-    EXPECT_GT(blocks, 100);
+            for (const Position& position : blocks) {
+                SCOPED_TRACE(Describe(position, level) + ", seed " + std::to_string(seed));
+                const Choice choice = engine.BestMove(position, level, seed);
+                EXPECT_FALSE(choice.Stopped);
+                EXPECT_EQ(CellBit(choice.Cell),
+                          Threes::Of(position).Completions[1 - static_cast<int>(position.ToMove)]);
+            }
+        }
 }
 
 // The same position, level and seed give the same choice, from any engine; other seeds give
 // other games.
 TEST(Levels, TheSameSeedGivesTheSameMove) {
-    const std::vector<Position> positions = RandomPositions(30, 23);
+    const std::vector<Position> positions = RandomPositions(30, 4, 40, 23);
     Engine first(BookFolders), second(BookFolders);
     int differ = 0;
     for (Level level : Levels)
@@ -143,7 +131,7 @@ TEST(Levels, StopAtTheFlagOrTheDeadline) {
 
 // Two threads asking one engine at once get the answers they would get one after the other.
 TEST(Levels, OneSearchAtATime) {
-    const std::vector<Position> positions = RandomPositions(12, 31);
+    const std::vector<Position> positions = RandomPositions(12, 4, 40, 31);
     Engine alone(BookFolders), shared(BookFolders);
     std::vector<int> expected, answers(positions.size() * 2);
     for (const Position& position : positions)

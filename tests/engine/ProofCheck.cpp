@@ -34,19 +34,6 @@ struct Tally {
     std::string Failure;
 };
 
-// The replies of the second player, one of each class of replies equal under the position's
-// symmetries.
-std::vector<int> DistinctReplies(const Position& position) {
-    const Images images(position);
-    std::vector<int> replies;
-    std::set<Key> seen;
-    for (CellMask empty = position.Empty(); empty != 0; empty &= empty - 1) {
-        const int cell = __builtin_ctzll(empty);
-        if (seen.insert(images.SmallestWith(position.ToMove, cell)).second) replies.push_back(cell);
-    }
-    return replies;
-}
-
 std::string Describe(const Position& position) {
     std::string cells;
     for (int cell = 0; cell < CellCount; ++cell)
@@ -85,7 +72,7 @@ public:
         if (position.Empty() == 0) return Fail(position, "the cube is full");
         // Where the first player has a three, every reply but its cell loses at once.
         const CellMask threes = check::Completions(other, own);
-        for (int reply : DistinctReplies(position)) {
+        for (int reply : DistinctMoves(position)) {
             if (threes != 0 && !(threes & CellBit(reply))) {
                 ++tally.Positions;
                 if (!Won(ply + 2)) return false;
@@ -141,7 +128,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Position opened = empty.Play(*opening);
-    std::vector<int> replies = DistinctReplies(opened);
+    std::vector<int> replies = DistinctMoves(opened);
     replies.resize(std::min(replies.size(), replyLimit));
     std::vector<Tally> tallies(replies.size());
     std::atomic<std::size_t> next{0};
@@ -168,7 +155,7 @@ int main(int argc, char** argv) {
     }
     std::printf("proof check: the first player wins after %zu of %zu replies to its opening; "
                 "%llu positions checked, the longest win %d moves\n",
-                replies.size(), DistinctReplies(opened).size(),
+                replies.size(), DistinctMoves(opened).size(),
                 static_cast<unsigned long long>(positions), longest);
     return 0;
 }

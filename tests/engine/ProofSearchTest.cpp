@@ -1,10 +1,10 @@
 // The proof search against a plain search of every move on positions near the end of the
 // game, where that is quick.
 #include "engine/ProofSearch.h"
+#include "RandomGames.h"
 #include "engine/Position.h"
 
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -28,25 +28,6 @@ bool AttackerWins(const Position& position, Player attacker) {
     return !attacking;
 }
 
-// Positions of random games with `empty` empty cells left, in which nobody has a line yet.
-std::vector<Position> NearlyFull(int count, int empty, std::uint64_t seed) {
-    std::mt19937_64 random(seed);
-    std::vector<Position> positions;
-    while (static_cast<int>(positions.size()) < count) {
-        Position position;
-        bool over = false;
-        for (int k = 0; k < CellCount - empty && !over; ++k) {
-            int cell;
-            do cell = static_cast<int>(random() % CellCount);
-            while (!(position.Empty() & CellBit(cell)));
-            position = position.Play(cell);
-            over = Winner(position).has_value();
-        }
-        if (!over) positions.push_back(position);
-    }
-    return positions;
-}
-
 std::string Describe(const Position& position) {
     return "player 1 " + std::to_string(position.Cells[0]) + ", player 2 " +
            std::to_string(position.Cells[1]) + ", player " +
@@ -60,7 +41,7 @@ std::string Describe(const Position& position) {
 // and its winning move wins.
 TEST(ProofSearch, AgreesWithTryingEveryMove) {
     int wins = 0, losses = 0;
-    for (const Position& position : NearlyFull(300, 9, 5)) {
+    for (const Position& position : RandomPositions(300, CellCount - 9, CellCount - 9, 5)) {
         for (Player attacker : {Player::First, Player::Second}) {
             SCOPED_TRACE(Describe(position) + ", attacker " +
                          std::to_string(static_cast<int>(attacker) + 1));

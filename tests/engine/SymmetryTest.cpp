@@ -1,5 +1,6 @@
 // The symmetry group of the cube's lines and the canonical form of a position.
 #include "engine/Symmetry.h"
+#include "RandomGames.h"
 
 #include <algorithm>
 #include <array>
@@ -57,17 +58,6 @@ private:
     int found = 0;
 };
 
-Position RandomPosition(std::mt19937_64& random, int pieces) {
-    Position position;
-    while (pieces-- > 0) {
-        int cell;
-        do cell = static_cast<int>(random() % CellCount);
-        while (!(position.Empty() & CellBit(cell)));
-        position = position.Play(cell);
-    }
-    return position;
-}
-
 } // namespace
 
 // Exactly 192 permutations keep the lines: the table's, distinct, the identity
@@ -105,7 +95,7 @@ TEST(Canonical, IsTheSmallestImageAndTheSameForAllImages) {
     std::mt19937_64 random(7);
     for (int pieces : {0, 1, 2, 5, 12, 30, 63}) {
         SCOPED_TRACE(pieces);
-        const Position position = RandomPosition(random, pieces);
+        const Position position = RandomGame(random, pieces);
         const Position canonical = Canonical(position);
         std::array<CellMask, 2> smallest{~CellMask{0}, ~CellMask{0}};
         for (int s = 0; s < SymmetryCount; ++s) {
@@ -123,7 +113,7 @@ TEST(Canonical, IsTheSmallestImageAndTheSameForAllImages) {
 // reached.
 TEST(Canonical, FollowsMovesAddedToTheImages) {
     std::mt19937_64 random(11);
-    Position position = RandomPosition(random, 9);
+    Position position = RandomGame(random, 9);
     Images images(position);
     for (int move = 0; move < 20; ++move) {
         int cell;

@@ -2,11 +2,11 @@
 // threat search on many positions of random games.
 #include "engine/ThreatSearch.h"
 #include "CheckThreats.h"
+#include "RandomGames.h"
 #include "engine/Position.h"
 
 #include <gtest/gtest.h>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -60,24 +60,6 @@ bool KeepsAWin(CellMask attacker, CellMask defender, int move) {
     return check::ThreatWin(after, defender | threats).has_value();
 }
 
-// Positions of random games with 6 to 30 pieces in which nobody has a complete line.
-std::vector<Position> RandomPositions(int count, std::uint64_t seed) {
-    std::mt19937_64 random(seed);
-    std::vector<Position> positions;
-    while (static_cast<int>(positions.size()) < count) {
-        Position position;
-        const int pieces = 6 + static_cast<int>(random() % 25);
-        for (int k = 0; k < pieces; ++k) {
-            int cell;
-            do cell = static_cast<int>(random() % CellCount);
-            while (!(position.Empty() & CellBit(cell)));
-            position = position.Play(cell);
-        }
-        if (!Winner(position)) positions.push_back(position);
-    }
-    return positions;
-}
-
 } // namespace
 
 // Each position built by hand gets its known answer, and a win's first move is one that
@@ -102,7 +84,7 @@ TEST(ThreatSearch, FindsTheKnownWinsAndClaimsNoOther) {
 // its first move keeps the win.
 TEST(ThreatSearch, AgreesWithTheChecksOwnSearch) {
     int wins = 0;
-    for (const Position& position : RandomPositions(4000, 2024)) {
+    for (const Position& position : RandomPositions(4000, 6, 30, 2024)) {
         ThreatSearch search(10'000'000);
         const std::optional<int> move = search.WinningMove(position.Mover(), position.Waiting());
         ASSERT_FALSE(search.Exhausted());
