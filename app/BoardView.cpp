@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as the keyboard and assistive technology see it: when it takes keys, the lines
 // it traces through a cell, and what each cell reads.
 #include "app/Colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own colours, used wherever the game paints in them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's moves: it searches on a worker thread while the window goes on, and its
 // move is a press at the middle of the cell, through the one press path.
 #include "app/Unit1.h"

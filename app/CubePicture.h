@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of How to play: the four layers stacked into one cube, seen from above at a
 // slant, with a line of four through all of them.
 #pragma once

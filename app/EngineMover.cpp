@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/EngineMover.h"
 
 TEngineMover::TEngineMover(std::vector<std::string> bookFolders) : engine(std::move(bookFolders)) {}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout: every control with its role in the game, its place, looks,
 // state and handlers. It is also the glossary of the controls' names.
 #include "app/Colours.h"

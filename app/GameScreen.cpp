@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game screen: a new game, and the presses on the four layers.
 #include "app/Colours.h"
 #include "app/TOptions.h"

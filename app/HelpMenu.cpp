@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help menu: how to play, with a picture of the cube, and what the game is.
 #include "app/CubePicture.h"
 #include "app/Unit1.h"

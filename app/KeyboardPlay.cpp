@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the keyboard: the cell cursor on the cube and the move at it.
 #include "app/Unit1.h"
 #include "cube/Cells.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What plays the computer's moves: its levels of strength and its choice of a move.
 #pragma once
 

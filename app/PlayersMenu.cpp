@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Players menu: two people, or the computer for one of them at a level of strength; the
 // choice lasts between runs.
 #include "app/Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the application with its one main window.
 #include "app/EngineMover.h"
 #include "app/Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save and Load, on every screen.
 #include "app/Unit1.h"
 #include "game/GameState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings screen: opening and leaving it, the colour buttons, the help switch, "?".
 #include "app/Colours.h"
 #include "app/TOptions.h"

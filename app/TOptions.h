@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painter of a player's colour swatch, on the settings panel or the side panel.
 #pragma once
 

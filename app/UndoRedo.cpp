@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and Redo on the game screen: a position of the history is reached again by replaying
 // its moves through the press path, so the board shows what the presses would show.
 #include "app/Unit1.h"

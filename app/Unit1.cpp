@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's construction, start-up and end.
 #include "app/Unit1.h"
 

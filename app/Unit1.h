@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its controls, built from its description (app/Form1Description.cpp, which
 // also says what each is for), and its event handlers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening book as the Perfect level meets it: reading the file the first time the
 // computer plays, and finding a position's move.
 #include "engine/Book.h"

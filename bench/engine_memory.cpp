@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's memory while playing: one engine plays games at every level, on both sides,
 // against a player that takes any empty cell; prints the process's peak resident memory.
 #include "engine/Engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's creation as start-up runs it: the window built from its description
 // with its twenty-four controls, and its FormCreate loading the sixteen pictures, creating
 // the board and drawing the title. The window is not shown; bench/startup measures that.

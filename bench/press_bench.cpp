@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One press on a layer, as a player waits for it: the mouse event through the real window
 // and handler, and the synchronous repaint of what it drew. Empty cell, taken cell and
 // the winning press, each with the computer help off and on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result test and the hint analysis on random positions of random games: the pure
 // rules, and the board's CheckResult and Hint as a press runs them.
 #include "support/GameWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save and Load as a player waits for them: the handlers of the two buttons in the real
 // window, with the files in the working folder, and the repaint of what Load drew; and Load
 // refusing a huge sparse "abc.txt", in time and in memory.

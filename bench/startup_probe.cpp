@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X display and reports two figures of its start-up: the time from
 // exec until its window is mapped, and its peak resident memory over the whole run.
 // Usage: startup_probe SETTLE_MS PROGRAM [ARGUMENTS...]

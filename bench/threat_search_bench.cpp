@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The threat search on positions of random games with 8 to 20 pieces: positions visited per
 // second on one core, and the time of one question.
 #include "RandomGames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The levels' tournament: every level against every other and against a player that takes
 // any empty cell, each side first in half the games of a pairing, openings varied by the
 // seed. Prints the table of results, the checks of the ladder, and the Perfect level's move

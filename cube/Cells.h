@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cube's vocabulary: its sizes, how a cell is numbered from its layer and position and
 // back, and where a cell lies on its layer's picture.
 #pragma once

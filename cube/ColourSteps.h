@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stepping a player's piece colour through the ten colours, never onto the other's.
 #pragma once
 

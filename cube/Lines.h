@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 76 straight lines of four cells of the 4 x 4 x 4 cube, once, in the order in which
 // the result test walks them, each with its cells in test and highlight order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cube/Rules.h"
 
 #include "cube/Lines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules as pure functions over the states of the 64 cells, in cell order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening book: for positions of the first player's proved win in which its threat
 // search alone would not find the way, the move to play. Positions are kept in their
 // canonical form, so one entry serves every symmetric image.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer opponent as the window and the command line use it: the move to play in a
 // position at one of the levels of play.
 #pragma once

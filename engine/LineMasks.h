@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 76 lines of the cube as cell masks, taken from cube's one table, and for each cell the
 // lines through it.
 #pragma once

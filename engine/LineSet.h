@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A set of lines of the cube, bit i for line i of the table, and the lines through each cell
 // as such sets.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A position of the game as the engine sees it: the cells of each player as bit masks and
 // whose move it is.
 #pragma once

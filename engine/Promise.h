@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A quick measure of how promising a move is, for ordering moves and for the levels' choices.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Depth-first proof-number search: does a given player (the attacker) win a position against
 // every defence? Positions are shared between move orders and symmetric images through a
 // transposition table keyed by the canonical form; at each new position the threat search

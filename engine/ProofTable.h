@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The proof search's transposition table: for each canonical position met, its proof and
 // disproof numbers, kept in a fixed amount of memory.
 #pragma once

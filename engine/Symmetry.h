@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symmetries of the cube's lines: the 192 permutations of the cells that map the 76
 // lines onto themselves, and the canonical form of a position, its smallest image.
 #pragma once

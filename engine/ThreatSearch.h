@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search for a win by threats alone: every move of the attacker makes three of a line
 // with the fourth cell empty, so the defender's reply is forced, until the attacker has two
 // such threes at once or completes a line. The defender's forced replies may make threes of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the lines of a position hold for each player: the cells where the player would
 // complete a line (its threes with the fourth cell empty), and its lines with two pieces and
 // two empty cells. Kept up to date move by move.

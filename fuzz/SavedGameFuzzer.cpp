@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds the saved-game reader any pair of files a player could leave in the working folder and
 // checks that each pair ends in a fully loaded board or in the conversion error with nothing
 // changed. The pair is written as real files into a temporary folder, and read from there by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one record of a run's turn, result, input, help and colour settings.
 #pragma once
 

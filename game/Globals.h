@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The other globals of a run: the player names, the picture set, and the drawing surfaces
 // and controls that the main window hands to the game at start-up.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/MoveHistory.h"
 
 void TMoveHistory::Begin(const CellStates& cells, int turn) {

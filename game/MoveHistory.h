@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moves of one game since it began (a new game or a loaded position), and the moves
 // taken back that can be replayed, for Undo and Redo.
 #pragma once

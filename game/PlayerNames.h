@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The players' names as the game writes them and as assistive technology reads them.
 #pragma once
 

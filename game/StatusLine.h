@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line: one message at a time, in the status font.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board: the 64 cells of the cube and the board's own background picture.
 #pragma once
 

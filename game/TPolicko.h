@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One cell of the cube: whose piece it holds and where it is drawn.
 #pragma once
 

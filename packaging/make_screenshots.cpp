@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the screenshots of the README and the AppStream metadata from the real main window:
 // the title screen, How to play, the settings, a won game with its line lit, hints on the
 // board, and the lines through the keyboard cursor's cell. The window is driven through its

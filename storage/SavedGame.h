@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game: "options.txt" (both colours and the turn) and "abc.txt" (the 64 cells),
 // plain digits in the working directory.
 #pragma once

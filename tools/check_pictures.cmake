@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the pictures and the icon in a fresh folder and compares them byte for byte with
 # the checked-in ones, so that the pictures never drift from the program that draws them.
 # Usage: cmake -DPROGRAM=make_pictures -DPICTURES=dir -DICONS=dir -DWORK=dir -P check_pictures.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // glimmora-engine: the computer opponent from the command line, for tournaments and for
 // checking the engine from outside.
 //

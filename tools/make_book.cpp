@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The book maker: proves that the first player wins from the empty cube, opening at a corner,
 // and writes the opening book from the proof.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generates the game's bitmaps: ten pieces, the cell pictures, the board
 // background, the title banner and the game-screen decoration; and the
 // program's icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application: owns the main window, runs the message loop, and is the one place
 // where an event handler's exception is caught and shown.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture loaded from a Windows bitmap file, optionally drawn with a transparent colour.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a Windows bitmap file holds all its pixels. Qt's reader draws whatever there is of
 // a truncated file, so the layer checks the file's length against what its headers declare.
 #pragma once

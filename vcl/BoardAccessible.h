@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boards as assistive technology reads them: the board holds one table for each of its
 // pictures, and each table its cells, named for their place and what they hold. The cell
 // under the shown cursor is the selected one, and the focused one while the board has the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A board of square cells laid over picture controls, as the keyboard and assistive
 // technology see it. Its widget lies over the pictures and draws the keyboard cursor and
 // outlined cells there, never into the pictures' drawing surfaces; presses go through it to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget of a board overlay, inside the platform layer: it lies over the board's pictures,
 // paints the outlines and the cursor, takes the keyboard focus and follows the pointer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A persistent drawing surface: an image that keeps what is drawn on it.
 #pragma once
 

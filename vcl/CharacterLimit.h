@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The limit of an edit box: at most so many characters as a reader sees them (grapheme
 // clusters), and, since one character can carry any number of combining marks, at most
 // eight UTF-16 code units for each of them. What a change inserts beyond the limit is cut,

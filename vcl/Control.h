@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every control of a window has: a name, a place, visibility and availability.
 #pragma once
 

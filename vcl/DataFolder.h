@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's own folder for a program's data, chosen by the XDG rules from the
 // environment's bytes, unchanged.
 #pragma once

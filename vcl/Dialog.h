@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small dialog over a window: a picture, if any, beside a few paragraphs of text, and an
 // OK button. It is modal to its window but does not block: Show returns at once and the
 // event loop runs on.

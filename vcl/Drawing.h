@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What was drawn on a surface, to draw it again at another ratio: used only inside the
 // platform layer.
 #pragma once

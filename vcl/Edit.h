@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line edit box holding at most MaxLength characters, counted as a reader sees them.
 #pragma once
 

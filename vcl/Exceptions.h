@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exceptions the platform layer raises; every handler's failure is one of these.
 #pragma once
 

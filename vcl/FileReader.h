@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a set of files that WriteFilesTogether writes, as one unit.
 #pragma once
 

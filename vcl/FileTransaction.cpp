@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/FileTransaction.h"
 
 #include "vcl/FileWriter.h"

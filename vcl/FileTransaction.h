@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One save of a set of files, as a transaction on the disk that a crash at any moment leaves
 // recoverable. Each file's new content is staged beside it, and a record in the folder,
 // ".<first name>.<token>.<state>", says how far the save got: "pending" while the staged files

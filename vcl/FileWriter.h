@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a set of files of the working directory as one unit: either every file gets its new
 // content, or none does, whatever fails and even when the program is stopped half-way.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder, open and locked against every other save and load in it for as long as the lock
 // lives: two windows started in one folder take turns and never interleave.
 #pragma once

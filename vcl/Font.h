@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font, brush and pen of a drawing surface or a control, as plain settable values.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed face that stands in for a face the window names.
 #pragma once
 

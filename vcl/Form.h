@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window of fixed size built from its description, with its controls and handlers.
 #pragma once
 

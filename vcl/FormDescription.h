@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window as data: what a form designer stores, read when the window is built. Each row
 // names the field of the window class that holds its control and the handlers it calls, as
 // member pointers, so that a misspelt control or handler does not compile.

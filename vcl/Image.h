@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture control: shows its persistent drawing surface and reports mouse presses.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's key preview: every key pressed in a window reaches a handler before the
 // control with the focus gets it. A key the handler sets to 0 goes no further.
 #pragma once

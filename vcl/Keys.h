@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys as the window's key events report them: the desktop's virtual key codes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's menu bar, above its client area, in the desktop's own looks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One entry of the menu bar: a menu with its items, or one item of a menu (a command, a radio
 // item of a group, or a separator line).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture at the densities screens want: used only inside the platform layer.
 #pragma once
 

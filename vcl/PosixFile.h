@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files and folders through the system's own calls: paths are the system's bytes, unchanged,
 // every result is checked, and nothing ever waits on a pipe or a device.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the running program's file lies, so that what is installed beside or near it is
 // found wherever the installed tree is moved.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the layer's values and Qt's; used only inside the platform layer.
 #pragma once
 

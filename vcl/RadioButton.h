@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A radio button; the buttons of one window exclude each other.
 #pragma once
 

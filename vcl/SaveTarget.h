@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the content of a saved file lives: the name itself, or, when the name is the player's
 // own symbolic link, the file the link leads to; and the names a save uses beside it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion of a decimal text to an integer, as the saved-game reader needs it.
 #pragma once
 

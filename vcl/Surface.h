@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels of a drawing surface at one ratio of device pixels to logical ones: used only
 // inside the platform layer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Written text, kept for writing the same text again: used only inside the platform layer.
 #pragma once
 

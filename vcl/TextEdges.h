@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edges of the text on a surface: used only inside the platform layer.
 #pragma once
 

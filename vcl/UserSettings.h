@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's choices that last between runs, kept in the desktop's configuration folder
 // for the program (on Linux under $XDG_CONFIG_HOME, by default ~/.config), never in the
 // working directory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading UTF-8 one character at a time, strictly: only the well-formed sequences (no
 // overlong forms, no surrogates, nothing above U+10FFFF) count as characters.
 #pragma once

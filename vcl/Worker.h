@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thread of its own for a long computation, one at a time, whose result comes back to the
 // window's thread: the window keeps handling events meanwhile.
 #pragma once

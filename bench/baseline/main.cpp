@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for the start-up figures: the least a Qt Widgets window like the game's
 // costs. One fixed 792 x 553 window in the game's blue with the game's numbers of buttons,
 // edit boxes, radio buttons and picture controls, and nothing else.

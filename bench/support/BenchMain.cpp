@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the benchmarks of one program inside one Qt application, headless unless a
 // platform is chosen.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's real main window, created as the program creates it: in a fresh temporary
 // working folder, with the pictures found beside the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time of every iteration of a manually timed benchmark, so that the median and the
 // 99th percentile of single events can be reported beside the mean.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer as a player in the real window, with the stand-in for the engine: its move is
 // a press at the middle of the cell, it moves only where a person could press, the window
 // goes on while it thinks, and what changes the position stops it without a late move.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pictures as the files of each density hold them, to hold against what a dense
 // screen shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer with the real engine in the real window: a whole game at every level, the
 // person pressing with the mouse; and Perfect as the first player wins.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Game menu in the real window: each item can be chosen exactly when its button can be
 // clicked, on every screen, and runs what the button runs, from the menu and by its keys.
 #include "GamePositions.h"

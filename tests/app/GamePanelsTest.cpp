@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panels of the game screen: the side panel that Start paints, and the fixed parts of
 // the settings panel that every swatch repaints.
 #include "WindowFixture.h"

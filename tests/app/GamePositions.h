@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games for the window tests: cells (16 x layer + position) in the order they are
 // played, player 1 first.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game in the real window: Start, presses on the layers, turns, wins and draws.
 #include "BoardSquares.h"
 #include "FractionalPress.h"

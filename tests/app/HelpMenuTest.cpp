@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help menu in the real window: How to play with the rules and the picture of the cube,
 // and About with the version, the licence and where the saved games go.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer help in the real window: "?", the help switch and the presses, as the marks
 // they leave on the layers.
 #include "GamePositions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the keyboard alone in the real window: the cell cursor, drawn over the layers
 // and never into them, its keys, the focus, and Enter's two meanings.
 #include "ScreenStates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines through a cell in the real window: the cells of every line through the cell
 // under the pointer or the cursor are outlined on screen, on all four layers, while View ->
 // "Show the lines through a cell" is checked; the layers' surfaces never change, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random player actions on the real window, always the same sequence: presses
 // anywhere with every mouse button, double clicks, drags off a layer, clicks on every control
 // of every screen, names typed, saves (some on a failing disk) and loads, quitting and starting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at 200 % on a real X server, as the server itself holds it: the client area
 // twice its size in each direction, each picture's pixels those of the 2x pictures or of the
 // surface drawn at 2x, one for one. Run by check-at-2x-on-x-server, which starts the server.

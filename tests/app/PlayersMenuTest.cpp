@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Players menu in the real window: two people or the computer for one of them, its
 // strength, the names the computer's box takes, and the choice remembered between runs in
 // the configuration folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology reads in the real window: each cell's owner, hint mark or
 // emptiness, the status line's message, and the names of controls whose captions say too
 // little.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load in the window: what a pair of files loads onto the board, and that a pair it refuses
 // leaves the game exactly as it was, pixels included.
 #include "SavedGameFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save on a disk that refuses it: the error box names the file and the reason, and the
 // saved game that was there stays exactly as it was.
 #include "FailingDisk.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save and Load in the real window: the files they write, a game that comes back, and what
 // Load does on each screen.
 #include "WindowFixture.h"

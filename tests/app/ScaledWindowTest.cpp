@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen of any display scale: the board's cells hold the pictures of the
 // screen's density, text stays smooth without fringe, and presses land in the cell under the
 // pointer. These run as they are, and again at 150 % and 200 % (QT_SCALE_FACTOR).

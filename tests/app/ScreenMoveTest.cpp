@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window moved between a screen at 100 % and one at 200 %: its surfaces are drawn again
 // at the density of the screen they are on, showing what they showed. Runs on a desktop of
 // two such screens (tests/app/two-screens.json).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of a screen as a table of visible and enabled states, the window's screens in
 // those tables, and their check.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings screen in the real window: opening and leaving it, its panel, the colour
 // buttons, the help switch and Enter.
 #include "ScreenPixels.h"

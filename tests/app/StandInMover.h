@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the engine in the window tests: two levels, and each move the first empty
 // cell of an order the test sets. A test can hold its searches, to see what the window does
 // while the computer thinks, and then let them go.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the title screen, the window itself, pictures and failures.
 #include "ScreenStates.h"
 #include "WindowFixture.h"

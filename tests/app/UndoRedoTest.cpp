@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and Redo in the real window: after each sequence of commands the game, the board's
 // pixels, the status line, the panels and every control are what the same position shows
 // when it is reached by presses alone, in a window of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window, created as the program creates it, in a fresh working directory.
 #pragma once
 

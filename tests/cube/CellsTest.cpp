@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cube's vocabulary: cell numbers, layers and positions, origins and presses.
 #include "cube/Cells.h"
 

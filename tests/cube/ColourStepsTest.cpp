@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stepping a player's colour up and down through the ten colours.
 #include "cube/ColourSteps.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint analysis without a board: which empty cells complete a line of three.
 #include "HintPositions.h"
 #include "cube/Lines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Known positions and their completion cells, for the rules and for the marks the board
 // draws.
 #pragma once

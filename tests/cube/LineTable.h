@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cube's 76 lines as the result test must walk them: in this order, each with its
 // cells in test and highlight order, written out cell by cell from the game's rules.
 #pragma once

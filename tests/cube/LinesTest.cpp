@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 76 lines and the rule that finds the first complete one, without a board.
 #include "cube/Lines.h"
 #include "LineTable.h"

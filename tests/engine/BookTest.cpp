@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening book: its moves for every symmetric image of a position, its file, and the
 // first player's proved move.
 #include "engine/Book.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A win by threats alone, as the proof check decides it: written apart from the engine's
 // threat search, from the cube's table and the rules' words, recomputing every position's
 // threes from scratch, so that a fault in one is not hidden by the same fault in the other.

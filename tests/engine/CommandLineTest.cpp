@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // glimmora-engine run as a tournament or a checker runs it: positions on standard input,
 // cells on standard output, one clear error line for each bad line.
 #include <cstdlib>

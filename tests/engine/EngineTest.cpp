@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The levels of play as the window and the command line use them: what every level always
 // does, the same seed giving the same move, the book's move, and searches cut short.
 #include "engine/Engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions as bit masks: the line masks, the board's cell states and back, won lines.
 #include "engine/Position.h"
 #include "cube/Lines.h"

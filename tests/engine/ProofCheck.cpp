@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The proof check: replays the opening book as a proof that the first player wins. From the
 // empty cube the first player completes a line when it can, else plays the book's move, else
 // must have a win by threats, found by the check's own threat search; every reply of the

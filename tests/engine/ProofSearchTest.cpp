@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The proof search against a plain search of every move on positions near the end of the
 // game, where that is quick.
 #include "engine/ProofSearch.h"

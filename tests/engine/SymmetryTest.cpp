@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symmetry group of the cube's lines and the canonical form of a position.
 #include "engine/Symmetry.h"
 #include "RandomGames.h"

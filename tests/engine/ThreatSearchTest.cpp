@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The threat search: forced wins built by hand, and agreement with the proof check's own
 // threat search on many positions of random games.
 #include "engine/ThreatSearch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A board on plain drawing surfaces, with the game's real pictures loaded.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board and its cells: creation, clearing, redrawing, placing.
 #include "BoardFixture.h"
 #include "cube/Cells.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marks Hint draws on the board where the rules find completion cells.
 #include "BoardFixture.h"
 #include "HintPositions.h"

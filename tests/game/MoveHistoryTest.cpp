@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history of a game: moves played, taken back and replayed, and how far Undo and Redo go
 // with and without the computer as a player.
 #include "game/MoveHistory.h"

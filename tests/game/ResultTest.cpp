@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result test on the board: wins, draws, the highlight and the announcement.
 #include "BoardFixture.h"
 #include "LineTable.h"

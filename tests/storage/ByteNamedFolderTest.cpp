@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A working directory whose path is not UTF-8, such as a name with the byte 0xff: the paths
 // stay the system's bytes, and Save and Load work there as anywhere.
 #include "SaveFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character a refused saved file is named by: the UTF-8 character at the place of the
 // first byte that is not a digit, or an escape where that would show as nothing.
 #include "cube/Cells.h"

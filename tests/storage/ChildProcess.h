@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running part of a test in a child process: one the test may kill, limit, or run as a player
 // without the powers of root.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two programs started in one folder save and load at the same moment, many times: their saves
 // take turns, and every pair either of them finds is one that a single save wrote.
 #include "ChildProcess.h"

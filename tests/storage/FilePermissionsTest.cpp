@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a save does with the permissions of the files it replaces: a file the player may not
 // write is refused, and the others keep their permissions and their owner.
 #include "ChildProcess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving onto a real disk that runs out: a file-size limit and a full small file system. Every
 // failed write is reported with the file and the reason, and the saved pair stays as it was.
 #include "ChildProcess.h"

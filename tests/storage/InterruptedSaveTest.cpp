@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at each of its steps, as a crash or a power cut would stop it: the next Load or
 // Save finds the old pair or the new one, never a mix, and nothing of the killed save stays.
 // The save runs in a child process that its own step hook kills (FileStepHook, which only

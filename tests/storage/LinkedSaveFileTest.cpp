@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save files that are symbolic links: the player's own keep the link, and the file it leads to
 // gets the content; a link someone else made is never written through.
 #include "SaveFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the saved game's two texts.
 #include "storage/SavedGame.h"
 #include "vcl/Exceptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the saved game from the folder's two files: what each content of them reads as,
 // and what is refused, a pipe or a file too large to be a saved game included.
 #include "SavedGameFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving positions of one's own in a fresh working directory: a board without a window, the
 // game state, and the folder's entries read back as the system's bytes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the saved game as one unit: the steps of a save, in order, and the names it uses.
 #include "SaveFixture.h"
 #include "vcl/FileWriter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving while the system refuses one step of it, simulated through the writer's step hook: the
 // previous saved pair survives byte for byte, nothing of the save is left behind, and the
 // error names the file that failed and why. The real disk's failures are in FullDiskTest.

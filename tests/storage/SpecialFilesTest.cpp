@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What lies at a save name need not be a small regular file: a pipe, a device, a file far too
 // large. Save and Load never wait on one, never read more than a saved game can hold, and
 // change nothing they should not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Someone who may write into the folder plants a symbolic link at a name a save is about to
 // make: the save never writes through it, and the file outside stays as it was.
 #include "SaveFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the board shows, cell by cell. Needs no test framework: the fuzzer and the benchmarks
 // use it too.
 #pragma once

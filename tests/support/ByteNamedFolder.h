@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder whose name holds a byte that is not UTF-8, made inside another folder. Qt cannot
 // name what lies in it, so it is removed here, with all it holds, at the end of its life.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FailingDisk.h"
 
 TFileStepHook FailingStep(std::string step, std::string file, int error) {

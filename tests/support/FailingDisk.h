@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A disk that fails where a test says, through the save's step hook. Needs no test framework:
 // the fuzzer and the benchmarks may use it too.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A mouse press at a point between pixels, as a fractional or large display scale delivers
 // it (QTest presses take whole points only).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures as the layer composes them, to hold against what a drawing surface shows. Needs
 // no test framework: the fuzzer and the benchmarks use it too.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two files of a saved game as a test lays them out before Load, and the cases of the
 // reader: what each pair of files reads as.
 #pragma once

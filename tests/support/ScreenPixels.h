@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a grab of the window shows where the tests look closely: captions and smoothed text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh temporary working directory for one test, holding the game's pictures.
 #pragma once
 

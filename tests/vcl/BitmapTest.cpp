@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading pictures: the working directory, the search path, whole pictures only, and the
 // file error.
 #include "vcl/Bitmap.h"

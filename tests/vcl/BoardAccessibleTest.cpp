@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A board as Qt's accessibility presents it to assistive technology: a table of cells for
 // each picture, with names and states from the board. The events that tell a reader what
 // changed need the desktop's accessibility bus: tests/atspi listens to them there.

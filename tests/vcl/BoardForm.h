@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window with a board over two pictures of 3 x 3 cells, a default button and an edit box,
 // that records what reaches its handlers.
 #pragma once

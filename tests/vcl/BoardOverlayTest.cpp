@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A board over two pictures of a window: the key preview, the cursor and outlines drawn over
 // the pictures, the cell the player points at, and the board's place in the tab order.
 #include "BoardForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing surfaces at a screen's density: every operation in logical pixels, the pixels
 // themselves the screen's.
 #include "WorkingFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Polygons, ellipses and lines on a drawing surface: brush inside, pen around, and the area
 // each reports as changed covers what it drew.
 #include "vcl/Canvas.h"

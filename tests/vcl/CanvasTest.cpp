@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing rules that the game's pixels depend on.
 #include "vcl/Canvas.h"
 #include "vcl/Bitmap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls and window: transparency, handlers and their errors, Enter, length limits.
 #include "FractionalPress.h"
 #include "ScreenPixels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's data folder for the program, as the desktop's command enters it: chosen by the
 // XDG rules from the environment's bytes, made where missing, and entered.
 #include "vcl/DataFolder.h"

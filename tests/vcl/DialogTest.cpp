@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog over a window: it opens without blocking, modal to its window, shows its text and
 // picture, and OK or Escape closes it.
 #include "vcl/Dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a surface keeps of its drawing to draw it again at another density: everything that
 // still shows, and nothing that a later drawing has covered.
 #include "vcl/Drawing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's icon: taken from the first folder that holds a readable picture.
 #include "ByteNamedFolder.h"
 #include "vcl/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar: outside the client area, bound by member pointer, items that stand for a
 // button, radio groups, shortcuts, and choosing items with the mouse.
 #include "vcl/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An edit box's limit counts characters as a reader sees them and never splits one, however
 // the text comes in: typed, pasted or set.
 #include "vcl/Edit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures on dense screens: the denser files beside a picture ("a@2x.bmp"), which of them a
 // surface draws from, scaling with the transparent colour kept exact, and the file error of
 // a denser file that cannot be read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running program's folder, as the bytes of its path.
 #include "vcl/ProgramFolder.h"
 #include "ByteNamedFolder.h"

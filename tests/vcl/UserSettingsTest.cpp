@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's lasting choices: kept under the configuration folder in a file of the
 // program's own, read back by a later run, and nothing in the working directory.
 #include "vcl/UserSettings.h"

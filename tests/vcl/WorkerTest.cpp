@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worker thread: computations run off the window's thread, one at a time; results come
 // back to the window's thread no sooner than asked, never after a cancel, and failures
 // reach the error box.

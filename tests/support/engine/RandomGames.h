@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions of random games, for the engine's tests and benchmarks.
 #pragma once
 
