@@ -123,6 +123,7 @@ Choice Engine::BestMove(const Position& position, Level level, std::uint64_t see
     const Threes lines = Threes::Of(position);
     const Budget budget = BudgetOf(level);
     Chance chance(seed, position);
+    auto halted = [&] { return stop.Flagged() || stop.Late(); };
 
     if (lines.Completions[mover]) return {First(lines.Completions[mover]), Outcome::Win};
     if (level == Level::Perfect && position.ToMove == Player::First)
@@ -144,7 +145,7 @@ Choice Engine::BestMove(const Position& position, Level level, std::uint64_t see
     ThreatSearch theirs(std::max<std::uint64_t>(budget.TheirThreats, 1));
     for (CellMask left = moves; left != 0; left &= left - 1) {
         const int cell = First(left);
-        if (stop.Flagged() || (budget.TheirThreats > 0 && stop.Late()))
+        if (budget.TheirThreats > 0 ? halted() : stop.Flagged())
             return {cell, Outcome::Unknown, true};
         const Position next = position.Play(cell);
         const Threes after = lines.After(own, other, mover, cell);
@@ -175,7 +176,7 @@ Choice Engine::BestMove(const Position& position, Level level, std::uint64_t see
         if (outcome == Outcome::Win)
             if (const std::optional<int> move = proofs->WinningMove(position))
                 return {*move, Outcome::Win};
-        if (stop.Flagged()) return {First(choices), value, true};
+        if (halted()) return {First(choices), value, true};
     }
     // The most promising of the choices; Beginner takes any, Good one of the more promising,
     // Strong one of the more promising in the opening. Moves after which a proof of the
@@ -206,7 +207,7 @@ Choice Engine::BestMove(const Position& position, Level level, std::uint64_t see
             if (floor >= 0 && score < floor) break;
             const Outcome outcome =
                 proofs->Prove(position.Play(cell), Opponent(position.ToMove), budget.Defence, stop);
-            if (stop.Flagged()) return {cell, value, true};
+            if (halted()) return {cell, value, true};
             if (outcome == Outcome::Win) continue;
             if (floor < 0) floor = floorOf(score);
             picks.push_back(cell);

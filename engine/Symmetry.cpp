@@ -48,20 +48,23 @@ constexpr std::array<Permutation, SymmetryCount> MakeSymmetries() {
     return all;
 }
 
-// For each symmetry, the image of each cell as a mask.
-constexpr std::array<std::array<CellMask, CellCount>, SymmetryCount> MakeCellImages() {
-    std::array<std::array<CellMask, CellCount>, SymmetryCount> images{};
-    const auto symmetries = MakeSymmetries();
-    for (int s = 0; s < SymmetryCount; ++s)
-        for (int cell = 0; cell < CellCount; ++cell) images[s][cell] = CellBit(symmetries[s][cell]);
-    return images;
-}
-
-constexpr auto CellImages = MakeCellImages();
-
 } // namespace
 
+// Made when the program starts: too long a computation for some compilers' constant
+// evaluation.
 const std::array<Permutation, SymmetryCount> Symmetries = MakeSymmetries();
+
+namespace {
+
+// For each symmetry, the image of each cell as a mask.
+const std::array<std::array<CellMask, CellCount>, SymmetryCount> CellImages = [] {
+    std::array<std::array<CellMask, CellCount>, SymmetryCount> images{};
+    for (int s = 0; s < SymmetryCount; ++s)
+        for (int cell = 0; cell < CellCount; ++cell) images[s][cell] = CellBit(Symmetries[s][cell]);
+    return images;
+}();
+
+} // namespace
 
 CellMask Image(int symmetry, CellMask cells) {
     CellMask image = 0;
