@@ -18,33 +18,33 @@ namespace {
 
 enum class Kind { Pipe, DeviceLink };
 
-struct SpecialFile {
+struct NonRegularFile {
     const char* name;
     Kind kind;
     const char* file;
 };
 
-void PrintTo(const SpecialFile& special, std::ostream* out) {
-    *out << special.name;
+void PrintTo(const NonRegularFile& odd, std::ostream* out) {
+    *out << odd.name;
 }
 
-const SpecialFile SpecialFiles[] = {
+const NonRegularFile NonRegularFiles[] = {
     {"PipeAsCells", Kind::Pipe, "abc.txt"},
     {"PipeAsOptions", Kind::Pipe, "options.txt"},
     {"DeviceLinkAsCells", Kind::DeviceLink, "abc.txt"},
     {"DeviceLinkAsOptions", Kind::DeviceLink, "options.txt"},
 };
 
-class AtASaveName : public SaveFixture, public ::testing::WithParamInterface<SpecialFile> {
+class AtASaveName : public SaveFixture, public ::testing::WithParamInterface<NonRegularFile> {
 protected:
-    // The old pair, with the special file in place of one of its files.
+    // The old pair, with a pipe or a link to a device in place of one of its files.
     void SetUp() override {
         SaveFixture::SetUp();
         Put(OldPair);
-        const SpecialFile& special = GetParam();
-        const std::string path = PathOf(special.file);
+        const NonRegularFile& odd = GetParam();
+        const std::string path = PathOf(odd.file);
         ASSERT_EQ(::unlink(path.c_str()), 0);
-        if (special.kind == Kind::Pipe) {
+        if (odd.kind == Kind::Pipe) {
             ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
         } else {
             ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
@@ -84,7 +84,7 @@ TEST_P(AtASaveName, LoadLeavesItAloneWithoutWaiting) {
     EXPECT_EQ(InFolder(), entries);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AtASaveName, ::testing::ValuesIn(SpecialFiles),
+INSTANTIATE_TEST_SUITE_P(Kinds, AtASaveName, ::testing::ValuesIn(NonRegularFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
