@@ -126,9 +126,11 @@ Choice Engine::BestMove(const Position& position, Level level, std::uint64_t see
     auto halted = [&] { return stop.Flagged() || stop.Late(); };
 
     if (lines.Completions[mover]) return {First(lines.Completions[mover]), Outcome::Win};
-    if (level == Level::Perfect && position.ToMove == Player::First)
-        if (const std::optional<int> move = ProvedMove(OpeningBook(), position, bookThreats))
+    if (level == Level::Perfect && position.ToMove == Player::First) {
+        if (!bookThreats) bookThreats = std::make_unique<ThreatSearch>(BookThreatBudget);
+        if (const std::optional<int> move = ProvedMove(OpeningBook(), position, *bookThreats))
             return {*move, Outcome::Win};
+    }
     const CellMask against = lines.Completions[waiting];
     if (Several(against)) return {First(against), Outcome::Loss};
 

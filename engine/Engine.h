@@ -62,7 +62,9 @@ private:
     std::vector<std::string> bookFolders;
     std::optional<Book> book;
     bool bookRead = false;
-    ThreatSearch bookThreats{BookThreatBudget};
+    // Made on first use, like the book, so that an engine that has not played yet costs
+    // next to nothing.
+    std::unique_ptr<ThreatSearch> bookThreats;
     std::unique_ptr<ProofSearch> proofs;
 };
 
