@@ -2,7 +2,7 @@
 #include "vcl/Application.h"
 
 #include "vcl/DeferredIconStyle.h"
-#include "vcl/PosixFile.h"
+#include "files/PosixFile.h"
 #include "vcl/QtBridge.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "vcl/Bitmap.h"
 
 #include "vcl/Picture.h"
-#include "vcl/PosixFile.h"
+#include "files/PosixFile.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 #include "vcl/DataFolder.h"
 
 #include "vcl/Exceptions.h"
-#include "vcl/PosixFile.h"
+#include "files/PosixFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

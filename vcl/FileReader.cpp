@@ -4,7 +4,7 @@
 #include "vcl/Exceptions.h"
 #include "vcl/FileTransaction.h"
 #include "vcl/FolderLock.h"
-#include "vcl/PosixFile.h"
+#include "files/PosixFile.h"
 
 #include <optional>
 

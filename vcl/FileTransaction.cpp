@@ -2,7 +2,7 @@
 #include "vcl/FileTransaction.h"
 
 #include "vcl/FileWriter.h"
-#include "vcl/PosixFile.h"
+#include "files/PosixFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -3,7 +3,7 @@
 // lives: two windows started in one folder take turns and never interleave.
 #pragma once
 
-#include "vcl/PosixFile.h"
+#include "files/PosixFile.h"
 
 #include <string>
 

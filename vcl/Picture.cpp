@@ -3,7 +3,7 @@
 
 #include "vcl/BmpLength.h"
 #include "vcl/Exceptions.h"
-#include "vcl/PosixFile.h"
+#include "files/PosixFile.h"
 #include "vcl/QtBridge.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/SaveTarget.h"
 
-#include "vcl/PosixFile.h"
+#include "files/PosixFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>

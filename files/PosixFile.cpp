@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/PosixFile.h"
+#include "files/PosixFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
