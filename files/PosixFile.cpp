@@ -78,6 +78,7 @@ std::string SyncAndClose(TFileHandle& file) {
 TFileBytes ReadOpenFile(const TFileHandle& file, std::size_t limit) {
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0) return {TFileBytes::Failed, {}, ErrorText(errno)};
+    if (S_ISDIR(status.st_mode)) return {TFileBytes::Absent, {}, ErrorText(EISDIR)};
     if (!S_ISREG(status.st_mode)) return {TFileBytes::Absent, {}, NotARegularFile};
     const auto size = static_cast<std::size_t>(status.st_size);
     if (size > limit) return {TFileBytes::TooLarge, {}, ErrorText(EFBIG)};
@@ -110,14 +111,20 @@ bool NothingAt(const std::string& path) {
 }
 
 TFileBytes ReadRegularFile(int folder, const std::string& path, std::size_t limit) {
-    // Looked at before it is opened, so that a pipe or a device is not even opened; what is
-    // then opened is looked at again, in case it changed in between.
-    struct stat status {};
-    if (::fstatat(folder, path.c_str(), &status, 0) != 0)
-        return {TFileBytes::Absent, {}, ErrorText(errno)};
-    if (!S_ISREG(status.st_mode)) return {TFileBytes::Absent, {}, NotARegularFile};
+    // O_NONBLOCK: opening a pipe that no one writes, or a device, returns at once.
     const TFileHandle file(
         ::openat(folder, path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.IsOpen()) return {TFileBytes::Absent, {}, ErrorText(errno)};
+    // A socket, or a device without its hardware, cannot be opened at all.
+    if (!file.IsOpen())
+        return {TFileBytes::Absent, {}, errno == ENXIO ? NotARegularFile : ErrorText(errno)};
     return ReadOpenFile(file, limit);
+}
+
+TFoundFile ReadFirstPresent(const std::vector<std::string>& paths, std::size_t limit) {
+    for (const std::string& path : paths) {
+        TFileBytes file = ReadRegularFile(AT_FDCWD, path, limit);
+        // Looked at only after a failed open: what is not there is passed over.
+        if (file.Result != TFileBytes::Absent || !NothingAt(path)) return {path, std::move(file)};
+    }
+    return {{}, {TFileBytes::Absent, {}, ErrorText(ENOENT)}};
 }
