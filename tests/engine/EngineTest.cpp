@@ -109,6 +109,56 @@ TEST(Levels, PerfectPlaysWithoutABook) {
     EXPECT_EQ(opening.Value, Outcome::Unknown);
 }
 
+// The book comes from its source once, when a move first needs it (Perfect as the first
+// player); a file the source found but could not read, or whose bytes are no book, is a fault
+// the engine tells once, and it plays on without the book.
+TEST(Levels, TakeTheBookFromItsSourceOnceAndTellItsFaultOnce) {
+    const struct {
+        const char* what;
+        BookFile file;
+        std::optional<BookFault> fault;
+    } cases[] = {
+        {"no book anywhere", {}, std::nullopt},
+        {"a file that cannot be read",
+         {"folder/glimmora.book", std::nullopt, "not a regular file"},
+         BookFault{"folder/glimmora.book", false, "not a regular file"}},
+        {"a file of no book",
+         {"folder/glimmora.book", "GLMBOOK1", {}},
+         BookFault{"folder/glimmora.book", true,
+                   "it is 8 bytes long, shorter than a book's header"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int asked = 0;
+        Engine engine([&] {
+            ++asked;
+            return c.file;
+        });
+        EXPECT_FALSE(engine.TakeBookFault().has_value());
+        engine.BestMove(Position{}, Level::Strong, 1);
+        engine.BestMove(Position{}.Play(0), Level::Perfect, 1);
+        EXPECT_EQ(asked, 0) << "no move needed the book yet";
+        EXPECT_FALSE(engine.TakeBookFault().has_value());
+
+        const Choice opening = engine.BestMove(Position{}, Level::Perfect, 1);
+        EXPECT_GE(opening.Cell, 0);
+        EXPECT_EQ(opening.Value, Outcome::Unknown);
+        EXPECT_EQ(asked, 1);
+        const std::optional<BookFault> fault = engine.TakeBookFault();
+        ASSERT_EQ(fault.has_value(), c.fault.has_value());
+        if (fault) {
+            EXPECT_EQ(fault->Path, c.fault->Path);
+            EXPECT_EQ(fault->Damaged, c.fault->Damaged);
+            EXPECT_EQ(fault->Reason, c.fault->Reason);
+        }
+        EXPECT_FALSE(engine.TakeBookFault().has_value());
+        EXPECT_FALSE(engine.HasBook());
+        engine.BestMove(Position{}.Play(0).Play(21), Level::Perfect, 1);
+        EXPECT_EQ(asked, 1);
+        EXPECT_FALSE(engine.TakeBookFault().has_value());
+    }
+}
+
 // A search told to stop, by its flag or by a deadline already past, gives a legal move at
 // once and says that it stopped; Perfect as the first player looks at neither.
 TEST(Levels, StopAtTheFlagOrTheDeadline) {
