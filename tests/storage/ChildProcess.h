@@ -3,6 +3,8 @@
 // without the powers of root.
 #pragma once
 
+#include "ThePlayer.h"
+
 #include <sys/types.h>
 
 #include <functional>
@@ -36,12 +38,5 @@ private:
 // Runs the body in a child process and waits for it.
 ChildEnd InChild(const std::function<std::string()>& body);
 
-// The user a test's player is: the one running the tests, or when that is root, "nobody".
-uid_t PlayerUser();
-gid_t PlayerGroup();
-
 // Drops the powers of root, in a child, to become the player: empty, or why it could not.
 std::string BecomePlayer();
-
-// Gives a file or folder (not what a link leads to) to the player.
-void GiveToPlayer(const std::string& path);
