@@ -57,6 +57,7 @@ ChildEnd ChildProcess::Wait() {
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (WIFSIGNALED(status)) end.Signal = WTERMSIG(status);
+    if (WIFEXITED(status)) end.Status = WEXITSTATUS(status);
     return end;
 }
 

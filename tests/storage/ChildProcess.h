@@ -14,6 +14,9 @@
 struct ChildEnd {
     // The signal that ended it, or 0 when it returned.
     int Signal = 0;
+    // Its exit status when it returned: 0 unless something past the body ended it (a
+    // sanitizer's report does so).
+    int Status = 0;
     // What its body returned: empty when everything it checked held.
     std::string Report;
 };
