@@ -142,6 +142,11 @@ std::vector<Command> CommandsOf(const std::string& report) {
     return commands;
 }
 
+// How many files the process has open.
+std::size_t OpenFiles() {
+    return Entries("/proc/self/fd").size();
+}
+
 bool Busy(const Exception& error) {
     return std::string(error.what()).find("under way") != std::string::npos;
 }
@@ -164,6 +169,7 @@ protected:
         char go;
         if (::read(start, &go, 1) != 0) return Text({'E', 0, 0, false, "no start"});
         std::string report;
+        const std::size_t open = OpenFiles();
         const auto end = std::chrono::steady_clock::now() + Bound;
         for (int saves = 0, loads = 0;
              (saves < Commands || loads < Commands) && std::chrono::steady_clock::now() < end;
@@ -175,6 +181,8 @@ protected:
                 ++loads;
             }
         }
+        // A window that saves all day must not run out of files.
+        if (OpenFiles() != open) report += Text({'E', w, 0, false, "files left open"});
         return report;
     }
 
@@ -206,7 +214,7 @@ protected:
 } // namespace
 
 // Three windows in one folder each save and load a thousand times, in a random order. None
-// dies; a command may find the folder busy for longer than it waits (the error box says so),
+// dies or leaves a file open; a command may find the folder busy for longer than it waits (the error box says so),
 // nothing else fails; every load reads one whole save that went through, never an older one of
 // a window than this window read or wrote before it; the folder ends with the last save of one
 // window and nothing else.
