@@ -39,14 +39,6 @@ constexpr Budget BudgetOf(Level level) {
 constexpr std::size_t PlayTableBytes = 4 << 20;
 constexpr ProofLimits PlayLimits{.SymmetricUpTo = 0};
 
-constexpr bool Several(CellMask cells) {
-    return (cells & (cells - 1)) != 0;
-}
-
-constexpr int First(CellMask cells) {
-    return __builtin_ctzll(cells);
-}
-
 // Chance drawn from the seed and the position alone, so that a seed replays its game.
 class Chance {
 public:
@@ -188,7 +180,7 @@ Choice Engine::BestMove(const Position& position, Level level, std::uint64_t see
         ranked.push_back({Promise(own, other, First(left)), First(left)});
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    const bool opening = __builtin_popcountll(~empty) < 8;
+    const bool opening = Count(~empty) < 8;
     auto floorOf = [&](int best) {
         switch (level) {
         case Level::Beginner:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Book.h"
+#include "engine/Outcome.h"
 #include "engine/Position.h"
 #include "engine/ProofSearch.h"
 #include "engine/Stop.h"
