@@ -214,10 +214,10 @@ protected:
 } // namespace
 
 // Three windows in one folder each save and load a thousand times, in a random order. None
-// dies or leaves a file open; a command may find the folder busy for longer than it waits (the error box says so),
-// nothing else fails; every load reads one whole save that went through, never an older one of
-// a window than this window read or wrote before it; the folder ends with the last save of one
-// window and nothing else.
+// dies or leaves a file open; a command may find the folder busy for longer than it waits
+// (the error box says so), nothing else fails; every load reads one whole save that went
+// through, never an older one of a window than this window read or wrote before it; the
+// folder ends with the last save of one window and nothing else.
 TEST_F(ThreeWindows, RandomSavesAndLoadsAlwaysReadOneWholeSave) {
     const unsigned seed = std::random_device()();
     SCOPED_TRACE("seed " + std::to_string(seed));
