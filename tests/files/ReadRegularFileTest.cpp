@@ -70,11 +70,11 @@ const Kind Kinds[] = {
      [](const Folder& f) { ASSERT_EQ(::symlink("gone", f.At("it").c_str()), 0); },
      TFileBytes::Absent, "No such file or directory", ""},
     {"a pipe no one writes",
-     [](const Folder& f) { ASSERT_EQ(::mkfifo(f.At("it").c_str(), 0644), 0); }, TFileBytes::Absent,
+     [](const Folder& f) { ASSERT_EQ(::mkfifo(f.At("it").c_str(), 0644), 0); }, TFileBytes::Failed,
      NotARegularFile, ""},
     {"a link to a device",
      [](const Folder& f) { ASSERT_EQ(::symlink("/dev/zero", f.At("it").c_str()), 0); },
-     TFileBytes::Absent, NotARegularFile, ""},
+     TFileBytes::Failed, NotARegularFile, ""},
     {"a socket",
      [](const Folder& f) {
          const TFileHandle socket(::socket(AF_UNIX, SOCK_STREAM, 0));
@@ -86,9 +86,9 @@ const Kind Kinds[] = {
          ASSERT_EQ(
              ::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
      },
-     TFileBytes::Absent, NotARegularFile, ""},
+     TFileBytes::Failed, NotARegularFile, ""},
     {"a folder", [](const Folder& f) { ASSERT_EQ(::mkdir(f.At("it").c_str(), 0755), 0); },
-     TFileBytes::Absent, "Is a directory", ""},
+     TFileBytes::Failed, "Is a directory", ""},
 };
 
 } // namespace
@@ -126,7 +126,7 @@ TEST(ReadFirstPresent, ReadsTheFirstPathUnderWhichAnythingExists) {
 
     found = ReadFirstPresent({missing, pipe, file}, 16);
     EXPECT_EQ(found.Path, pipe);
-    EXPECT_EQ(found.File.Result, TFileBytes::Absent);
+    EXPECT_EQ(found.File.Result, TFileBytes::Failed);
     EXPECT_EQ(found.File.Reason, NotARegularFile);
 
     found = ReadFirstPresent({dangling, file}, 16);
