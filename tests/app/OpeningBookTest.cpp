@@ -101,7 +101,7 @@ protected:
             1);
     }
 
-    std::optional<Watchdog> guard{std::in_place, std::chrono::seconds(60),
+    std::optional<Watchdog> guard{std::in_place, std::chrono::seconds(30),
                                   "a game with an unusable opening book"};
 };
 
@@ -113,21 +113,24 @@ TEST_P(UnusableBook, TheComputerPlaysOnWithoutItAndSaysWhyOnce) {
     Form1->StrengthItems.back()->Click();
     Form1->PlayersComputer1->Click();
     Click(Form1->Start);
-    ASSERT_TRUE(Settled()) << "the computer never moved";
-    EXPECT_EQ(Pieces(1), 1);
-    EXPECT_EQ(errors,
-              std::vector<std::string>{"The opening book \"./glimmora.book\" " + GetParam().Reason +
-                                       "; the computer plays on without it."});
-    for (int move = 0; move < 3; ++move) {
+    const bool moved = Settled();
+    EXPECT_TRUE(moved) << "the computer never moved";
+    if (moved) {
+        EXPECT_EQ(Pieces(1), 1);
+        EXPECT_EQ(errors, std::vector<std::string>{"The opening book \"./glimmora.book\" " +
+                                                   GetParam().Reason +
+                                                   "; the computer plays on without it."});
+        for (int move = 0; move < 3; ++move) {
+            PressLastEmpty();
+            ASSERT_TRUE(Settled()) << "the computer stopped moving";
+        }
+        EXPECT_EQ(Pieces(-1), 3);
+        EXPECT_EQ(Pieces(1), 4);
+        EXPECT_EQ(errors.size(), 1u);
+        // The computer's next move under way.
         PressLastEmpty();
-        ASSERT_TRUE(Settled()) << "the computer stopped moving";
     }
-    EXPECT_EQ(Pieces(-1), 3);
-    EXPECT_EQ(Pieces(1), 4);
-    EXPECT_EQ(errors.size(), 1u);
-
-    // Quit, with the computer's next move under way: the window and its worker end at once.
-    PressLastEmpty();
+    // Quit: the window and its worker end at once, whatever the worker is doing.
     const Watchdog quit(std::chrono::seconds(5), "Quit");
     Click(Form1->Quit);
     application.reset();
