@@ -120,15 +120,18 @@ std::optional<Book> Book::Parse(std::string_view file, std::string& damage) {
     book.entries.reserve(count);
     std::size_t at = HeaderSize;
     for (std::uint32_t n = 0; n < count; ++n) {
-        const std::string entryName = "entry " + std::to_string(n + 1);
-        if (file.size() - at < SmallestEntry) return damaged(entryName + " is cut short");
+        // Named only when it is wrong: a good book's entries cost no text.
+        auto named = [n](const std::string& what) {
+            return "entry " + std::to_string(n + 1) + what;
+        };
+        if (file.size() - at < SmallestEntry) return damaged(named(" is cut short"));
         CellMask taken = 0;
         for (int i = 0; i < 8; ++i)
             taken |= CellMask{static_cast<unsigned char>(file[at + i])} << (8 * i);
         at += 8;
         const int pieces = __builtin_popcountll(taken);
         const std::size_t bitBytes = static_cast<std::size_t>(pieces + 7) / 8;
-        if (file.size() - at < bitBytes + 1) return damaged(entryName + " is cut short");
+        if (file.size() - at < bitBytes + 1) return damaged(named(" is cut short"));
         Entry entry{0, 0, 0};
         int index = 0;
         for (CellMask cells = taken; cells != 0; cells &= cells - 1, ++index) {
@@ -138,20 +141,19 @@ std::optional<Book> Book::Parse(std::string_view file, std::string& damage) {
         // The bits past the last piece are clear, as a book is written: one book, one file.
         if (pieces % 8 != 0 &&
             static_cast<unsigned char>(file[at + bitBytes - 1]) >> (pieces % 8) != 0)
-            return damaged(entryName + " has bits set past its pieces");
+            return damaged(named(" has bits set past its pieces"));
         at += bitBytes;
         const int move = static_cast<unsigned char>(file[at++]);
         if (move >= CellCount)
-            return damaged(entryName + "'s move is cell " + std::to_string(move) +
-                           ", outside the cube");
-        if (taken & CellBit(move)) return damaged(entryName + "'s move is on a taken cell");
+            return damaged(named("'s move is cell " + std::to_string(move) + ", outside the cube"));
+        if (taken & CellBit(move)) return damaged(named("'s move is on a taken cell"));
         if (__builtin_popcountll(entry.First) != __builtin_popcountll(entry.Second))
-            return damaged(entryName + " is not a position with the first player to move");
+            return damaged(named(" is not a position with the first player to move"));
         entry.Move = static_cast<std::uint8_t>(move);
         const bool ordered = book.entries.empty() ||
                              std::pair{book.entries.back().First, book.entries.back().Second} <
                                  std::pair{entry.First, entry.Second};
-        if (!ordered) return damaged(entryName + " is out of order");
+        if (!ordered) return damaged(named(" is out of order"));
         book.entries.push_back(entry);
     }
     if (at != file.size()) return damaged("it goes on after its last entry");
