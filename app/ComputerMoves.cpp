@@ -40,4 +40,7 @@ void TForm1::ComputerMoved(int cell) {
                                ", which is not free.");
     MoveTo(cell);
     AfterCommand();
+    // Told once the move is made: the computer goes on without what troubled it.
+    if (const std::string trouble = Mover->TakeTrouble(); !trouble.empty())
+        throw std::runtime_error(trouble);
 }
