@@ -19,8 +19,8 @@ bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-int HexValue(char c) {
-    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+unsigned HexValue(char c) {
+    return unsigned(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
 }
 
 bool SameLetters(std::string_view text, std::string_view lowercase) {
@@ -144,6 +144,14 @@ std::string EscapedKey(const std::string& key) {
     return escaped;
 }
 
+// The digits of a numeric escape from `at` on, in base 8 or 16, after the value of those
+// before.
+char32_t EscapedNumber(std::string_view raw, std::size_t& at, unsigned base, unsigned value) {
+    const auto digit = [base](char c) { return base == 16 ? IsHexDigit(c) : c >= '0' && c <= '7'; };
+    for (; at < raw.size() && digit(raw[at]); ++at) value = value * base + HexValue(raw[at]);
+    return value;
+}
+
 // Reads the escaped value as Qt does: white space around it goes unless quoted or escaped,
 // quotes are dropped, backslash escapes (\n, \x41, \101 …) become their characters and a
 // backslash before a line break joins the lines. Nothing for a list (a comma outside quotes).
@@ -170,13 +178,7 @@ std::optional<std::string> UnescapedValue(std::string_view raw) {
             } else if ((code == 'x' && i < raw.size() && IsHexDigit(raw[i])) ||
                        (code >= '0' && code <= '7')) {
                 const bool hex = code == 'x';
-                char32_t unit = hex ? 0 : char32_t(code - '0');
-                for (;
-                     i < raw.size() && (hex ? IsHexDigit(raw[i]) : raw[i] >= '0' && raw[i] <= '7');
-                     ++i)
-                    unit =
-                        (unit << (hex ? 4 : 3)) + char32_t(hex ? HexValue(raw[i]) : raw[i] - '0');
-                text += Utf8(unit);
+                text += Utf8(EscapedNumber(raw, i, hex ? 16u : 8u, hex ? 0u : HexValue(code)));
                 if (i == raw.size()) return text;
             } else if (code == 'x' && i == raw.size()) {
                 return text;
@@ -207,15 +209,10 @@ std::optional<std::string> UnescapedValue(std::string_view raw) {
     return text;
 }
 
-// A text as Qt writes it: a leading "@" doubled (a text holding a NUL wrapped in
-// "@String(…)"), control characters and \ and " escaped, a digit after a numeric escape
-// escaped too, and quotes around it when it holds ; , or = or begins or ends with a space.
-std::string EscapedValue(std::string_view text) {
-    std::string value;
-    if (text.find('\0') != None)
-        value = "@String(" + std::string(text) + ")";
-    else
-        value = (text.starts_with('@') ? "@" : "") + std::string(text);
+// A value as Qt writes it: control characters and \ and " escaped, a digit after a numeric
+// escape escaped too, and quotes around it when it holds ; , or = or begins or ends with a
+// space.
+std::string Escaped(std::string_view value) {
     // Each control character with a letter of its own, and the letter.
     constexpr std::string_view Named = "\aa\bb\ff\nn\rr\tt\vv";
     std::string escaped;
@@ -248,6 +245,24 @@ std::string EscapedValue(std::string_view text) {
     if (quotes || (!escaped.empty() && (escaped.front() == ' ' || escaped.back() == ' ')))
         escaped = '"' + escaped + '"';
     return escaped;
+}
+
+// A text as Qt's settings class writes it: a leading "@" doubled, a text holding a NUL wrapped
+// in "@String(…)".
+std::string EscapedText(std::string_view text) {
+    if (text.find('\0') != None) return Escaped("@String(" + std::string(text) + ")");
+    return Escaped((text.starts_with('@') ? "@" : "") + std::string(text));
+}
+
+// A list's value as it was read, closed so that nothing written after it joins it: a quote
+// left open is closed, and a backslash at its very end (before the file's end) goes.
+std::string Closed(std::string value) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '"') quoted = !quoted;
+        if (value[i] == '\\' && ++i == value.size()) value.pop_back();
+    }
+    return quoted ? value + '"' : value;
 }
 
 // The text of a value as Qt's settings class takes it: "@@…" is a text beginning with "@",
@@ -304,7 +319,7 @@ std::optional<std::string> TIniText::Text(const std::string& key) const {
 }
 
 void TIniText::SetText(const std::string& key, std::string_view text) {
-    Set(key, EscapedValue(text));
+    Set(key, EscapedText(text));
 }
 
 void TIniText::Set(std::string key, std::string value) {
@@ -333,9 +348,13 @@ std::string TIniText::Bytes() const {
         bytes += name.empty()                   ? "[General]\n"
                  : SameLetters(name, "general") ? "[%General]\n"
                                                 : "[" + name + "]\n";
-        for (const TEntry* entry : keys)
+        for (const TEntry* entry : keys) {
+            // Written again as Qt would write what it read: a value damaged at the file's end
+            // then ends on its line.
+            const std::optional<std::string> value = UnescapedValue(entry->Value);
             bytes += EscapedKey(entry->Key.substr(section.empty() ? 0 : section.size() + 1)) + "=" +
-                     entry->Value + "\n";
+                     (value ? Escaped(*value) : Closed(entry->Value)) + "\n";
+        }
     }
     return bytes;
 }

@@ -26,15 +26,15 @@ public:
     // its section, a new section coming last.
     void SetText(const std::string& key, std::string_view text);
 
-    // The file's bytes: each section once, in the order of the keys, with the values read
-    // kept as they were written.
+    // The file's bytes: each section once, in the order of the keys, the values read written
+    // again as Qt's settings class writes them (a list as it was read).
     std::string Bytes() const;
 
 private:
     struct TEntry {
         // The key, unescaped, as Qt names it.
         std::string Key;
-        // The value as the file writes it, escapes and quotes included.
+        // The value as the file wrote it, escapes and quotes included.
         std::string Value;
     };
 
