@@ -35,7 +35,7 @@ const std::string Program = "vcl-settings-test";
 constexpr std::string_view WrittenByQt = R"ini([General]
 Empty=
 Gr%F6%DFe=日本
-Lines=On
+LinesThroughACell=On
 Note=@@home\ttab\x1\x32
 Player%201%20name=Ünder ström
 Player%202%20name=" \"Quoted\", with; = and \\ "
@@ -50,7 +50,7 @@ Inner=inside
 const std::pair<std::string, std::string> WrittenChoices[] = {
     {"Empty", ""},
     {"Größe", "日本"},
-    {"Lines", "On"},
+    {"LinesThroughACell", "On"},
     {"Note", "@home\ttab\x01"
              "2"},
     {"Player 1 name", "Ünder ström"},
