@@ -7,6 +7,7 @@
 #include "vcl/UserSettings.h"
 #include "ByteNamedFolder.h"
 #include "EnvironmentVariable.h"
+#include "ProgramOutput.h"
 #include "WatchedPipe.h"
 #include "WorkingFolder.h"
 #include "vcl/FileWriter.h"
@@ -78,6 +79,12 @@ protected:
         return configuration + "/" + program + "/" + program + ".conf";
     }
     std::string File() const { return FileIn(configuration); }
+
+    // A run of a program of the choices, in the test's environment: the choice it found under
+    // the key (empty for none), storing the value there.
+    static std::string Run(const std::string& key, const std::string& value) {
+        return OutputOf(SETTINGS_PROBE, {Program, key, value});
+    }
 
     // Whether the working directory holds nothing.
     bool WorkingFolderEmpty() const {
@@ -296,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(AtTheName, UnusableFile, ::testing::ValuesIn(UnusableFi
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // XDG_CONFIG_HOME counts only as an absolute path, as the XDG rules say: relative, empty or
-// unset, the choices go under $HOME/.config, and never into the working directory.
+// unset, a run's choices go under $HOME/.config, and never into the working directory.
 TEST_F(UserSettings, ARelativeConfigurationHomeIsIgnored) {
     for (const std::optional<std::string>& value :
          {std::optional<std::string>("rel/cfg"), std::optional<std::string>(""),
@@ -304,10 +311,10 @@ TEST_F(UserSettings, ARelativeConfigurationHomeIsIgnored) {
         SCOPED_TRACE(value.value_or("unset"));
         const EnvironmentVariable relative("XDG_CONFIG_HOME", value);
         std::filesystem::remove_all(home);
-        TUserSettings(Program).WriteString("Players", "Computer1");
+        EXPECT_EQ(Run("Players", "Computer1"), "");
         EXPECT_EQ(Contents(FileIn(home + "/.config")), "[General]\nPlayers=Computer1\n");
         EXPECT_TRUE(WorkingFolderEmpty());
-        EXPECT_EQ(TUserSettings(Program).ReadString("Players", "Two"), "Computer1");
+        EXPECT_EQ(Run("Players", "Two"), "Computer1");
     }
 }
 
@@ -317,12 +324,15 @@ TEST_F(UserSettings, TheConfigurationHomeIsTakenAsBytes) {
     std::filesystem::create_directories(configuration);
     const ByteNamedFolder bytes(configuration, "cfg");
     const EnvironmentVariable named("XDG_CONFIG_HOME", bytes.Path() + "/below");
-    TUserSettings(Program).WriteString("Players", "Computer2");
+    EXPECT_EQ(Run("Players", "Computer2"), "");
     EXPECT_EQ(Contents(FileIn(bytes.Path() + "/below")), "[General]\nPlayers=Computer2\n");
     struct stat status {};
     ASSERT_EQ(::stat((bytes.Path() + "/below").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
-    EXPECT_EQ(TUserSettings(Program).ReadString("Players", "Two"), "Computer2");
+    EXPECT_EQ(Run("Players", "Two"), "Computer2");
+    // No folder of another name, such as one with U+FFFD for the byte.
+    const std::filesystem::directory_iterator folder(configuration);
+    EXPECT_EQ(std::distance(begin(folder), end(folder)), 1);
 }
 
 // Without a configuration folder at all the choices last for the run, and one line says why.
