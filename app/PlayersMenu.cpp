@@ -2,7 +2,7 @@
 // The Players menu: two people, or the computer for one of them at a level of strength; the
 // choice lasts between runs.
 #include "app/Unit1.h"
-#include "engine/Engine.h"
+#include "engine/Level.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/StatusLine.h"

@@ -93,7 +93,8 @@ TEST_F(SettingsFile, APipeIsNeverWaitedOn) {
 // A 199 MB file at the file's name is not read: the window appears with the default choices
 // (not those at its head), says once why, and a choice leaves the file as it was.
 TEST_F(SettingsFile, AHugeFileIsNotRead) {
-    std::ofstream(Path(), std::ios::binary) << "[General]\nPlayers=Computer2\nLinesThroughACell=On\n";
+    std::ofstream(Path(), std::ios::binary)
+        << "[General]\nPlayers=Computer2\nLinesThroughACell=On\n";
     // Its length without its bytes: the disk holds no more than the head.
     ASSERT_EQ(::truncate(Path().c_str(), 199'000'000), 0);
     const auto before = Head(Path());
