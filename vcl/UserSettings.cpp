@@ -9,7 +9,6 @@
 
 #include <fcntl.h>
 
-#include <cerrno>
 #include <iostream>
 
 namespace {
@@ -41,7 +40,7 @@ std::optional<TIniText> TUserSettings::ReadFile() const {
     const TFileBytes file = ReadRegularFile(AT_FDCWD, path, LargestFile);
     if (file.Result == TFileBytes::Read) return TIniText(file.Bytes);
     // No file yet: the choices start from their defaults, and the first one made writes it.
-    if (file.Result == TFileBytes::Absent && file.Reason == ErrorText(ENOENT)) return TIniText();
+    if (file.Result == TFileBytes::Absent) return TIniText();
     const std::string reason = file.Result == TFileBytes::TooLarge
                                    ? Translate(Context, "larger than 64 KiB")
                                    : file.Reason;

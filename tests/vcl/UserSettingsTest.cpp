@@ -236,7 +236,7 @@ const Unusable UnusableFiles[] = {
      },
      "larger than 64 KiB"},
     {"Folder", [](const std::string& path) { std::filesystem::create_directories(path); },
-     "not a regular file"},
+     "Is a directory"},
     {"FileForItsFolder",
      [](const std::string& path) { Put(std::filesystem::path(path).parent_path(), "x"); },
      "Not a directory"},
