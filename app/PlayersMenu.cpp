@@ -2,11 +2,14 @@
 // The Players menu: two people, or the computer for one of them at a level of strength; the
 // choice lasts between runs.
 #include "app/Unit1.h"
+#include "engine/Level.h"
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "game/StatusLine.h"
+#include "vcl/Translate.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -16,6 +19,24 @@ constexpr const char* ComputerName = "Computer";
 constexpr const char* PlayersKey = "Players";
 constexpr const char* StrengthKey = "Strength";
 constexpr const char* const PlayersValues[] = {"Two", "Computer1", "Computer2"};
+
+// The menu's caption of a level: the player's words for the engine's levels; a level of
+// another mover shows its own name. The settings keep the name, whatever the language.
+std::string StrengthCaption(const std::string& level) {
+    const std::optional<engine::Level> known = engine::LevelNamed(level);
+    if (!known) return level;
+    switch (*known) {
+    case engine::Level::Beginner:
+        return Translate("TForm1", "Beginner");
+    case engine::Level::Good:
+        return Translate("TForm1", "Good");
+    case engine::Level::Strong:
+        return Translate("TForm1", "Strong");
+    case engine::Level::Perfect:
+        return Translate("TForm1", "Perfect");
+    }
+    return level;
+}
 
 // The name a name box holds until the player types another.
 std::string DefaultName(int player) {
@@ -29,7 +50,8 @@ void TForm1::UseMover(std::unique_ptr<TMover> mover) {
     const std::vector<std::string> levels = Mover->Levels();
     const std::string stored = Settings.ReadString(StrengthKey, "");
     for (std::size_t level = 0; level < levels.size(); ++level) {
-        TMenuItem* item = PlayersMenu->Add("Strength" + std::to_string(level), levels[level], 2);
+        TMenuItem* item =
+            PlayersMenu->Add("Strength" + std::to_string(level), StrengthCaption(levels[level]), 2);
         item->OnClick = [this](TObject* sender) { StrengthClick(sender); };
         StrengthItems.push_back(item);
         if (levels[level] == stored) strength = static_cast<int>(level);
@@ -60,7 +82,7 @@ void TForm1::PlayersClick(TObject* Sender) {
 void TForm1::StrengthClick(TObject* Sender) {
     const auto found = std::find(StrengthItems.begin(), StrengthItems.end(), Sender);
     strength = static_cast<int>(found - StrengthItems.begin());
-    Settings.WriteString(StrengthKey, (*found)->Caption());
+    Settings.WriteString(StrengthKey, Mover->Levels().at(static_cast<std::size_t>(strength)));
 }
 
 // The computer's box gets "Computer" unless a name was typed there, and a box the computer

@@ -78,5 +78,5 @@ void SaveGame(const TGameState& state, const THra& board) {
     // The cells go first: options.txt is replaced last, so it never stands beside cells
     // from another save.
     const TFileContent files[] = {{CellsFile, CellsText(board)}, {OptionsFile, OptionsText(state)}};
-    WriteFilesTogether(files, LargestSavedFile);
+    WriteFilesTogether(".", files, LargestSavedFile);
 }
