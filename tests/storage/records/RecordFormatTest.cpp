@@ -5,6 +5,7 @@
 #include "storage/RecordError.h"
 #include "storage/RecordReader.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -321,4 +322,27 @@ TEST(RecordFormat, RefusesABadRecordWithItsLineAndWhy) {
             EXPECT_EQ(error.File(), "games/Anna.glimmora");
         }
     }
+}
+
+// The example of the format's description is a good record of what it says: Anna's win over
+// the computer at Beginner, in seven moves.
+TEST(RecordFormat, ReadsTheExampleOfItsDescription) {
+    std::ifstream description(GLIMMORA_RECORD_FORMAT);
+    ASSERT_TRUE(description) << GLIMMORA_RECORD_FORMAT;
+    // The first block of the description that opens with the format line.
+    std::string example, line;
+    bool inBlock = false;
+    while (std::getline(description, line)) {
+        if (line == "```") {
+            if (inBlock && !example.empty()) break;
+            inBlock = !inBlock;
+        } else if (inBlock && (!example.empty() || line == "glimmora record 1")) {
+            example += line + "\n";
+        }
+    }
+    const GameRecord record = ParseRecord(example, "docs/game-record.md");
+    EXPECT_EQ(record.Sides[0], (RecordSide{"Anna", std::nullopt, 0}));
+    EXPECT_EQ(record.Sides[1], (RecordSide{"Computer", engine::Level::Beginner, 4}));
+    EXPECT_EQ(record.Result, RecordResult::FirstWon);
+    EXPECT_EQ(record.Moves, Cells("1a1 2b2 1a2 3c3 1a3 2a4 1a4"));
 }
