@@ -125,7 +125,7 @@ private:
         const std::string_view prefix = RecordFormatName;
         const std::string_view version = Trimmed(line.substr(std::min(prefix.size(), line.size())));
         if (line.size() > prefix.size() && line.substr(0, prefix.size()) == prefix &&
-            IsBlank(line[prefix.size()]) && !version.empty() &&
+            IsBlank(line[prefix.size()]) && !version.empty() && version.size() <= 9 &&
             version.find_first_not_of("0123456789") == std::string::npos)
             Fail("this is version " + std::string(version) + " of the game record format; " +
                  "this program reads version " + std::to_string(RecordFormatVersion));

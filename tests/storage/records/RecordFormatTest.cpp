@@ -230,6 +230,8 @@ TEST(RecordFormat, RefusesABadRecordWithItsLineAndWhy) {
          "line 1: not a game record: the first line is not \"glimmora record 1\""},
         {"glimmora record 12\nname 1: \"Anna\"",
          "line 1: this is version 12 of the game record format; this program reads version 1"},
+        {"glimmora record 1234567890\n",
+         "line 1: not a game record: the first line is not \"glimmora record 1\""},
         {"glimmora record 1\n", "line 1: the record has no \"name 1\" line"},
         {Text({{"date", ""}}), "line 8: the record has no \"date\" line"},
         {Text({{"colour 2", ""}}, {"", "1a1"}),
