@@ -25,10 +25,10 @@ int main() {
                 } else {
                     random = random * 6364136223846793005u + 1442695040888963407u;
                     const CellMask empty = position.Empty();
-                    int n = static_cast<int>((random >> 33) % __builtin_popcountll(empty));
+                    int n = static_cast<int>((random >> 33) % Count(empty));
                     CellMask left = empty;
                     while (n-- > 0) left &= left - 1;
-                    cell = __builtin_ctzll(left);
+                    cell = First(left);
                 }
                 position = position.Play(cell);
                 if (CompletesLine(position.Waiting(), position.Mover(), cell)) break;

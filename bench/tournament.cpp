@@ -67,10 +67,10 @@ void Play(Game& game, Engine& engine, Times& perfect) {
         int cell;
         if (player == 0) {
             const CellMask empty = position.Empty();
-            int n = static_cast<int>((random = Mix(random)) % __builtin_popcountll(empty));
+            int n = static_cast<int>((random = Mix(random)) % Count(empty));
             CellMask left = empty;
             while (n-- > 0) left &= left - 1;
-            cell = __builtin_ctzll(left);
+            cell = First(left);
         } else {
             const Level level = Levels[player - 1];
             const double start = ThreadMilliseconds();

@@ -152,7 +152,7 @@ std::optional<Book> Book::Read(const std::string& path) {
 std::optional<int> ProvedMove(const Book& book, const Position& position, ThreatSearch& threats) {
     const Threes lines = Threes::Of(position);
     if (const CellMask wins = lines.Completions[static_cast<int>(position.ToMove)])
-        return __builtin_ctzll(wins);
+        return First(wins);
     if (const std::optional<int> move = book.Move(position)) return move;
     return threats.WinningMove(position, lines);
 }

@@ -124,7 +124,7 @@ private:
             }
         }
         for (CellMask empty = position.Empty(); empty != 0 && fewest > 0; empty &= empty - 1) {
-            const int cell = __builtin_ctzll(empty);
+            const int cell = First(empty);
             if (Unanswered(position, cell, 0) == 0) {
                 best = cell;
                 fewest = 0;

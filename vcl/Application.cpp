@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/Application.h"
 
-#include "vcl/DeferredIconStyle.h"
 #include "files/PosixFile.h"
+#include "vcl/DeferredIconStyle.h"
 #include "vcl/QtBridge.h"
 
 #include <QApplication>

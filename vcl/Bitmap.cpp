@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/Bitmap.h"
 
-#include "vcl/Picture.h"
 #include "files/PosixFile.h"
+#include "vcl/Picture.h"
 
 #include <QImage>
 #include <QPainter>

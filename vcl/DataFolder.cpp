@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/DataFolder.h"
 
-#include "vcl/Exceptions.h"
 #include "files/PosixFile.h"
+#include "vcl/Exceptions.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

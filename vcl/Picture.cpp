@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/Picture.h"
 
+#include "files/PosixFile.h"
 #include "vcl/BmpLength.h"
 #include "vcl/Exceptions.h"
-#include "files/PosixFile.h"
 #include "vcl/QtBridge.h"
 
 #include <array>

@@ -36,7 +36,7 @@ TEST(Levels, NeverMissAWinInOneAndAlwaysBlockASingleThree) {
         const CellMask against = lines.Completions[1 - static_cast<int>(position.ToMove)];
         if (lines.Completions[static_cast<int>(position.ToMove)] != 0) {
             if (wins.size() < 60) wins.push_back(position);
-        } else if (against != 0 && (against & (against - 1)) == 0 && blocks.size() < 60) {
+        } else if (Single(against) && blocks.size() < 60) {
             blocks.push_back(position);
         }
     }
@@ -94,9 +94,9 @@ TEST(Levels, PerfectPlaysTheBookAsTheFirstPlayer) {
     EXPECT_EQ(opening.Value, Outcome::Win);
     const Position opened = Position{}.Play(opening.Cell);
     for (CellMask replies = opened.Empty(); replies != 0; replies &= replies - 1) {
-        const Position position = opened.Play(__builtin_ctzll(replies));
+        const Position position = opened.Play(First(replies));
         const Choice choice = engine.BestMove(position, Level::Perfect, 1);
-        EXPECT_EQ(choice.Value, Outcome::Win) << "reply " << __builtin_ctzll(replies);
+        EXPECT_EQ(choice.Value, Outcome::Win) << "reply " << First(replies);
         EXPECT_TRUE(position.Empty() & CellBit(choice.Cell));
     }
 }
