@@ -13,10 +13,6 @@ std::string DefaultName(Player player) {
     return "Player " + std::to_string(Number(player));
 }
 
-Player PlayerNumbered(int number) {
-    return number == 1 ? Player::First : Player::Second;
-}
-
 } // namespace
 
 Controller::Controller(GameView& view, std::uint64_t seed) : view(view), runSeed(seed) {}
@@ -29,7 +25,7 @@ void Controller::Show(const Changes& changes) {
 void Controller::Start() {
     const Changes changes =
         game.NewGame(view.NameBoxText(Player::First), view.NameBoxText(Player::Second));
-    screen.Shown = Screen::Playing;
+    screen.Shown = ScreenId::Playing;
     screen.SidePanel = true;
     screen.NameBoxesShown = screen.NameBoxesEnabled = false;
     screen.LayersEnabled = true;
@@ -44,7 +40,7 @@ Changes Controller::PressCell(int cell) {
     Changes changes = game.Press(cell);
     if (changes.LayersOff) screen.LayersEnabled = false;
     if (changes.Result != NoResult) {
-        screen.Shown = Screen::Finished;
+        screen.Shown = ScreenId::Finished;
         screen.SidePanel = false;
     }
     return changes;
@@ -73,8 +69,8 @@ void Controller::MoveArrives(Player player, int cell) {
 
 void Controller::OpenSettings() {
     game.TakeNames(view.NameBoxText(Player::First), view.NameBoxText(Player::Second));
-    screen.Shown =
-        screen.Shown == Screen::Title ? Screen::SettingsOverTitle : Screen::SettingsOverFinished;
+    screen.Shown = screen.Shown == ScreenId::Title ? ScreenId::SettingsOverTitle
+                                                   : ScreenId::SettingsOverFinished;
     screen.SidePanel = false;
     screen.NameBoxesShown = screen.NameBoxesEnabled = false;
     view.ShowScreen(screen);
@@ -83,7 +79,8 @@ void Controller::OpenSettings() {
 }
 
 void Controller::LeaveSettings() {
-    screen.Shown = screen.Shown == Screen::SettingsOverTitle ? Screen::Title : Screen::Finished;
+    screen.Shown =
+        screen.Shown == ScreenId::SettingsOverTitle ? ScreenId::Title : ScreenId::Finished;
     screen.SettingsLeft = true;
     screen.NameBoxesShown = screen.NameBoxesEnabled = true;
     view.ShowScreen(screen);
@@ -120,7 +117,7 @@ void Controller::Load(const SavedGame& saved) {
 // there, also when it had ended: the side panel is back and Start and Options wait.
 Changes Controller::ResumeAtStart() {
     Changes changes = game.Resume(history.StartCells(), history.StartTurn());
-    screen.Shown = Screen::Playing;
+    screen.Shown = ScreenId::Playing;
     screen.LayersEnabled = true;
     screen.NameBoxesShown = screen.NameBoxesEnabled = false;
     if (!screen.SidePanel) {
@@ -133,7 +130,7 @@ Changes Controller::ResumeAtStart() {
 // A position of the history is reached again by replaying its moves through the press path
 // on the game, and shown once.
 void Controller::Undo() {
-    const int target = history.UndoTarget(ComputerNumber());
+    const int target = history.UndoTarget(ComputerPlayer());
     if (!OnGameScreen(screen.Shown) || target < 0) return;
     history.TakeBack(target);
     Changes changes = ResumeAtStart();
@@ -147,7 +144,7 @@ void Controller::Undo() {
 void Controller::Redo() {
     if (!OnGameScreen(screen.Shown)) return;
     Changes changes;
-    for (int count = history.RedoCount(ComputerNumber()); count > 0; --count)
+    for (int count = history.RedoCount(ComputerPlayer()); count > 0; --count)
         changes.Add(MoveTo(history.NextRedo()));
     Show(changes);
     AfterCommand();
@@ -208,13 +205,8 @@ void Controller::NameThePlayers() {
     if (screen.SidePanel) view.PaintSidePanel();
 }
 
-int Controller::ComputerNumber() const {
-    const std::optional<Player> computer = ComputerPlayer();
-    return computer ? Number(*computer) : 0;
-}
-
 Player Controller::ToMove() const {
-    return PlayerNumbered(history.PlayerToMove());
+    return history.PlayerToMove();
 }
 
 bool Controller::PersonCouldPress() const {
@@ -222,11 +214,11 @@ bool Controller::PersonCouldPress() const {
 }
 
 bool Controller::CanUndo() const {
-    return OnGameScreen(screen.Shown) && history.UndoTarget(ComputerNumber()) >= 0;
+    return OnGameScreen(screen.Shown) && history.UndoTarget(ComputerPlayer()) >= 0;
 }
 
 bool Controller::CanRedo() const {
-    return OnGameScreen(screen.Shown) && history.RedoCount(ComputerNumber()) > 0;
+    return OnGameScreen(screen.Shown) && history.RedoCount(ComputerPlayer()) > 0;
 }
 
 void Controller::AfterCommand() {

@@ -95,8 +95,6 @@ private:
     void AfterCommand();
     // The name boxes and, in a game, the names after the seats changed.
     void NameThePlayers();
-    // The computer's player as the history numbers it: 1 or 2, 0 for nobody.
-    int ComputerNumber() const;
     // The player to move now, as the history counts.
     Player ToMove() const;
     // The computer is to move, where a person could press now.

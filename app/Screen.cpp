@@ -15,7 +15,7 @@ struct Entry {
 
 using enum Rule;
 
-// Each control's visible and enabled state on each screen, by Control and then by Screen.
+// Each control's visible and enabled state on each screen, by Control and then by ScreenId.
 // clang-format off
 constexpr std::array<std::array<Entry, ScreenCount>, ControlCount> Table{{
     //                   Title          Playing        Finished       SettingsOver-  -Finished

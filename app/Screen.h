@@ -7,7 +7,7 @@
 #include <cstdint>
 
 // The screens as the window's flows give them.
-enum class Screen : std::uint8_t {
+enum class ScreenId : std::uint8_t {
     // At start-up: the title banner and the name boxes.
     Title,
     // A game going on.
@@ -53,7 +53,7 @@ inline constexpr int ControlCount = 24;
 
 // The screen with what is shown on it apart from the screen itself.
 struct ScreenState {
-    Screen Shown = Screen::Title;
+    ScreenId Shown = ScreenId::Title;
     // The settings have been left once: the title screen then shows the status line and the
     // ready picture, and the help's "is on" is disabled with the other settings controls.
     bool SettingsLeft = false;
@@ -81,16 +81,16 @@ struct ControlState {
 std::array<ControlState, ControlCount> ControlsOn(const ScreenState& state);
 
 // The four layers are shown: in a game, after it, and in the settings over a finished game.
-constexpr bool LayersShown(Screen screen) {
-    return screen == Screen::Playing || screen == Screen::Finished ||
-           screen == Screen::SettingsOverFinished;
+constexpr bool LayersShown(ScreenId screen) {
+    return screen == ScreenId::Playing || screen == ScreenId::Finished ||
+           screen == ScreenId::SettingsOverFinished;
 }
 
 // The game screen, with or without a game going on, and no settings over it.
-constexpr bool OnGameScreen(Screen screen) {
-    return screen == Screen::Playing || screen == Screen::Finished;
+constexpr bool OnGameScreen(ScreenId screen) {
+    return screen == ScreenId::Playing || screen == ScreenId::Finished;
 }
 
-constexpr bool InSettings(Screen screen) {
-    return screen == Screen::SettingsOverTitle || screen == Screen::SettingsOverFinished;
+constexpr bool InSettings(ScreenId screen) {
+    return screen == ScreenId::SettingsOverTitle || screen == ScreenId::SettingsOverFinished;
 }

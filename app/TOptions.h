@@ -2,15 +2,27 @@
 // The painter of a player's colour swatch, on the settings panel or the side panel.
 #pragma once
 
+#include <array>
+#include <string>
+
+class TCanvas;
+struct TPictureSet;
+
 // Where a swatch is drawn.
 enum TSwatchTarget { SettingsPanel = 0, SidePanel = 1 };
 
 class TOptions {
 public:
-    // Paints the piece of the colour index at (x, y) of the target; every call also repaints
-    // the fixed parts of the settings panel (label, double frame, names).
-    void Draw(int colour, int x, int y, TSwatchTarget target);
-};
+    // A painter on the drawing surfaces of the two panels, with the window's pieces.
+    TOptions(TCanvas& settingsPanel, TCanvas& sidePanel, const TPictureSet& pictures);
 
-extern TOptions* Swatch1;
-extern TOptions* Swatch2;
+    // Paints the piece of the colour index at (x, y) of the target; every call also repaints
+    // the fixed parts of the settings panel (label, double frame, and the names given).
+    void Draw(int colour, int x, int y, TSwatchTarget target,
+              const std::array<std::string, 2>& names) const;
+
+private:
+    TCanvas& settings;
+    TCanvas& panel;
+    const TPictureSet& pictures;
+};

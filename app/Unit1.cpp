@@ -1,26 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's construction, start-up and end.
+// The main window's construction, start-up and end, and the screen applied to its controls.
 #include "app/Unit1.h"
 
 #include "app/Colours.h"
-#include "app/TOptions.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
 
-#include <array>
-#include <string>
+#include <variant>
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-TBitmap* LoadPicture(TBitmap*& picture, const std::string& fileName) {
-    picture = new TBitmap;
-    picture->LoadFromFile(fileName);
-    return picture;
+// The control of a row of the window's description.
+TControl* ControlOf(const TForm1& form, Control control) {
+    const auto& row = Form1Description.Controls[static_cast<int>(control)];
+    return std::visit([&form](auto field) -> TControl* { return form.*field; }, row.Field);
 }
 
 } // namespace
@@ -31,58 +26,47 @@ TForm1::TForm1() : TForm(Form1Description) {
 }
 
 void TForm1::FormCreate(TObject*) {
-    for (int k = 0; k < 10; ++k) {
-        LoadPicture(PiecePictures[k], "o" + std::to_string(k) + ".bmp");
-        PiecePictures[k]->TransparentColor = clWhite;
-        PiecePictures[k]->Transparent = true;
-    }
-    LoadPicture(HighlightPicture, "szin.bmp");
-    LoadPicture(EmptyPicture, "semmi.bmp");
-    LoadPicture(HintPicture, "B.bmp");
-    TitlePicture = new TBitmap;
-    ReadyPicture = new TBitmap;
-    TitlePicture->LoadFromFile("glimmora.bmp");
-    ReadyPicture->LoadFromFile("kesz.bmp");
-    Board = new THra;
-    Swatch1 = new TOptions;
-    Swatch2 = new TOptions;
+    pictures.Load();
+    // The drawing surfaces are taken now, for the swatches on the two panels among them.
+    for (TImage* layer : Layers()) layer->Canvas();
+    swatches.emplace(*Image6->Canvas(), *Image9->Canvas(), pictures);
 
-    LayerCanvas = {Image1->Canvas(), Image2->Canvas(), Image3->Canvas(), Image4->Canvas()};
-    SettingsCanvas = Image6->Canvas();
-    PanelCanvas = Image9->Canvas();
-    LayerImages = {Image1, Image2, Image3, Image4};
-    StatusLine = Image5;
-
-    for (TImage* layer : LayerImages) layer->Hide();
-    for (TImage* layer : LayerImages) layer->SetEnabled(false);
-    Image5->Hide();
-    Image6->Hide();
-    Image6->SetEnabled(false);
+    ShowScreen(play.CurrentScreen());
 
     Image5->Canvas()->Font.Name = "Arial";
     Image5->Canvas()->Font.Color = StatusYellow;
     Image5->Canvas()->Font.Height = 28;
 
-    Image7->Canvas()->Draw(0, 0, *TitlePicture);
-    Image8->Canvas()->Draw(0, 0, *ReadyPicture);
+    Image7->Canvas()->Draw(0, 0, *pictures.Title);
+    Image8->Canvas()->Draw(0, 0, *pictures.Ready);
 
     SetLeft((Screen->Width() - Width()) / 2);
     SetTop((Screen->Height() - Height()) / 2);
 }
 
 void TForm1::FormDestroy(TObject*) {
-    for (TBitmap*& piece : PiecePictures) {
-        delete piece;
-        piece = nullptr;
-    }
-    for (TBitmap** picture :
-         {&TitlePicture, &ReadyPicture, &HighlightPicture, &HintPicture, &EmptyPicture}) {
-        delete *picture;
-        *picture = nullptr;
-    }
+    pictures.Free();
 }
 
 void TForm1::QuitClick(TObject*) {
-    Computer.Cancel();
+    play.Quit();
     Close();
+}
+
+// Every control takes the state the screen's table gives it, whatever it had.
+void TForm1::ShowScreen(const ScreenState& screen) {
+    const std::array<ControlState, ControlCount> states = ControlsOn(screen);
+    for (int k = 0; k < ControlCount; ++k) {
+        TControl* control = ControlOf(*this, static_cast<Control>(k));
+        control->SetVisible(states[k].Visible);
+        control->SetEnabled(states[k].Enabled);
+    }
+}
+
+std::string TForm1::NameBoxText(Player player) const {
+    return (player == Player::First ? Edit1 : Edit2)->Text();
+}
+
+void TForm1::SetNameBoxText(Player player, const std::string& text) {
+    (player == Player::First ? Edit1 : Edit2)->SetText(text);
 }

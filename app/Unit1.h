@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: its controls, built from its description (app/Form1Description.cpp, which
-// also says what each is for), and its event handlers.
+// The main window, the view of the game: its controls, built from its description
+// (app/Form1Description.cpp, which also says what each is for), bound to the controller, which
+// its handlers forward the commands to; it paints what the controller's game shows.
 #pragma once
 
+#include "app/Controller.h"
 #include "app/Mover.h"
-#include "game/MoveHistory.h"
+#include "app/Pictures.h"
+#include "app/TOptions.h"
 #include "vcl/BoardOverlay.h"
 #include "vcl/Button.h"
 #include "vcl/Dialog.h"
@@ -14,15 +17,13 @@
 #include "vcl/MenuItem.h"
 #include "vcl/RadioButton.h"
 #include "vcl/UserSettings.h"
-#include "vcl/Worker.h"
 
-#include <chrono>
-#include <cstdint>
+#include <array>
 #include <memory>
-#include <random>
+#include <optional>
 #include <vector>
 
-class TForm1 : public TForm {
+class TForm1 : public TForm, public GameView {
 public:
     TForm1();
 
@@ -104,68 +105,42 @@ public:
     // back. Without one the game is for two people only.
     void UseMover(std::unique_ptr<TMover> mover);
 
-    // The least time from a press to the computer's reply, so that the player sees what
-    // happened; tests set it to 0.
-    std::chrono::milliseconds ComputerPause{500};
-    // True while the computer thinks about its move.
-    bool ComputerThinking() const { return Computer.Busy(); }
+    // The controller the window shows and forwards its commands to.
+    Controller& Play() { return play; }
+    const Controller& Play() const { return play; }
+    // The pictures it draws with.
+    const TPictureSet& Pictures() const { return pictures; }
+
+    void ShowChanges(const Changes& changes) override;
+    void ShowScreen(const ScreenState& screen) override;
+    void PaintSidePanel() override;
+    void DrawSideSwatches() override;
+    void PaintSettingsPanel() override;
+    void DrawSettingsSwatch(Player player) override;
+    void ShowCommands(bool canUndo, bool canRedo) override;
+    std::string NameBoxText(Player player) const override;
+    void SetNameBoxText(Player player, const std::string& text) override;
 
 private:
-    // A press on a layer: a move, unless the computer thinks, for then it is not the
-    // person's turn.
+    // A press on a layer at (x, y) of its picture: the cell there, or none outside it.
     void LayerPressed(int layer, int x, int y);
-    // One press on the picture of a layer: the move, then the end of the game if any. True
-    // when it claimed a cell.
-    bool PressLayer(int layer, int x, int y);
-    // The press at the middle of a cell (16 x layer + position).
-    bool PressCell(int cell);
-    // The press at (x, y) of a layer, or at the middle of a cell; a claimed cell joins the
-    // history.
-    void MoveAt(int layer, int x, int y);
-    void MoveTo(int cell);
-    // What every command ends with: the menu's Undo and Redo follow the new state, and the
-    // computer thinks if it is its turn, or stops thinking if it is not.
-    void AfterCommand();
-
-    // The side panel as a new game paints it: the names and both players' pieces.
-    void PaintSidePanel();
-    // Both players' pieces on the side panel, over what it shows.
-    void DrawSideSwatches();
-    // The board takes keys: a person could press a layer, and no name box takes the arrows.
-    bool BoardPlayable() const;
+    // Draws a cell as the game's look of it says.
+    void PaintCell(int cell);
+    // A player's swatch at (x, y) of a panel, with the names of the game.
+    void DrawSwatch(Player player, int x, int y, TSwatchTarget target);
     // The outlines of the cells on the lines through the board's hot cell, while shown.
     std::vector<TCellOutline> TracedLines() const;
     // The view as the last run left it.
     void RestoreView();
-    // The position the history began at, on the game screen of a game that goes on.
-    void ResumeAtStart();
 
-    // The player the computer plays, 1 or 2; 0 when people play both.
-    int ComputerPlayer() const { return computer; }
-    // The name boxes and, in a game, the names after the players' choice changed.
-    void NameThePlayers();
+    // The four layer pictures, in the cube's order.
+    std::array<TImage*, 4> Layers() const { return {Image1, Image2, Image3, Image4}; }
 
-    // True when the computer is to move and a person could press a layer now.
-    bool ComputerIsDue() const;
-    // A person could press a layer now: on the game screen, the layers shown and taking
-    // presses, the settings closed, and the game not over.
-    bool PersonCouldPress() const;
-    // Starts the computer's search for the position on the board, unless it runs already.
-    void ThinkIfDue();
-    // The computer's move, as a press at the middle of the cell.
-    void ComputerMoved(int cell);
-
-    TMoveHistory History;
-    std::unique_ptr<TMover> Mover;
-    int computer = 0;
-    int strength = 0;
+    TPictureSet pictures;
+    // Made once the panels' surfaces are taken at start-up.
+    std::optional<TOptions> swatches;
+    Controller play{*this};
     TUserSettings Settings{"glimmora"};
-    // Searches for the computer's moves; made after the mover, so it ends before it.
-    TWorker Computer;
-    // The history's version the search is for.
-    unsigned thinkingFor = 0;
-    // Makes the weaker levels' choices differ from run to run.
-    std::uint64_t runSeed = std::random_device{}();
 };
 
 extern TForm1* Form1;

@@ -22,7 +22,6 @@ void CreateForm(benchmark::State& state) {
         times.Record(state, start);
         application.DestroyMainForm();
         Form1 = nullptr;
-        FreeBoardAndSwatches();
     }
     times.Report(state);
 }
@@ -40,7 +39,6 @@ void FormCreate(benchmark::State& state) {
         form->OnDestroy(form.get());
         form.reset();
         Form1 = nullptr;
-        FreeBoardAndSwatches();
     }
     times.Report(state);
 }

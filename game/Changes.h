@@ -17,7 +17,7 @@ struct Changes {
     // The cells whose look changed, in cell order: the view draws each as the game's look of
     // it says.
     std::vector<int> Cells;
-    // The status line's new message, when it changed.
+    // The status line's message, when one was written; the last of them.
     std::optional<Message> Status;
     // The player whose colour changed.
     std::optional<Player> Colour;

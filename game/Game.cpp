@@ -22,12 +22,10 @@ void Changes::Add(const Changes& later) {
 
 template <class Steps> Changes Game::Recorded(Steps steps) {
     const std::array<CellLook, CellCount> before = looks;
-    const std::optional<Message> statusBefore = status;
     Changes changes;
     steps(changes);
     for (int cell = 0; cell < CellCount; ++cell)
         if (looks[cell] != before[cell]) changes.Cells.push_back(cell);
-    if (status != statusBefore) changes.Status = status;
     return changes;
 }
 
@@ -35,8 +33,9 @@ bool Game::Undecided() const {
     return FirstCompleteLine(cells) < 0 && std::count(cells.begin(), cells.end(), 0) > 0;
 }
 
-void Game::Write(MessageId id, std::optional<Player> who) {
+void Game::Write(MessageId id, std::optional<Player> who, Changes& changes) {
     status = Message{id, who, who ? Name(*who) : std::string()};
+    changes.Status = status;
 }
 
 // Clearing a cell also gives the board back its presses.
@@ -84,11 +83,11 @@ void Game::ShowMove(int cell, Changes& changes) {
     const bool taken = cells[cell] == 1 || cells[cell] == -1;
     if (turn == 1 && taken) {
         looks[cell].DrawPiece(Colour(Player::First));
-        if (!finished) Write(MessageId::OnTheTurn, Player::Second);
+        if (!finished) Write(MessageId::OnTheTurn, Player::Second, changes);
     }
     if (turn == 0 && taken) {
         looks[cell].DrawPiece(Colour(Player::Second));
-        if (!finished) Write(MessageId::OnTheTurn, Player::First);
+        if (!finished) Write(MessageId::OnTheTurn, Player::First, changes);
     }
     if (!boardEnabled) changes.LayersOff = true;
 }
@@ -139,25 +138,25 @@ int Game::CheckResult(Changes& changes) {
 void Game::ShowResult(Changes& changes) {
     if (CheckResult(changes) == StateOf(Player::First)) {
         finished = true;
-        Write(MessageId::Winner, Player::First);
+        Write(MessageId::Winner, Player::First, changes);
     }
     if (CheckResult(changes) == StateOf(Player::Second)) {
         finished = true;
-        Write(MessageId::Winner, Player::Second);
+        Write(MessageId::Winner, Player::Second, changes);
     }
     if (CheckResult(changes) == DrawnResult) {
         finished = true;
-        Write(MessageId::Drawn, std::nullopt);
+        Write(MessageId::Drawn, std::nullopt, changes);
     }
 }
 
 Changes Game::NewGame(std::string first, std::string second) {
-    return Recorded([&](Changes&) {
+    return Recorded([&](Changes& changes) {
         turn = 0;
         ClearAll();
         finished = false;
         TakeNames(std::move(first), std::move(second));
-        Write(MessageId::OnTheTurn, Player::First);
+        Write(MessageId::OnTheTurn, Player::First, changes);
     });
 }
 
@@ -206,7 +205,7 @@ void Game::TakeName(Player player, std::string name) {
 }
 
 Changes Game::AnnounceTurn(Player player) {
-    return Recorded([&](Changes&) { Write(MessageId::OnTheTurn, player); });
+    return Recorded([&](Changes& changes) { Write(MessageId::OnTheTurn, player, changes); });
 }
 
 // The colours come first, so that the pieces are placed in them; the saved turn replaces
@@ -222,12 +221,12 @@ Changes Game::Load(const SavedGame& saved) {
 }
 
 Changes Game::Resume(const CellStates& position, int startTurn) {
-    return Recorded([&](Changes&) {
+    return Recorded([&](Changes& changes) {
         ClearAll();
         for (int cell = 0; cell < CellCount; ++cell) Place(cell, position[cell]);
         turn = startTurn;
         finished = false;
         hintsShown = false;
-        Write(MessageId::OnTheTurn, ToMove());
+        Write(MessageId::OnTheTurn, ToMove(), changes);
     });
 }

@@ -99,7 +99,8 @@ private:
     void MarkHints();
     int CheckResult(Changes& changes);
     void ShowResult(Changes& changes);
-    void Write(MessageId id, std::optional<Player> who);
+    // Writes a message into the status line.
+    void Write(MessageId id, std::optional<Player> who, Changes& changes);
 
     // Runs the steps and reports what they changed.
     template <class Steps> Changes Recorded(Steps steps);

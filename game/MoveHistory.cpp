@@ -27,17 +27,17 @@ void TMoveHistory::TakeBack(int count) {
 }
 
 // Each move advances the turn's parity, and the next move is player 1's when it is even.
-int TMoveHistory::PlayerToMove(int count) const {
-    return (startTurn + count) % 2 == 0 ? 1 : 2;
+Player TMoveHistory::PlayerToMove(int count) const {
+    return (startTurn + count) % 2 == 0 ? Player::First : Player::Second;
 }
 
-int TMoveHistory::UndoTarget(int computer) const {
+int TMoveHistory::UndoTarget(std::optional<Player> computer) const {
     for (int count = static_cast<int>(moves.size()) - 1; count >= 0; --count)
         if (PlayerToMove(count) != computer) return count;
     return -1;
 }
 
-int TMoveHistory::RedoCount(int computer) const {
+int TMoveHistory::RedoCount(std::optional<Player> computer) const {
     const int played = static_cast<int>(moves.size());
     const int available = static_cast<int>(undone.size());
     for (int count = 1; count < available; ++count)

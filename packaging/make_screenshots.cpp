@@ -10,9 +10,6 @@
 #include "app/EngineMover.h"
 #include "app/Unit1.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
 
@@ -88,7 +85,7 @@ int main(int argc, char** argv) {
     application.CreateForm(Form1);
     if (failed) return 1;
     Form1->UseMover(std::make_unique<TEngineMover>(TBitmap::SearchPath));
-    Form1->ComputerPause = std::chrono::milliseconds(0);
+    Form1->Play().ComputerPause = std::chrono::milliseconds(0);
     Form1->Show();
     if (!QTest::qWaitForWindowExposed(Form1->Widget())) return 1;
     // Keys need the active window, also on an X server without a manager.
@@ -116,15 +113,15 @@ int main(int argc, char** argv) {
     Form1->PlayersComputer2->Click();
     Click(Form1->Start);
     auto answered = [] {
-        return QTest::qWaitFor([] { return !Form1->ComputerThinking(); }, 10000);
+        return QTest::qWaitFor([] { return !Form1->Play().ComputerThinking(); }, 10000);
     };
     for (const auto& [layer, position] : {std::pair{1, 5}, {2, 10}, {1, 6}}) {
         Press(layer, position);
         ok = answered() && ok;
     }
     ok = Shoot(out, "computer.png") && ok;
-    while (GameState.Finished == 0 && ok) {
-        const CellStates cells = Board->States();
+    while (!Form1->Play().CurrentGame().Finished() && ok) {
+        const CellStates cells = Form1->Play().CurrentGame().Cells();
         const int cell = static_cast<int>(std::find(cells.begin(), cells.end(), 0) - cells.begin());
         Press(LayerOf(cell), PositionOf(cell));
         ok = answered() && ok;

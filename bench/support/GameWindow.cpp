@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameWindow.h"
 
-#include "app/TOptions.h"
 #include "cube/Cells.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Bitmap.h"
 
 #include <QApplication>
@@ -34,7 +31,6 @@ GameWindow::GameWindow() : application(argc, nullptr) {
 GameWindow::~GameWindow() {
     application.DestroyMainForm();
     Form1 = nullptr;
-    FreeBoardAndSwatches();
 }
 
 namespace {
@@ -68,16 +64,4 @@ void GameWindow::Play(int cell) const {
 
 void RepaintNow() {
     QApplication::sendPostedEvents();
-}
-
-void FreeBoardAndSwatches() {
-    delete Board;
-    delete Swatch1;
-    delete Swatch2;
-    Board = nullptr;
-    Swatch1 = Swatch2 = nullptr;
-    LayerCanvas = {};
-    LayerImages = {};
-    SettingsCanvas = PanelCanvas = nullptr;
-    StatusLine = nullptr;
 }

@@ -23,8 +23,7 @@ private:
     QString previous;
 };
 
-// The application with its main window, shown; its end frees the board and the swatches,
-// which the program itself keeps to the end of the process.
+// The application with its main window, shown.
 class GameWindow {
 public:
     GameWindow();
@@ -50,6 +49,3 @@ private:
 // Paints at once what the last handler left to repaint, as the event loop does before it
 // takes the next input event.
 void RepaintNow();
-
-// Frees what a run of FormCreate made and FormDestroy leaves: the board and the swatches.
-void FreeBoardAndSwatches();

@@ -4,9 +4,6 @@
 // goes on while it thinks, and what changes the position stops it without a late move.
 #include "GamePositions.h"
 #include "WindowFixture.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 
 #include <QTest>
 #include <algorithm>
@@ -18,7 +15,7 @@ class Computer : public WindowFixture {
 protected:
     // Waits, handling events, until the computer has no move to come.
     static bool Settled() {
-        return QTest::qWaitFor([] { return !Form1->ComputerThinking(); }, 5000);
+        return QTest::qWaitFor([] { return !Form1->Play().ComputerThinking(); }, 5000);
     }
 
     // The cancelled searches have returned, and whatever they might have posted has been
@@ -28,9 +25,9 @@ protected:
         QTest::qWait(20);
     }
 
-    static int StateOf(int cell) { return Board->States()[cell]; }
+    static int StateOf(int cell) { return TheGame().Cells()[cell]; }
     static int Pieces() {
-        const CellStates cells = Board->States();
+        const CellStates cells = TheGame().Cells();
         return static_cast<int>(64 - std::count(cells.begin(), cells.end(), 0));
     }
 
@@ -48,7 +45,7 @@ protected:
         mover->Hold();
         PressCentre(0);
         ASSERT_TRUE(mover->AwaitStarted(1));
-        ASSERT_TRUE(Form1->ComputerThinking());
+        ASSERT_TRUE(Form1->Play().ComputerThinking());
     }
 };
 
@@ -110,7 +107,7 @@ TEST_P(ComputerReply, IsAPressAtTheMiddleOfTheCell) {
     Prepare();
     Click(Form1->Start);
     for (int cell : reply.Before) PressCentre(cell);
-    EXPECT_EQ(Board->States(), asked.Cells);
+    EXPECT_EQ(TheGame().Cells(), asked.Cells);
     PressCentre(reply.Cell);
     std::vector<std::string> differences = Differences(TakeSnapshot(), computers);
     EXPECT_TRUE(differences.empty()) << testing::PrintToString(differences);
@@ -140,12 +137,12 @@ TEST_F(Computer, AsPlayerOneItOpensAndUndoGoesBackToThePersonsTurn) {
     Form1->GameUndo->Click();
     EXPECT_EQ(Pieces(), 1);
     EXPECT_EQ(StateOf(21), 1);
-    EXPECT_FALSE(Form1->ComputerThinking());
+    EXPECT_FALSE(Form1->Play().ComputerThinking());
     EXPECT_FALSE(Form1->GameUndo->Enabled());
     // Redo replays the person's move and the computer's reply, without a new search.
     Form1->GameRedo->Click();
     EXPECT_EQ(Pieces(), 3);
-    EXPECT_FALSE(Form1->ComputerThinking());
+    EXPECT_FALSE(Form1->Play().ComputerThinking());
     EXPECT_EQ(mover->Started(), 2);
 }
 
@@ -156,11 +153,11 @@ TEST_F(Computer, MovesOnlyWhereAPersonCouldPress) {
     Form1->PlayersComputer2->Click();
     SavePosition("1", 1);
     Click(Form1->Load);
-    EXPECT_FALSE(Form1->ComputerThinking());
+    EXPECT_FALSE(Form1->Play().ComputerThinking());
     Click(Form1->Start);
     SavePosition("1111222", 1);
     Click(Form1->Load);
-    EXPECT_FALSE(Form1->ComputerThinking());
+    EXPECT_FALSE(Form1->Play().ComputerThinking());
     SavePosition("1", 1);
     mover->Prefer({30});
     Click(Form1->Load);
@@ -170,7 +167,7 @@ TEST_F(Computer, MovesOnlyWhereAPersonCouldPress) {
 
     Form1->PlayersTwo->Click();
     PressCentre(5);
-    EXPECT_FALSE(Form1->ComputerThinking());
+    EXPECT_FALSE(Form1->Play().ComputerThinking());
     mover->Prefer({31});
     Form1->PlayersComputer2->Click();
     ASSERT_TRUE(Settled());
@@ -225,7 +222,7 @@ TEST_P(ComputerInterrupted, LeavesNoLateMove) {
     SavePosition("12", 0);
     ThinkingAfterTheFirstMove();
     GetParam().Command();
-    EXPECT_FALSE(Form1->ComputerThinking());
+    EXPECT_FALSE(Form1->Play().ComputerThinking());
     mover->Release();
     Drained(1);
     EXPECT_EQ(mover->Cancelled(), 1);
@@ -249,7 +246,7 @@ TEST_F(Computer, SaveLetsItFinish) {
     ThinkingAfterTheFirstMove();
     Click(Form1->Save);
     EXPECT_EQ(folder.Read("abc.txt"), "1" + std::string(63, '0'));
-    EXPECT_TRUE(Form1->ComputerThinking());
+    EXPECT_TRUE(Form1->Play().ComputerThinking());
     mover->Release();
     ASSERT_TRUE(Settled());
     EXPECT_EQ(StateOf(21), -1);
@@ -261,23 +258,23 @@ TEST_F(Computer, TheWindowGoesOnWhileItThinks) {
     mover->Prefer({21});
     ThinkingAfterTheFirstMove();
     QTest::qWait(30);
-    EXPECT_TRUE(Form1->ComputerThinking());
+    EXPECT_TRUE(Form1->Play().ComputerThinking());
     Click(Form1->Button5);
-    EXPECT_EQ(GameState.HintsShown, 1);
+    EXPECT_TRUE(TheGame().HintsShown());
     EXPECT_EQ(Screenshot().copy(Form1->Image1->Left(), Form1->Image1->Top(), 40, 40),
-              CellPicture(PiecePictures[GameState.Player1Color]));
+              CellPicture(Piece(TheGame().Colour(Player::First))));
     Form1->Menu()->Find("HelpHowToPlay")->Click();
     EXPECT_TRUE(Form1->HowToPlayDialog->Visible());
     Form1->HowToPlayDialog->Close();
     mover->Release();
     ASSERT_TRUE(Settled());
     EXPECT_EQ(StateOf(21), -1);
-    EXPECT_EQ(GameState.HintsShown, 0);
+    EXPECT_FALSE(TheGame().HintsShown());
 }
 
 // The move is shown no sooner than the pause after the press.
 TEST_F(Computer, ReplyComesAfterThePause) {
-    Form1->ComputerPause = std::chrono::milliseconds(300);
+    Form1->Play().ComputerPause = std::chrono::milliseconds(300);
     Form1->PlayersComputer2->Click();
     Click(Form1->Start);
     const auto pressed = std::chrono::steady_clock::now();
@@ -301,7 +298,7 @@ TEST_F(Computer, PlaysAtTheChosenStrength) {
     PressCentre(5);
     ASSERT_TRUE(mover->AwaitStarted(2));
     Form1->StrengthItems[1]->Click();
-    EXPECT_TRUE(Form1->ComputerThinking());
+    EXPECT_TRUE(Form1->Play().ComputerThinking());
     mover->Release();
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Pieces(), 4);
@@ -324,7 +321,7 @@ TEST_F(Computer, RedoWhileItThinksReplaysTheMoveTakenBack) {
     ASSERT_TRUE(mover->AwaitStarted(2));
     ASSERT_TRUE(Form1->GameRedo->Enabled());
     Form1->GameRedo->Click();
-    EXPECT_FALSE(Form1->ComputerThinking());
+    EXPECT_FALSE(Form1->Play().ComputerThinking());
     mover->Release();
     Drained(2);
     EXPECT_EQ(StateOf(21), -1);

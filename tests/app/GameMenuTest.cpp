@@ -3,9 +3,6 @@
 // clicked, on every screen, and runs what the button runs, from the menu and by its keys.
 #include "GamePositions.h"
 #include "WindowFixture.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/MainMenu.h"
 
 #include <QMenu>
@@ -68,13 +65,13 @@ protected:
         case Scene::SettingsAfterAWin:
             Click(Form1->Start);
             PressCentres(WinningGame());
-            ASSERT_EQ(GameState.Finished, 1);
+            ASSERT_EQ(TheGame().Finished(), 1);
             if (screen == Scene::SettingsAfterAWin) Click(Form1->Options);
             break;
         case Scene::AfterADraw:
             Click(Form1->Start);
             PressCentres(DrawnGame());
-            ASSERT_EQ(GameState.FilledCount, 64);
+            ASSERT_EQ(TheGame().FilledCount(), 64);
             break;
         case Scene::Settings:
             Click(Form1->Options);
@@ -116,16 +113,16 @@ TEST_F(GameMenu, ItemsRunTheirButtons) {
     EXPECT_FALSE(Form1->Start->Enabled());
     PressCentres({0, 1, 4, 5, 8});
     Item("GameHint")->Click();
-    EXPECT_EQ(GameState.HintsShown, 1);
-    EXPECT_EQ(CellImage(0, 12), CellPicture(HintPicture));
+    EXPECT_TRUE(TheGame().HintsShown());
+    EXPECT_EQ(CellImage(0, 12), CellPicture(Pictures().Hint.get()));
     Item("GameSave")->Click();
     EXPECT_EQ(folder.Read("abc.txt").substr(0, 16), "1200120010000000");
     PressCentre(9);
     Item("GameLoad")->Click();
-    EXPECT_EQ(Board->Cells[0][9]->GetState(), 0);
-    EXPECT_EQ(GameState.Turn, 1);
+    EXPECT_EQ(TheGame().Cells()[CellIndex(0, 9)], 0);
+    EXPECT_EQ(TheGame().Turn(), 1);
     PressCentres({2, 12});
-    ASSERT_EQ(GameState.Finished, 1);
+    ASSERT_EQ(TheGame().Finished(), 1);
     Item("GameSettings")->Click();
     EXPECT_TRUE(Form1->Image6->Visible());
     Click(Form1->Exit);
@@ -165,20 +162,20 @@ TEST_F(GameMenu, KeysChooseTheItems) {
     edit->setFocus();
     QTest::keyClicks(edit, "Hh");
     EXPECT_EQ(Form1->Edit1->Text(), "AnnHh");
-    EXPECT_EQ(GameState.HintsShown, 0);
+    EXPECT_FALSE(TheGame().HintsShown());
 
     ASSERT_TRUE(press("GameNew"));
     ASSERT_TRUE(Form1->Image1->Visible());
-    EXPECT_EQ(Player1Name, "AnnHh");
+    EXPECT_EQ(TheGame().Name(Player::First), "AnnHh");
     PressCentres({0, 16, 1, 17, 2});
     ASSERT_TRUE(press("GameHint"));
-    EXPECT_EQ(GameState.HintsShown, 1);
-    EXPECT_EQ(CellImage(0, 3), CellPicture(HintPicture));
+    EXPECT_TRUE(TheGame().HintsShown());
+    EXPECT_EQ(CellImage(0, 3), CellPicture(Pictures().Hint.get()));
     ASSERT_TRUE(press("GameSave"));
     EXPECT_EQ(folder.Read("options.txt"), "011");
     PressCentre(18);
     ASSERT_TRUE(press("GameLoad"));
-    EXPECT_EQ(Board->Cells[1][2]->GetState(), 0);
+    EXPECT_EQ(TheGame().Cells()[CellIndex(1, 2)], 0);
     // A desktop without a key for Quit closes the window through its own keys.
     if (press("GameQuit")) {
         EXPECT_FALSE(Form1->Window()->isVisible());

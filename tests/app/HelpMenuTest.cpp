@@ -4,7 +4,6 @@
 #include "WindowFixture.h"
 #include "app/CubePicture.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
 #include "vcl/QtBridge.h"
 
 #include <QApplication>
@@ -68,7 +67,7 @@ TEST_F(HelpMenu, HowToPlayShowsTheRulesAndThePicture) {
     EXPECT_FALSE(dialog.Visible());
     Click(Form1->Start);
     PressCentre(5);
-    EXPECT_EQ(GameState.Turn, 1);
+    EXPECT_EQ(TheGame().Turn(), 1);
     // Opened again, it is the same dialog.
     Item("HelpHowToPlay")->Click();
     EXPECT_EQ(Form1->HowToPlayDialog.get(), &dialog);
@@ -83,10 +82,10 @@ TEST_F(HelpMenu, WindowTakesNoPressesWhileADialogIsOpen) {
     Item("HelpHowToPlay")->Click();
     const QPoint cell = Form1->Image1->Widget()->mapTo(Form1->Window(), QPoint(20, 20));
     QTest::mouseClick(Form1->Window()->windowHandle(), Qt::LeftButton, {}, cell);
-    EXPECT_EQ(GameState.Turn, 0);
+    EXPECT_EQ(TheGame().Turn(), 0);
     Form1->HowToPlayDialog->Close();
     QTest::mouseClick(Form1->Window()->windowHandle(), Qt::LeftButton, {}, cell);
-    EXPECT_EQ(GameState.Turn, 1);
+    EXPECT_EQ(TheGame().Turn(), 1);
 }
 
 // About names the version, the licence and the folder the saved games go to.

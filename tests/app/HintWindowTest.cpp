@@ -4,9 +4,6 @@
 #include "GamePositions.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 
@@ -127,7 +124,7 @@ std::vector<Scenario> Scenarios() {
 class HelpMarks : public WindowFixture {
 protected:
     void PressCell(Cell cell) {
-        Press(LayerImages[cell.Layer], CellCentre(cell.Pos).X, CellCentre(cell.Pos).Y);
+        Press(LayerImage(cell.Layer), CellCentre(cell.Pos).X, CellCentre(cell.Pos).Y);
     }
 
     void Perform(const Step& step) {
@@ -183,19 +180,19 @@ protected:
             const bool marked = std::any_of(marks.begin(), marks.end(), [&](Cell m) {
                 return m.Layer == cell.Layer && m.Pos == cell.Pos;
             });
-            const int state = Board->Cells[cell.Layer][cell.Pos]->GetState();
+            const int state = TheGame().Cells()[CellIndex(cell.Layer, cell.Pos)];
             const QImage shown = CellImage(cell.Layer, cell.Pos);
             if (marked) {
                 EXPECT_EQ(state, 0);
-                EXPECT_EQ(shown, Drawn({HintPicture}));
+                EXPECT_EQ(shown, Drawn({Pictures().Hint.get()}));
             } else if (state == 0) {
-                EXPECT_EQ(shown, boardDrawn ? Drawn({EmptyPicture}) : Drawn({}));
+                EXPECT_EQ(shown, boardDrawn ? Drawn({Pictures().Empty.get()}) : Drawn({}));
             } else {
-                const TBitmap* piece =
-                    PiecePictures[state == 1 ? GameState.Player1Color : GameState.Player2Color];
-                EXPECT_TRUE(shown == Drawn({EmptyPicture, piece}) ||
-                            shown == Drawn({HintPicture, piece}) ||
-                            shown == Drawn({HighlightPicture, piece}));
+                const TBitmap* piece = Piece(state == 1 ? TheGame().Colour(Player::First)
+                                                        : TheGame().Colour(Player::Second));
+                EXPECT_TRUE(shown == Drawn({Pictures().Empty.get(), piece}) ||
+                            shown == Drawn({Pictures().Hint.get(), piece}) ||
+                            shown == Drawn({Pictures().Highlight.get(), piece}));
             }
         }
     }
@@ -257,7 +254,7 @@ TEST_P(RowExampleOnScreen, AskMarksTheFourthCell) {
     const LayerPoint at = CellOrigin(GetParam().Empty);
     EXPECT_EQ(Screenshot().copy(Form1->Image1->Left() + at.X, Form1->Image1->Top() + at.Y,
                                 CellPixels, CellPixels),
-              Drawn({HintPicture}));
+              Drawn({Pictures().Hint.get()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(FourPlacements, RowExampleOnScreen,

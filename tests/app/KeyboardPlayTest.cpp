@@ -4,8 +4,6 @@
 #include "ScreenStates.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Canvas.h"
 
 #include <QApplication>
@@ -56,13 +54,13 @@ protected:
 
     static void PressCell(int cell) {
         const LayerPoint centre = CellCentre(PositionOf(cell));
-        QTest::mouseClick(LayerImages[LayerOf(cell)]->Widget(), Qt::LeftButton, {},
+        QTest::mouseClick(LayerImage(LayerOf(cell))->Widget(), Qt::LeftButton, {},
                           QPoint(centre.X, centre.Y));
     }
 
     // The window's pixels inside a cell's square and outside it.
     static QRect CellOnScreen(int cell) {
-        const TImage* layer = LayerImages[LayerOf(cell)];
+        const TImage* layer = LayerImage(LayerOf(cell));
         const LayerPoint origin = CellOrigin(PositionOf(cell));
         return {layer->Left() + origin.X, layer->Top() + origin.Y, CellPixels, CellPixels};
     }
@@ -95,9 +93,9 @@ TEST_F(KeyboardPlay, WholeGameWithKeysAloneEndsAsTheSameGameWithTheMouse) {
     for (std::size_t i = 0; i < BodyDiagonalGame.size(); ++i) {
         CursorTo(BodyDiagonalGame[i]);
         Key(i % 2 == 0 ? Qt::Key_Space : Qt::Key_Return);
-        EXPECT_EQ(Board->States()[BodyDiagonalGame[i]], i % 2 == 0 ? 1 : -1) << i;
+        EXPECT_EQ(TheGame().Cells()[BodyDiagonalGame[i]], i % 2 == 0 ? 1 : -1) << i;
     }
-    EXPECT_EQ(GameState.Finished, 1);
+    EXPECT_TRUE(TheGame().Finished());
     ExpectControls(AfterAWin);
     EXPECT_FALSE(Form1->Overlay->CursorShown());
     const WindowSnapshot byKeys = TakeSnapshot();
@@ -202,9 +200,9 @@ TEST_F(KeyboardPlay, EnterMovesOnlyWhileTheCursorShows) {
     Key(Qt::Key_Right);
     Key(Qt::Key_Right);
     Key(Qt::Key_Return);
-    EXPECT_EQ(Board->States()[1], 1);
+    EXPECT_EQ(TheGame().Cells()[1], 1);
     PressCell(8);
-    ASSERT_EQ(Board->States()[8], -1);
+    ASSERT_EQ(TheGame().Cells()[8], -1);
     ASSERT_TRUE(Form1->Overlay->Focused());
     ASSERT_FALSE(Form1->Overlay->CursorShown());
     const WindowSnapshot before = TakeSnapshot();
@@ -274,7 +272,7 @@ TEST_F(KeyboardPlay, KeysMakeNoMoveWithoutAGame) {
 
     Click(Form1->Start);
     for (int cell : BodyDiagonalGame) PressCell(cell);
-    ASSERT_EQ(GameState.Finished, 1);
+    ASSERT_EQ(TheGame().Finished(), 1);
     expectInert("won");
 
     folder.Write("abc.txt", DrawnCube);
@@ -282,7 +280,7 @@ TEST_F(KeyboardPlay, KeysMakeNoMoveWithoutAGame) {
     Click(Form1->Start);
     Click(Form1->Load);
     PressCell(0);
-    ASSERT_EQ(GameState.Finished, 1);
+    ASSERT_EQ(TheGame().Finished(), 1);
     ASSERT_TRUE(Form1->Image1->Enabled());
     Click(Form1->Options);
     ExpectControls(Opened(AfterADraw));
@@ -293,7 +291,7 @@ TEST_F(KeyboardPlay, KeysMakeNoMoveWithoutAGame) {
 // come; a key pressed while it thinks makes no move, and the cursor still goes where told.
 TEST_F(KeyboardPlay, AgainstTheComputerTheCursorStaysWhereThePersonLeftIt) {
     const auto settled = [] {
-        return QTest::qWaitFor([] { return !Form1->ComputerThinking(); }, 5000);
+        return QTest::qWaitFor([] { return !Form1->Play().ComputerThinking(); }, 5000);
     };
     Form1->PlayersComputer2->Click();
     mover->Prefer({21, 22});
@@ -302,8 +300,8 @@ TEST_F(KeyboardPlay, AgainstTheComputerTheCursorStaysWhereThePersonLeftIt) {
     Key(Qt::Key_Right);
     Key(Qt::Key_Space);
     ASSERT_TRUE(settled());
-    EXPECT_EQ(Board->States()[1], 1);
-    EXPECT_EQ(Board->States()[21], -1);
+    EXPECT_EQ(TheGame().Cells()[1], 1);
+    EXPECT_EQ(TheGame().Cells()[21], -1);
     EXPECT_TRUE(Form1->Overlay->Focused());
     EXPECT_TRUE(Form1->Overlay->CursorShown());
     EXPECT_EQ(Form1->Overlay->Cursor(), 1);
@@ -317,9 +315,9 @@ TEST_F(KeyboardPlay, AgainstTheComputerTheCursorStaysWhereThePersonLeftIt) {
     EXPECT_EQ(Form1->Overlay->Cursor(), 6);
     mover->Release();
     ASSERT_TRUE(settled());
-    EXPECT_EQ(Board->States()[5], 1);
-    EXPECT_EQ(Board->States()[6], 0);
-    EXPECT_EQ(Board->States()[22], -1);
+    EXPECT_EQ(TheGame().Cells()[5], 1);
+    EXPECT_EQ(TheGame().Cells()[6], 0);
+    EXPECT_EQ(TheGame().Cells()[22], -1);
     EXPECT_EQ(Form1->Overlay->Cursor(), 6);
 }
 
@@ -336,20 +334,20 @@ TEST_F(KeyboardPlay, UndoAndRedoFromTheKeyboard) {
         CursorTo(cell);
         Key(Qt::Key_Space);
     }
-    ASSERT_EQ(GameState.Finished, 1);
+    ASSERT_EQ(TheGame().Finished(), 1);
     ASSERT_FALSE(Form1->Overlay->Focused());
     standard(QKeySequence::Undo);
-    ASSERT_EQ(GameState.Finished, 0);
-    EXPECT_EQ(Board->States()[63], 0);
+    ASSERT_EQ(TheGame().Finished(), 0);
+    EXPECT_EQ(TheGame().Cells()[63], 0);
     Key(Qt::Key_Left);
     EXPECT_TRUE(Form1->Overlay->Focused());
     EXPECT_EQ(Form1->Overlay->Cursor(), 63);
     Key(Qt::Key_Up);
     Key(Qt::Key_Space);
-    EXPECT_EQ(Board->States()[59], 1);
+    EXPECT_EQ(TheGame().Cells()[59], 1);
     standard(QKeySequence::Undo);
-    EXPECT_EQ(Board->States()[59], 0);
+    EXPECT_EQ(TheGame().Cells()[59], 0);
     standard(QKeySequence::Redo);
-    EXPECT_EQ(Board->States()[59], 1);
+    EXPECT_EQ(TheGame().Cells()[59], 1);
     EXPECT_TRUE(errors.empty());
 }

@@ -6,7 +6,6 @@
 #include "WindowFixture.h"
 #include "cube/Cells.h"
 #include "cube/Lines.h"
-#include "game/Globals.h"
 
 #include <QDialog>
 #include <QFile>
@@ -31,7 +30,7 @@ protected:
     static void PointAt(int cell) {
         QPoint at(5, Form1->ClientHeight() - 5);
         if (cell >= 0) {
-            const TImage* layer = LayerImages[LayerOf(cell)];
+            const TImage* layer = LayerImage(LayerOf(cell));
             const LayerPoint centre = CellCentre(PositionOf(cell));
             at = QPoint(layer->Left() + centre.X, layer->Top() + centre.Y);
         }
@@ -106,7 +105,7 @@ TEST_F(LinesThrough, CursorTracesAndTellsThePlayersApart) {
     // Player 1 takes 0 and 5, player 2 takes 1; player 2 is to move.
     for (int cell : {0, 1, 5}) {
         const LayerPoint centre = CellCentre(PositionOf(cell));
-        Press(LayerImages[LayerOf(cell)], centre.X, centre.Y);
+        Press(LayerImage(LayerOf(cell)), centre.X, centre.Y);
     }
     QTest::keyClick(Form1->Window()->windowHandle(), Qt::Key_Down);
     ASSERT_TRUE(Form1->Overlay->CursorShown());
@@ -138,7 +137,7 @@ TEST_F(LinesThrough, AfterAWinTheLinesAreTracedAllAlike) {
     Form1->ViewLines->Click();
     for (int cell : {0, 16, 1, 17, 2, 18, 3}) {
         const LayerPoint centre = CellCentre(PositionOf(cell));
-        Press(LayerImages[LayerOf(cell)], centre.X, centre.Y);
+        Press(LayerImage(LayerOf(cell)), centre.X, centre.Y);
     }
     ASSERT_FALSE(Form1->Image1->Enabled());
     PointAt(CellIndex(1, 1));

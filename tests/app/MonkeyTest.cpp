@@ -9,9 +9,6 @@
 #include "WindowFixture.h"
 #include "app/TOptions.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 #include "vcl/FileWriter.h"
@@ -43,7 +40,8 @@ struct SavedPosition {
 };
 
 SavedPosition PositionOnScreen() {
-    return {Board->States(), GameState.Player1Color, GameState.Player2Color, GameState.Turn};
+    return {TheGame().Cells(), TheGame().Colour(Player::First), TheGame().Colour(Player::Second),
+            TheGame().Turn()};
 }
 
 // A disk fault for one step of a save.
@@ -99,10 +97,6 @@ protected:
     // The program run once more in the same folder, after Quit.
     void StartAgain() {
         TearDown();
-        // Like the board, the swatches of a run are never freed by the program.
-        delete Swatch1;
-        delete Swatch2;
-        Swatch1 = Swatch2 = nullptr;
         CreateWindow();
         drawn = false;
         // The new run's pictures may take the addresses of the old ones.
@@ -129,7 +123,7 @@ protected:
         const int roll = Below(100);
         if (roll < 50) {
             // A press on a layer's square, whether the layer is there or not.
-            a.At = Inside(*LayerImages[Below(4)]);
+            a.At = Inside(*LayerImage(Below(4)));
             a.Button = AnyButton();
             a.Twice = Below(10) == 0;
         } else if (roll < 60) {
@@ -145,7 +139,7 @@ protected:
             a.Twice = Below(20) == 0;
         } else if (roll < 93) {
             a.Kind = ActionKind::Drag;
-            TImage* layer = LayerImages[Below(4)];
+            TImage* layer = LayerImage(Below(4));
             a.At = Inside(*layer);
             do {
                 a.SecondAt = QPoint(Below(Form1->ClientWidth()), Below(Form1->ClientHeight()));
@@ -308,16 +302,16 @@ protected:
         for (TControl* always : std::initializer_list<TControl*>{f.Save, f.Load, f.Button5})
             EXPECT_TRUE(Shown(always)) << always->Name;
         // The layers come and go together, and the title banner goes with the first game.
-        for (TImage* layer : LayerImages) {
+        for (TImage* layer : {f.Image1, f.Image2, f.Image3, f.Image4}) {
             EXPECT_EQ(layer->Visible(), f.Image1->Visible());
             EXPECT_EQ(layer->Enabled(), f.Image1->Enabled());
         }
         EXPECT_NE(f.Image7->Visible(), f.Image1->Visible()) << "title banner beside the layers";
         // A game in progress is not finished, and a finished game brings Start back.
         if (f.Image1->Visible() && !settings && !f.Start->Enabled()) {
-            EXPECT_EQ(GameState.Finished, 0) << "a game in progress is marked finished";
+            EXPECT_FALSE(TheGame().Finished()) << "a game in progress is marked finished";
         }
-        if (GameState.Finished == 1) {
+        if (TheGame().Finished()) {
             EXPECT_TRUE(f.Start->Enabled() || settings);
         }
     }
@@ -327,14 +321,14 @@ protected:
     // presses only once the game has a result.
     void ExpectReachablePosition(const WindowSnapshot& before, const Action& a,
                                  const TControl* target) {
-        const CellStates states = Board->States();
+        const CellStates states = TheGame().Cells();
         int balance = 0;
         for (int k = 0; k < CellCount; ++k) {
             EXPECT_TRUE(states[k] >= -1 && states[k] <= 1)
                 << "cell " << k << " holds " << states[k];
             balance += states[k];
         }
-        EXPECT_EQ(balance, GameState.Turn) << "the pieces do not add up to the turn";
+        EXPECT_EQ(balance, TheGame().Turn()) << "the pieces do not add up to the turn";
         const bool onLayer =
             (a.Kind == ActionKind::Press || a.Kind == ActionKind::Drag) && LayerShown(target) >= 0;
         int changed = 0;
@@ -354,13 +348,13 @@ protected:
         }
         // Only a win stops the layers (and a Load keeps them as the win left them).
         if (Form1->Image1->Visible() && !Form1->Image1->Enabled()) {
-            EXPECT_EQ(GameState.Finished, 1) << "the layers stopped without a result";
+            EXPECT_TRUE(TheGame().Finished()) << "the layers stopped without a result";
         }
-        const TGameState& g = GameState;
-        EXPECT_NE(g.Player1Color, g.Player2Color);
-        EXPECT_TRUE(g.Player1Color >= 0 && g.Player1Color <= 9 && g.Player2Color >= 0 &&
-                    g.Player2Color <= 9);
-        EXPECT_EQ(g.HelpOn, Form1->RadioButton2->Checked() ? 1 : 0);
+        const int colour1 = TheGame().Colour(Player::First),
+                  colour2 = TheGame().Colour(Player::Second);
+        EXPECT_NE(colour1, colour2);
+        EXPECT_TRUE(colour1 >= 0 && colour1 <= 9 && colour2 >= 0 && colour2 <= 9);
+        EXPECT_EQ(TheGame().HelpOn(), Form1->RadioButton2->Checked());
         EXPECT_NE(Form1->RadioButton1->Checked(), Form1->RadioButton2->Checked());
         EXPECT_LE(Form1->Edit1->Text().size(), 8u);
         EXPECT_LE(Form1->Edit2->Text().size(), 8u);
@@ -368,7 +362,7 @@ protected:
 
     static int LayerShown(const TControl* control) {
         for (int k = 0; k < LayerCount; ++k)
-            if (control == LayerImages[k]) return k;
+            if (control == LayerImage(k)) return k;
         return -1;
     }
 
@@ -378,7 +372,7 @@ protected:
     // owner's current one.
     void ExpectBoardShown() {
         drawn = drawn || Form1->Image1->Visible() || Form1->Image9->Visible();
-        const CellStates states = Board->States();
+        const CellStates states = TheGame().Cells();
         if (!drawn) {
             const QImage blank = TCanvas(CellPixels, CellPixels).Image();
             for (int k = 0; k < CellCount; ++k)
@@ -390,11 +384,12 @@ protected:
             const QImage shown = CellImage(::LayerOf(k), PositionOf(k));
             std::vector<const TBitmap*> pieces{PieceOf(states[k])};
             if (states[k] != 0)
-                pieces.insert(pieces.end(), PiecePictures.begin(), PiecePictures.end());
+                for (const auto& piece : Pictures().Pieces) pieces.push_back(piece.get());
             bool alike = false;
             for (const TBitmap* piece : pieces)
-                for (const TBitmap* beneath : {EmptyPicture, HintPicture, HighlightPicture})
-                    alike = alike || ((piece || beneath != HighlightPicture) &&
+                for (const TBitmap* beneath :
+                     {Pictures().Empty.get(), Pictures().Hint.get(), Pictures().Highlight.get()})
+                    alike = alike || ((piece || beneath != Pictures().Highlight.get()) &&
                                       shown == Picture(piece, beneath));
             EXPECT_TRUE(alike) << "cell " << k << " does not show its state " << states[k];
         }

@@ -5,8 +5,6 @@
 #include "DensityPictures.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Canvas.h"
 #include "vcl/QtBridge.h"
 
@@ -93,7 +91,7 @@ TEST_F(OnTheXServer, TitleScreenIsTwiceTheClientAreaAndShowsThe2xBanner) {
 TEST_F(OnTheXServer, GameScreenShowsThe2xPicturesAndSurfacesPixelForPixel) {
     Click(Form1->Start);
     for (auto [layer, position] : {std::pair{0, 5}, {1, 6}, {3, 15}})
-        Press(LayerImages[layer], CellCentre(position).X, CellCentre(position).Y);
+        Press(LayerImage(layer), CellCentre(position).X, CellCentre(position).Y);
     // Player 1 has (0, 5) and (3, 15), player 2 (1, 6).
     QImage layers[4];
     for (int layer = 0; layer < 4; ++layer) {
@@ -101,7 +99,7 @@ TEST_F(OnTheXServer, GameScreenShowsThe2xPicturesAndSurfacesPixelForPixel) {
         for (int position = 0; position < PositionCount; ++position) {
             const LayerPoint at = CellOrigin(position);
             const int cell = CellIndex(layer, position);
-            const int state = Board->States()[cell];
+            const int state = TheGame().Cells()[cell];
             QImage shown = PictureFile("semmi.bmp", 2);
             if (state != 0)
                 shown = PieceOver(shown, PictureFile(state == 1 ? "o0.bmp" : "o1.bmp", 2));
@@ -111,14 +109,14 @@ TEST_F(OnTheXServer, GameScreenShowsThe2xPicturesAndSurfacesPixelForPixel) {
         }
     }
     const QImage decoration = PictureFile("kesz.bmp", 2);
-    const QImage& status = StatusLine->Canvas()->DeviceImage();
+    const QImage& status = Form1->Image5->Canvas()->DeviceImage();
     const auto shows = [&](const QImage& grab) {
         for (int layer = 0; layer < 4; ++layer)
-            if (PartOf(grab, LayerImages[layer]) != layers[layer]) return false;
+            if (PartOf(grab, LayerImage(layer)) != layers[layer]) return false;
         const QImage ready = PartOf(grab, Form1->Image8);
         return ready == Keyed(decoration, ready.size()) &&
-               PartOf(grab, Form1->Image9) ==
-                   Keyed(PanelCanvas->DeviceImage(), PartOf(grab, Form1->Image9).size()) &&
+               PartOf(grab, Form1->Image9) == Keyed(Form1->Image9->Canvas()->DeviceImage(),
+                                                    PartOf(grab, Form1->Image9).size()) &&
                PartOf(grab, Form1->Image5).size() == status.size();
     };
     const QImage grab = GrabWhen(shows);

@@ -3,8 +3,6 @@
 // strength, the names the computer's box takes, and the choice remembered between runs in
 // the configuration folder.
 #include "WindowFixture.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
 #include "vcl/Canvas.h"
 
 #include <QDir>
@@ -48,7 +46,6 @@ protected:
 // chosen and there is no strength to choose.
 TEST_F(PlayersMenu, WithoutAMoverOnlyPeoplePlay) {
     TearDown();
-    GameState = TGameState{};
     application.emplace(argc, nullptr);
     application->CreateForm(Form1);
     EXPECT_TRUE(Form1->PlayersTwo->Checked());
@@ -103,9 +100,9 @@ TEST_F(PlayersMenu, TheComputersBoxReadsComputerUnlessANameWasTyped) {
         EXPECT_EQ(Form1->Edit2->Text(), step.Name2);
     }
     // On the title screen the names of a game are still to be taken.
-    EXPECT_EQ(Player1Name, "");
+    EXPECT_EQ(TheGame().Name(Player::First), "");
     Click(Form1->Start);
-    EXPECT_EQ(Player2Name, "Computer");
+    EXPECT_EQ(TheGame().Name(Player::Second), "Computer");
 }
 
 // Chosen in the middle of a game, the computer's name is the one the status line and the
@@ -116,20 +113,20 @@ TEST_F(PlayersMenu, ASwitchInAGameRenamesThePlayerOnTheStatusLine) {
     PressCentre(0);
     ASSERT_TRUE(StatusReads("Player 2 is on the turn."));
     Form1->PlayersComputer2->Click();
-    EXPECT_EQ(Player2Name, "Computer");
-    EXPECT_EQ(Player1Name, "Player 1");
+    EXPECT_EQ(TheGame().Name(Player::Second), "Computer");
+    EXPECT_EQ(TheGame().Name(Player::First), "Player 1");
     EXPECT_TRUE(StatusReads("Computer is on the turn."));
-    const QImage panel = PanelCanvas->Image().copy();
+    const QImage panel = Form1->Image9->Canvas()->Image().copy();
     Form1->PlayersTwo->Click();
     mover->Release();
-    EXPECT_EQ(Player2Name, "Player 2");
+    EXPECT_EQ(TheGame().Name(Player::Second), "Player 2");
     EXPECT_TRUE(StatusReads("Player 2 is on the turn."));
 
     // The side panel showed the names as a new game with them paints it.
     Restart();
     Form1->Edit2->SetText("Computer");
     Click(Form1->Start);
-    EXPECT_EQ(PanelCanvas->Image(), panel);
+    EXPECT_EQ(Form1->Image9->Canvas()->Image(), panel);
 }
 
 // The players' choice and the strength come back in the next run, from the configuration

@@ -4,8 +4,6 @@
 // little.
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -24,7 +22,7 @@ protected:
     }
     void PressCell(int cell) {
         const LayerPoint centre = CellCentre(PositionOf(cell));
-        Press(LayerImages[LayerOf(cell)], centre.X, centre.Y);
+        Press(LayerImage(LayerOf(cell)), centre.X, centre.Y);
     }
 };
 

@@ -4,9 +4,6 @@
 #include "SavedGameFiles.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 
 #include "storage/SavedGame.h"
 
@@ -42,8 +39,8 @@ protected:
         Press(Form1->Image1, 60, 60);
         Press(Form1->Image2, 100, 60);
         Press(Form1->Image3, 140, 60);
-        ASSERT_EQ(GameState.Player1Color, 2);
-        ASSERT_EQ(GameState.Player2Color, 3);
+        ASSERT_EQ(TheGame().Colour(Player::First), 2);
+        ASSERT_EQ(TheGame().Colour(Player::Second), 3);
         Lay(folder, "options.txt", GetParam().Options);
         Lay(folder, "abc.txt", GetParam().Cells);
     }
@@ -66,9 +63,9 @@ TEST_P(SavedGameReader, LoadsThePairCompletelyOrChangesNothing) {
         return;
     }
     EXPECT_EQ(errors, std::vector<std::string>{});
-    EXPECT_EQ(GameState.Player1Color, c.LoadedOptions[0] - '0');
-    EXPECT_EQ(GameState.Player2Color, c.LoadedOptions[1] - '0');
-    EXPECT_EQ(GameState.Turn, c.LoadedOptions[2] - '0');
+    EXPECT_EQ(TheGame().Colour(Player::First), c.LoadedOptions[0] - '0');
+    EXPECT_EQ(TheGame().Colour(Player::Second), c.LoadedOptions[1] - '0');
+    EXPECT_EQ(TheGame().Turn(), c.LoadedOptions[2] - '0');
     EXPECT_EQ(CellsUnlike(c.LoadedCells), std::vector<int>{});
 
     // Saving the loaded game writes its plain form back, stray states and turn included.
@@ -77,9 +74,9 @@ TEST_P(SavedGameReader, LoadsThePairCompletelyOrChangesNothing) {
     EXPECT_EQ(folder.Read("abc.txt"), c.LoadedCells);
 
     // The next press is the move of the player after the one the loaded turn names.
-    const int next = (GameState.Turn + 1) % 2 == 1 ? 1 : -1;
+    const int next = (TheGame().Turn() + 1) % 2 == 1 ? 1 : -1;
     Press(Form1->Image4, 150, 150);
-    EXPECT_EQ(Board->Cells[3][15]->GetState(), next);
+    EXPECT_EQ(TheGame().Cells()[CellIndex(3, 15)], next);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileContents, SavedGameReader, ::testing::ValuesIn(Cases),

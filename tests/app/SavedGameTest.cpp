@@ -3,9 +3,6 @@
 // Load does on each screen.
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 
@@ -15,7 +12,7 @@ class SavedGameTest : public WindowFixture {
 protected:
     // A press in the middle of a cell.
     void PressCell(int layer, int pos) {
-        Press(LayerImages[layer], CellCentre(pos).X, CellCentre(pos).Y);
+        Press(LayerImage(layer), CellCentre(pos).X, CellCentre(pos).Y);
     }
 
     // Player 1's Up on the settings screen, pressed a number of times; back to the title.
@@ -30,7 +27,7 @@ protected:
         const QImage shot = Screenshot();
         std::array<QImage, 4> layers;
         for (int k = 0; k < 4; ++k)
-            layers[k] = shot.copy(LayerImages[k]->Left(), LayerImages[k]->Top(), 160, 160);
+            layers[k] = shot.copy(LayerImage(k)->Left(), LayerImage(k)->Top(), 160, 160);
         return layers;
     }
 };
@@ -109,29 +106,29 @@ TEST_P(SavedGameComesBack, WithCellsPicturesColoursAndTurn) {
 
     for (std::size_t i = savedAfter; i < WinningMove; ++i)
         PressCell(Opening[i].layer, Opening[i].pos);
-    ASSERT_EQ(GameState.Finished, 1);
+    ASSERT_EQ(TheGame().Finished(), 1);
     StepPlayer1Colour(1);
     Click(Form1->Start);
     PressCell(3, 15);
-    ASSERT_EQ(GameState.Player1Color, 4);
+    ASSERT_EQ(TheGame().Colour(Player::First), 4);
 
     Click(Form1->Load);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(GameState.Player1Color, saved.Game.Player1Color);
-    EXPECT_EQ(GameState.Player2Color, saved.Game.Player2Color);
-    EXPECT_EQ(GameState.Turn, saved.Game.Turn);
-    EXPECT_EQ(Board->States(), saved.Cells);
+    EXPECT_EQ(TheGame().Colour(Player::First), saved.Game.Player1Color);
+    EXPECT_EQ(TheGame().Colour(Player::Second), saved.Game.Player2Color);
+    EXPECT_EQ(TheGame().Turn(), saved.Game.Turn);
+    EXPECT_EQ(TheGame().Cells(), saved.Cells);
     const std::array<QImage, 4> loadedOnScreen = LayersOnScreen();
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(LayerCanvas[k]->Image(), saved.Layers[k]);
+        EXPECT_EQ(LayerCanvas(k)->Image(), saved.Layers[k]);
         EXPECT_EQ(loadedOnScreen[k], savedOnScreen[k]);
     }
 
     // Turn names who moved last: 1 player 1, so player 2 is next.
     const int next = saved.Game.Turn == 1 ? -1 : 1;
     PressCell(2, 0);
-    EXPECT_EQ(Board->Cells[2][0]->GetState(), next);
+    EXPECT_EQ(TheGame().Cells()[CellIndex(2, 0)], next);
     EXPECT_EQ(CellImage(2, 0), CellPicture(PieceOf(next)));
 }
 
@@ -174,7 +171,7 @@ protected:
         case Screen::FinishedGame:
             Click(Form1->Start);
             for (const Move& move : Opening) PressCell(move.layer, move.pos);
-            ASSERT_EQ(GameState.Finished, 1);
+            ASSERT_EQ(TheGame().Finished(), 1);
             ASSERT_FALSE(Form1->Image1->Enabled());
             break;
         case Screen::Settings:
@@ -212,8 +209,7 @@ TEST_P(LoadOnScreen, ChangesOnlyWhatLoadChangesAndSaveWritesItBack) {
     expected.Cells = after.Cells;
     expected.Layers = after.Layers;
     // No white squares first: the new pieces go over whatever the side panel showed.
-    expected.Panel =
-        DrawnOver(DrawnOver(before.Panel, 110, 15, *PiecePictures[5]), 110, 65, *PiecePictures[2]);
+    expected.Panel = DrawnOver(DrawnOver(before.Panel, 110, 15, *Piece(5)), 110, 65, *Piece(2));
     // The settings panel's swatches stay; its label, frame and names are the swatch
     // painter's own business.
     for (int left : {150, 320})
@@ -253,18 +249,19 @@ TEST_F(SavedGameTest, LoadedOnTheTitleScreenOnlyTheColoursCarryOver) {
     folder.Write("abc.txt", LoadedCells());
     Click(Form1->Load);
     Click(Form1->Start);
-    EXPECT_EQ(Board->States(), CellStates{});
-    EXPECT_EQ(GameState.Turn, 0);
-    EXPECT_EQ(GameState.Player1Color, 5);
-    EXPECT_EQ(GameState.Player2Color, 2);
+    EXPECT_EQ(TheGame().Cells(), CellStates{});
+    EXPECT_EQ(TheGame().Turn(), 0);
+    EXPECT_EQ(TheGame().Colour(Player::First), 5);
+    EXPECT_EQ(TheGame().Colour(Player::Second), 2);
     for (auto [top, colour] : {std::pair{15, 5}, std::pair{65, 2}}) {
         // Start's outlined white square, the piece over it.
         TCanvas square(40, 40);
         square.Rectangle(0, 0, 40, 40);
-        square.Draw(0, 0, *PiecePictures[colour]);
-        EXPECT_EQ(PanelCanvas->Image().copy(110, top, 40, 40), square.Image()) << colour;
+        square.Draw(0, 0, *Piece(colour));
+        EXPECT_EQ(Form1->Image9->Canvas()->Image().copy(110, top, 40, 40), square.Image())
+            << colour;
     }
     PressCell(0, 0);
-    EXPECT_EQ(Board->Cells[0][0]->GetState(), 1);
-    EXPECT_EQ(CellImage(0, 0), CellPicture(PiecePictures[5]));
+    EXPECT_EQ(TheGame().Cells()[CellIndex(0, 0)], 1);
+    EXPECT_EQ(CellImage(0, 0), CellPicture(Piece(5)));
 }

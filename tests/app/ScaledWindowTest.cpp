@@ -8,9 +8,6 @@
 #include "WindowFixture.h"
 #include "app/CubePicture.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Canvas.h"
 #include "vcl/Dialog.h"
 #include "vcl/MenuItem.h"
@@ -103,7 +100,7 @@ int OutsideTheirSource(const QImage& shown, const QImage& source) {
 
 // How many cells are empty.
 int EmptyCells() {
-    const CellStates states = Board->States();
+    const CellStates states = TheGame().Cells();
     return int(std::count(states.begin(), states.end(), 0));
 }
 
@@ -119,13 +116,13 @@ protected:
 
     // A press at the middle of a device pixel of a layer, in that layer's coordinates.
     void PressDevicePixel(int layer, QPoint device) {
-        PressBetweenPixels(LayerImages[layer]->Widget(),
+        PressBetweenPixels(LayerImage(layer)->Widget(),
                            QPointF((device.x() + 0.5) / Ratio(), (device.y() + 0.5) / Ratio()));
     }
 
     // The device square of a cell on its layer's surface.
     QImage DeviceCell(int cell) const {
-        const TCanvas& canvas = *LayerCanvas[LayerOf(cell)];
+        const TCanvas& canvas = *LayerCanvas(LayerOf(cell));
         const LayerPoint origin = CellOrigin(PositionOf(cell));
         return canvas.DeviceImage().copy(
             DeviceArea(canvas, QRect(origin.X, origin.Y, CellPixels, CellPixels)));
@@ -134,11 +131,12 @@ protected:
     // What a cell shows in the pictures of a density: the cell beneath, lit where it is of
     // the winning line, and its piece.
     static QImage CellAt(int cell, int density, const std::vector<int>& winning = {}) {
-        const int state = Board->States()[cell];
+        const int state = TheGame().Cells()[cell];
         const bool won = std::find(winning.begin(), winning.end(), cell) != winning.end();
         const QImage beneath = PictureFile(won ? "szin.bmp" : "semmi.bmp", density);
         if (state == 0) return beneath;
-        const int colour = state == 1 ? GameState.Player1Color : GameState.Player2Color;
+        const int colour =
+            state == 1 ? TheGame().Colour(Player::First) : TheGame().Colour(Player::Second);
         return PieceOver(beneath, PictureFile("o" + std::to_string(colour) + ".bmp", density));
     }
 };
@@ -155,11 +153,11 @@ TEST_F(ScaledWindow, CellsHoldThePicturesOfTheScreensDensity) {
     // Player 1 takes the cube's diagonal from corner to corner; player 2 has three cells.
     for (auto [layer, position] :
          {std::pair{0, 0}, {0, 1}, {1, 5}, {1, 6}, {2, 10}, {3, 3}, {3, 15}})
-        Press(LayerImages[layer], CellCentre(position).X, CellCentre(position).Y);
-    ASSERT_EQ(GameState.Finished, 1);
+        Press(LayerImage(layer), CellCentre(position).X, CellCentre(position).Y);
+    ASSERT_EQ(TheGame().Finished(), 1);
     const std::vector<int> diagonal = {CellIndex(0, 0), CellIndex(1, 5), CellIndex(2, 10),
                                        CellIndex(3, 15)};
-    for (TCanvas* canvas : LayerCanvas) EXPECT_EQ(canvas->Ratio(), Ratio());
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(LayerCanvas(k)->Ratio(), Ratio());
     const int density = DensityFor(Ratio());
     for (int cell = 0; cell < CellCount; ++cell) {
         SCOPED_TRACE(cell);
@@ -208,7 +206,7 @@ TEST_F(ScaledWindow, TextStaysSmoothWithoutFringe) {
 // each boundary between cells, across and down; the piece then shows there.
 TEST_F(ScaledWindow, PressesLandInTheCellUnderThePointer) {
     Click(Form1->Start);
-    const TCanvas& layer = *LayerCanvas[0];
+    const TCanvas& layer = *LayerCanvas(0);
     // The first device pixel of each column and row of cells.
     std::array<int, SideLength + 1> starts{};
     for (int k = 0; k <= SideLength; ++k)
@@ -230,7 +228,7 @@ TEST_F(ScaledWindow, PressesLandInTheCellUnderThePointer) {
                 const int other = boundary - 1;
                 const int position = across ? PositionAt(other, line) : PositionAt(line, other);
                 const int cell = CellIndex(across ? 0 : 1, position);
-                EXPECT_NE(Board->States()[cell], 0);
+                EXPECT_NE(TheGame().Cells()[cell], 0);
                 EXPECT_EQ(EmptyCells(), before - 1);
                 // The same position of a layer nobody presses shows the empty cell.
                 EXPECT_NE(DeviceCell(cell), DeviceCell(CellIndex(2, position)));

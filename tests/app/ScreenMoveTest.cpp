@@ -5,7 +5,6 @@
 #include "DensityPictures.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/Globals.h"
 #include "vcl/Canvas.h"
 
 #include <QGuiApplication>
@@ -26,7 +25,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] {
             QApplication::processEvents();
             return Form1->Widget()->screen() == screen &&
-                   LayerCanvas[0]->Ratio() == screen->devicePixelRatio();
+                   LayerCanvas(0)->Ratio() == screen->devicePixelRatio();
         }));
     }
 
@@ -54,10 +53,10 @@ TEST_F(ScreenMove, SurfacesFollowTheWindowToADenserScreen) {
     MoveTo(screens[0]);
     Click(Form1->Start);
     for (auto [layer, position] : {std::pair{0, 0}, {1, 6}, {2, 9}})
-        Press(LayerImages[layer], CellCentre(position).X, CellCentre(position).Y);
+        Press(LayerImage(layer), CellCentre(position).X, CellCentre(position).Y);
     QApplication::processEvents();
     const std::vector<QImage> before = DeviceImages();
-    const QImage status = StatusLine->Canvas()->Image();
+    const QImage status = Form1->Image5->Canvas()->Image();
 
     MoveTo(screens[1]);
     for (const auto& control : Form1->Controls())
@@ -69,9 +68,9 @@ TEST_F(ScreenMove, SurfacesFollowTheWindowToADenserScreen) {
                       2 * QSize(picture->Width(), picture->Height()));
         }
     const QImage piece = PieceOver(PictureFile("semmi.bmp", 2), PictureFile("o0.bmp", 2));
-    EXPECT_EQ(LayerCanvas[0]->DeviceImage().copy(0, 0, 80, 80), piece);
-    EXPECT_EQ(LayerCanvas[0]->DeviceImage().copy(80, 80, 80, 80), PictureFile("semmi.bmp", 2));
-    EXPECT_EQ(StatusLine->Canvas()->Image(), status);
+    EXPECT_EQ(LayerCanvas(0)->DeviceImage().copy(0, 0, 80, 80), piece);
+    EXPECT_EQ(LayerCanvas(0)->DeviceImage().copy(80, 80, 80, 80), PictureFile("semmi.bmp", 2));
+    EXPECT_EQ(Form1->Image5->Canvas()->Image(), status);
 
     MoveTo(screens[0]);
     EXPECT_EQ(DeviceImages(), before);

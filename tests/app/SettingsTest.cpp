@@ -6,8 +6,6 @@
 #include "WindowFixture.h"
 #include "app/Colours.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 #include "vcl/QtBridge.h"
@@ -25,7 +23,7 @@ namespace {
 QImage SwatchPicture(int colour) {
     TCanvas swatch(40, 40);
     swatch.Rectangle(0, 0, 40, 40);
-    swatch.Draw(0, 0, *PiecePictures[colour]);
+    swatch.Draw(0, 0, *Piece(colour));
     return swatch.Image();
 }
 
@@ -51,14 +49,14 @@ protected:
     }
 
     void PressCell(int layer, int pos) {
-        Press(LayerImages[layer], CellCentre(pos).X, CellCentre(pos).Y);
+        Press(LayerImage(layer), CellCentre(pos).X, CellCentre(pos).Y);
     }
 
     void WinWithPillarZero() {
         Click(Form1->Start);
         for (auto [layer, pos] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}})
             PressCell(layer, pos);
-        ASSERT_EQ(GameState.Finished, 1);
+        ASSERT_EQ(TheGame().Finished(), 1);
     }
 
     // Enter as the keyboard gives it: to the control with the focus, else to the window.
@@ -68,8 +66,8 @@ protected:
     }
 
     static void ExpectSwatches(int colour1, int colour2) {
-        EXPECT_EQ(Square(SettingsCanvas, 150, 120), SwatchPicture(colour1)) << "player 1";
-        EXPECT_EQ(Square(SettingsCanvas, 320, 120), SwatchPicture(colour2)) << "player 2";
+        EXPECT_EQ(Square(Form1->Image6->Canvas(), 150, 120), SwatchPicture(colour1)) << "player 1";
+        EXPECT_EQ(Square(Form1->Image6->Canvas(), 320, 120), SwatchPicture(colour2)) << "player 2";
     }
 };
 
@@ -78,7 +76,7 @@ enum class Before { Nothing, AWin, ALoad };
 struct Origin {
     const char* Name;
     Before Done;
-    std::vector<ControlState> Screen;
+    std::vector<ShownControl> Screen;
 };
 
 void PrintTo(const Origin& origin, std::ostream* out) {
@@ -139,9 +137,9 @@ TEST_F(Settings, OpeningPaintsThePanelWithTheTypedNames) {
     Form1->Edit1->SetText("Anna");
     Form1->Edit2->SetText("Bori");
     Open();
-    EXPECT_EQ(Player1Name, "Anna");
-    EXPECT_EQ(Player2Name, "Bori");
-    const TCanvas* panel = SettingsCanvas;
+    EXPECT_EQ(TheGame().Name(Player::First), "Anna");
+    EXPECT_EQ(TheGame().Name(Player::Second), "Bori");
+    const TCanvas* panel = Form1->Image6->Canvas();
 
     const QRect title(0, 0, 533, 118);
     EXPECT_EQ(panel->Image().copy(title),
@@ -190,47 +188,49 @@ TEST_F(Settings, OpeningPaintsThePanelWithTheTypedNames) {
 
 namespace {
 
-struct ColourStep {
+struct ColourPress {
     const char* Button;
     int Before1, Before2;
     int After1, After2;
 };
 
-// Up and Down of each player from colours set as a loaded game may leave them.
-const ColourStep ColourSteps[] = {
-    {"Button1", 3, 7, 4, 7}, {"Button1", 0, 1, 2, 1}, {"Button1", 9, 5, 0, 5},
-    {"Button1", 9, 0, 1, 0}, {"Button1", 4, 4, 5, 4}, {"Button2", 5, 2, 4, 2},
-    {"Button2", 2, 1, 0, 1}, {"Button2", 0, 1, 9, 1}, {"Button2", 0, 9, 8, 9},
-    {"Button3", 7, 6, 7, 8}, {"Button3", 0, 9, 0, 1}, {"Button3", 2, 2, 2, 3},
-    {"Button4", 0, 1, 0, 9}, {"Button4", 9, 0, 9, 8}, {"Button4", 4, 4, 4, 3},
+// Up and Down of each player, from colours a loaded game left; the steps themselves are the
+// rules' own cases.
+const ColourPress ColourPresses[] = {
+    {"Button1", 3, 7, 4, 7},
+    {"Button2", 5, 2, 4, 2},
+    {"Button3", 7, 6, 7, 8},
+    {"Button4", 9, 0, 9, 8},
 };
 
-void PrintTo(const ColourStep& step, std::ostream* out) {
-    *out << step.Button << " from " << step.Before1 << " and " << step.Before2;
+void PrintTo(const ColourPress& press, std::ostream* out) {
+    *out << press.Button << " from " << press.Before1 << " and " << press.Before2;
 }
 
-class ColourButton : public Settings, public ::testing::WithParamInterface<ColourStep> {};
+class ColourButton : public Settings, public ::testing::WithParamInterface<ColourPress> {};
 
 } // namespace
 
 // Each button steps its own player's colour at once and redraws that player's swatch only.
 TEST_P(ColourButton, StepsItsPlayersColourAndRedrawsItsSwatch) {
-    const ColourStep& step = GetParam();
-    GameState.Player1Color = step.Before1;
-    GameState.Player2Color = step.Before2;
+    const ColourPress& press = GetParam();
+    folder.Write("options.txt",
+                 std::to_string(press.Before1) + std::to_string(press.Before2) + "0");
+    folder.Write("abc.txt", std::string(64, '0'));
+    Click(Form1->Load);
     Open();
-    ExpectSwatches(step.Before1, step.Before2);
-    Click(Form1->Find<TButton>(step.Button));
-    EXPECT_EQ(GameState.Player1Color, step.After1);
-    EXPECT_EQ(GameState.Player2Color, step.After2);
-    ExpectSwatches(step.After1, step.After2);
+    ExpectSwatches(press.Before1, press.Before2);
+    Click(Form1->Find<TButton>(press.Button));
+    EXPECT_EQ(TheGame().Colour(Player::First), press.After1);
+    EXPECT_EQ(TheGame().Colour(Player::Second), press.After2);
+    ExpectSwatches(press.After1, press.After2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ColourButton, ::testing::ValuesIn(ColourSteps),
+INSTANTIATE_TEST_SUITE_P(Examples, ColourButton, ::testing::ValuesIn(ColourPresses),
                          [](const auto& info) {
-                             const ColourStep& s = info.param;
-                             return std::string(s.Button) + "From" + std::to_string(s.Before1) +
-                                    "And" + std::to_string(s.Before2);
+                             const ColourPress& p = info.param;
+                             return std::string(p.Button) + "From" + std::to_string(p.Before1) +
+                                    "And" + std::to_string(p.Before2);
                          });
 
 // Nine presses of Up walk player 1 through the nine colours player 2 does not hold and back;
@@ -240,15 +240,15 @@ TEST_F(Settings, RepeatedStepsVisitEveryFreeColourOnce) {
     std::vector<int> seen;
     for (int k = 0; k < 9; ++k) {
         Click(Form1->Button1);
-        seen.push_back(GameState.Player1Color);
-        ExpectSwatches(GameState.Player1Color, 1);
+        seen.push_back(TheGame().Colour(Player::First));
+        ExpectSwatches(TheGame().Colour(Player::First), 1);
     }
     EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 0}));
     seen.clear();
     for (int k = 0; k < 9; ++k) {
         Click(Form1->Button4);
-        seen.push_back(GameState.Player2Color);
-        ExpectSwatches(0, GameState.Player2Color);
+        seen.push_back(TheGame().Colour(Player::Second));
+        ExpectSwatches(0, TheGame().Colour(Player::Second));
     }
     EXPECT_EQ(seen, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1}));
 }
@@ -258,16 +258,16 @@ TEST_F(Settings, TheNextGameUsesTheChosenColours) {
     Open();
     Click(Form1->Button1);
     Click(Form1->Button4);
-    ASSERT_EQ(GameState.Player1Color, 2);
-    ASSERT_EQ(GameState.Player2Color, 0);
+    ASSERT_EQ(TheGame().Colour(Player::First), 2);
+    ASSERT_EQ(TheGame().Colour(Player::Second), 0);
     Click(Form1->Exit);
     Click(Form1->Start);
     PressCell(0, 0);
     PressCell(2, 9);
-    EXPECT_EQ(CellImage(0, 0), CellPicture(PiecePictures[2]));
-    EXPECT_EQ(CellImage(2, 9), CellPicture(PiecePictures[0]));
-    EXPECT_EQ(Square(PanelCanvas, 110, 15), SwatchPicture(2));
-    EXPECT_EQ(Square(PanelCanvas, 110, 65), SwatchPicture(0));
+    EXPECT_EQ(CellImage(0, 0), CellPicture(Piece(2)));
+    EXPECT_EQ(CellImage(2, 9), CellPicture(Piece(0)));
+    EXPECT_EQ(Square(Form1->Image9->Canvas(), 110, 15), SwatchPicture(2));
+    EXPECT_EQ(Square(Form1->Image9->Canvas(), 110, 65), SwatchPicture(0));
 }
 
 // Opening shows the current choices: those made before, and those a load brought, even two
@@ -284,8 +284,8 @@ TEST_F(Settings, OpeningShowsTheCurrentChoices) {
     folder.Write("options.txt", "440");
     folder.Write("abc.txt", std::string(CellCount, '0'));
     Click(Form1->Load);
-    ASSERT_EQ(GameState.Player1Color, 4);
-    ASSERT_EQ(GameState.Player2Color, 4);
+    ASSERT_EQ(TheGame().Colour(Player::First), 4);
+    ASSERT_EQ(TheGame().Colour(Player::Second), 4);
     Open();
     ExpectSwatches(4, 4);
     Click(Form1->Button1);
@@ -341,8 +341,8 @@ TEST_F(Settings, RadioButtonsSwitchTheHelp) {
         }
         EXPECT_EQ(Form1->RadioButton1->Checked(), step.OffSelected);
         EXPECT_EQ(Form1->RadioButton2->Checked(), step.OnSelected);
-        EXPECT_EQ(GameState.HelpOn, step.HelpOn);
-        EXPECT_EQ(GameState.HintsShown, step.HintsShown);
+        EXPECT_EQ(TheGame().HelpOn(), step.HelpOn);
+        EXPECT_EQ(TheGame().HintsShown(), step.HintsShown);
     }
 }
 
@@ -376,7 +376,7 @@ TEST_P(EnterKey, PressesExitUnlessAnotherButtonHasTheFocus) {
     PressEnter();
     EXPECT_EQ(Form1->Exit->Visible(), !GetParam().ClosesTheScreen);
     EXPECT_EQ(Form1->Start->Enabled(), GetParam().ClosesTheScreen);
-    EXPECT_EQ(GameState.Player1Color, focus == "Button1" ? 2 : 0);
+    EXPECT_EQ(TheGame().Colour(Player::First), focus == "Button1" ? 2 : 0);
     EXPECT_EQ(folder.Read("options.txt").empty(), focus != "Save");
 }
 

@@ -2,9 +2,6 @@
 // Start-up: the title screen, the window itself, pictures and failures.
 #include "ScreenStates.h"
 #include "WindowFixture.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Bitmap.h"
 #include "vcl/QtBridge.h"
 
@@ -146,35 +143,38 @@ TEST_F(TitleScreenTest, ControlsUseTheirFontsAndColours) {
 
 // Start-up draws the title banner, leaves the layers blank, and sets the status font.
 TEST_F(TitleScreenTest, StartUpDrawsTheBannerAndPreparesTheSurfaces) {
-    EXPECT_EQ(Form1->Image7->Canvas()->Image(), TitlePicture->Image().copy(0, 0, 892, 251));
-    EXPECT_EQ(Form1->Image8->Canvas()->Image(), ReadyPicture->Image());
+    EXPECT_EQ(Form1->Image7->Canvas()->Image(), Pictures().Title->Image().copy(0, 0, 892, 251));
+    EXPECT_EQ(Form1->Image8->Canvas()->Image(), Pictures().Ready->Image());
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(LayerCanvas[k], LayerImages[k]->Canvas());
-        EXPECT_EQ(LayerCanvas[k]->Pixel(80, 80), clWhite);
+        EXPECT_TRUE(LayerCanvas(k)->Blank());
+        EXPECT_EQ(LayerCanvas(k)->Pixel(80, 80), clWhite);
     }
-    EXPECT_EQ(SettingsCanvas, Form1->Image6->Canvas());
-    EXPECT_EQ(PanelCanvas, Form1->Image9->Canvas());
-    EXPECT_EQ(StatusLine, Form1->Image5);
     const TFont& status = Form1->Image5->Canvas()->Font;
     EXPECT_EQ(status.Name, "Arial");
     EXPECT_EQ(status.Color, 319203);
     EXPECT_EQ(status.Height, 28);
-    ASSERT_NE(Board, nullptr);
-    EXPECT_EQ(GameState.Turn, 0);
-    EXPECT_EQ(GameState.BoardEnabled, 1);
-    EXPECT_TRUE(Player1Name.empty());
-    for (TBitmap* piece : PiecePictures) EXPECT_TRUE(piece->Transparent);
-    EXPECT_FALSE(HighlightPicture->Transparent);
+    // The board's own background is read and sized, though nothing draws it.
+    ASSERT_NE(Pictures().Background, nullptr);
+    EXPECT_EQ(Pictures().Background->Width(), 160);
+    EXPECT_EQ(Pictures().Background->Height(), 160);
+    EXPECT_EQ(TheGame().Turn(), 0);
+    EXPECT_TRUE(TheGame().BoardEnabled());
+    EXPECT_TRUE(TheGame().Name(Player::First).empty());
+    for (const auto& piece : Pictures().Pieces) EXPECT_TRUE(piece->Transparent);
+    EXPECT_FALSE(Pictures().Highlight->Transparent);
 }
 
-// Quit closes the window and ends the message loop; the pictures are freed.
+// Quit closes the window and ends the message loop; the window's end frees the pictures it
+// draws with, and the board's background stays with the window.
 TEST_F(TitleScreenTest, QuitClosesTheWindowAndFreesThePictures) {
     Click(Form1->Quit);
     EXPECT_FALSE(Form1->Widget()->isVisible());
+    // What destroying the window runs first.
+    Form1->OnDestroy(Form1);
+    EXPECT_EQ(Pictures().Empty, nullptr);
+    EXPECT_EQ(Piece(9), nullptr);
+    EXPECT_NE(Pictures().Background, nullptr);
     application->DestroyMainForm();
-    EXPECT_EQ(EmptyPicture, nullptr);
-    EXPECT_EQ(PiecePictures[9], nullptr);
-    EXPECT_NE(Board, nullptr);
 }
 
 namespace {
@@ -187,17 +187,13 @@ protected:
     // picture, and the program ends without showing the window.
     void CreateFailingOn(const std::string& name) {
         errors.clear();
-        GameState = TGameState{};
         application.emplace(argc, nullptr);
         application->OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
         application->CreateForm(Form1);
         EXPECT_EQ(errors, std::vector<std::string>{"Cannot open file \"" + name + "\"."});
         EXPECT_EQ(application->Run(), 1);
         EXPECT_EQ(application->MainForm(), nullptr);
-        EXPECT_EQ(PiecePictures[0], nullptr);
         application.reset();
-        delete Board;
-        Board = nullptr;
     }
 };
 

@@ -4,9 +4,6 @@
 // when it is reached by presses alone, in a window of its own.
 #include "GamePositions.h"
 #include "WindowFixture.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 
 #include <QTest>
 #include <algorithm>
@@ -166,9 +163,9 @@ TEST_F(UndoRedoKeys, TakeBackAndReplay) {
     Click(Form1->Start);
     PressCentres({0, 1});
     QTest::keySequence(Form1->Window(), QKeySequence::Undo);
-    EXPECT_EQ(Board->Cells[0][1]->GetState(), 0);
-    EXPECT_EQ(GameState.Turn, 1);
+    EXPECT_EQ(TheGame().Cells()[CellIndex(0, 1)], 0);
+    EXPECT_EQ(TheGame().Turn(), 1);
     QTest::keySequence(Form1->Window(), QKeySequence::Redo);
-    EXPECT_EQ(Board->Cells[0][1]->GetState(), -1);
-    EXPECT_EQ(GameState.Turn, 0);
+    EXPECT_EQ(TheGame().Cells()[CellIndex(0, 1)], -1);
+    EXPECT_EQ(TheGame().Turn(), 0);
 }

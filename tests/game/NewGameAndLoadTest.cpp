@@ -167,7 +167,6 @@ TEST(Names, MessageKeepsTheNameItWasWrittenWith) {
     EXPECT_EQ(game.Name(Player::Second), "Emma");
     const Changes changes = game.AnnounceTurn(Player::Second);
     EXPECT_EQ(changes.Status, (Message{MessageId::OnTheTurn, Player::Second, "Emma"}));
-    EXPECT_TRUE(game.AnnounceTurn(Player::Second).Status == std::nullopt);
 }
 
 // Changes that follow one another add up: every cell drawn by either, the later message.

@@ -129,7 +129,7 @@ TEST(WinAndDraw, FullCubeWithoutALineIsADraw) {
 }
 
 // After a draw the board still takes presses: each finds a taken cell, and the result test
-// answers the draw again; the announcement stands as it is.
+// answers the draw again, which is announced again.
 TEST(WinAndDraw, DrawIsAnsweredAgainOnEveryLaterPress) {
     Game game = GameOf(DrawnCube);
     game.Press(10);
@@ -137,8 +137,8 @@ TEST(WinAndDraw, DrawIsAnsweredAgainOnEveryLaterPress) {
     for (int cell : {0, 63, 10}) {
         const Changes changes = game.Press(cell);
         EXPECT_EQ(changes.Result, DrawnResult);
-        EXPECT_FALSE(changes.Status);
-        EXPECT_EQ(game.Status(), announced);
+        EXPECT_EQ(changes.Status, announced);
+        EXPECT_TRUE(changes.Cells.empty());
     }
 }
 

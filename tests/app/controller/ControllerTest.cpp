@@ -48,7 +48,7 @@ using State = ScreenState;
 TEST_F(ControllerTest, StartShowsTheGameScreen) {
     view.Boxes = {"Anna", "Bela"};
     play.Start();
-    EXPECT_EQ(Screen(), (State{Screen::Playing, false, true, false, false, true}));
+    EXPECT_EQ(Screen(), (State{ScreenId::Playing, false, true, false, false, true}));
     EXPECT_EQ(TheGame().Name(Player::Second), "Bela");
     EXPECT_EQ(view.Calls,
               (std::vector<std::string>{"ShowChanges", "ShowScreen", "PaintSidePanel"}));
@@ -79,7 +79,7 @@ TEST_F(ControllerTest, EndOfAGameShowsTheFinishedScreen) {
     play.Start();
     play.Load(Saved("xxx.oo.o"));
     play.Press(3);
-    EXPECT_EQ(Screen().Shown, Screen::Finished);
+    EXPECT_EQ(Screen().Shown, ScreenId::Finished);
     EXPECT_FALSE(Screen().SidePanel);
     EXPECT_FALSE(Screen().LayersEnabled);
     EXPECT_FALSE(play.PersonCouldPress());
@@ -87,7 +87,7 @@ TEST_F(ControllerTest, EndOfAGameShowsTheFinishedScreen) {
     play.Start();
     play.Load(Saved(DrawnCube));
     play.Press(0);
-    EXPECT_EQ(Screen().Shown, Screen::Finished);
+    EXPECT_EQ(Screen().Shown, ScreenId::Finished);
     EXPECT_TRUE(Screen().LayersEnabled);
     EXPECT_FALSE(play.PersonCouldPress());
 }
@@ -99,7 +99,7 @@ TEST_F(ControllerTest, PressUnderTheSettingsIsIgnored) {
     play.Load(Saved(DrawnCube));
     play.Press(0);
     play.OpenSettings();
-    EXPECT_EQ(Screen().Shown, Screen::SettingsOverFinished);
+    EXPECT_EQ(Screen().Shown, ScreenId::SettingsOverFinished);
     EXPECT_TRUE(LayersShown(Screen().Shown));
     view.Forget();
     const Game before = TheGame();
@@ -107,7 +107,7 @@ TEST_F(ControllerTest, PressUnderTheSettingsIsIgnored) {
     ASSERT_EQ(view.Shown.size(), 1u);
     EXPECT_TRUE(view.Shown[0].Cells.empty());
     EXPECT_EQ(view.Shown[0].Result, NoResult);
-    EXPECT_EQ(Screen().Shown, Screen::SettingsOverFinished);
+    EXPECT_EQ(Screen().Shown, ScreenId::SettingsOverFinished);
     EXPECT_EQ(TheGame().FilledCount(), before.FilledCount());
 }
 
@@ -118,10 +118,10 @@ TEST_F(ControllerTest, LeavingTheSettingsGoesBackWhereTheyWereOpened) {
     EXPECT_TRUE(ControlsOn(Screen())[static_cast<int>(Control::HelpOn)].Enabled);
     EXPECT_FALSE(ControlsOn(Screen())[static_cast<int>(Control::StatusLine)].Visible);
     play.OpenSettings();
-    EXPECT_EQ(Screen().Shown, Screen::SettingsOverTitle);
+    EXPECT_EQ(Screen().Shown, ScreenId::SettingsOverTitle);
     EXPECT_FALSE(Screen().NameBoxesShown);
     play.LeaveSettings();
-    EXPECT_EQ(Screen(), (State{Screen::Title, true, false, true, true, false}));
+    EXPECT_EQ(Screen(), (State{ScreenId::Title, true, false, true, true, false}));
     const auto controls = ControlsOn(Screen());
     EXPECT_TRUE(controls[static_cast<int>(Control::StatusLine)].Visible);
     EXPECT_TRUE(controls[static_cast<int>(Control::ReadyPicture)].Visible);
@@ -132,7 +132,7 @@ TEST_F(ControllerTest, LeavingTheSettingsGoesBackWhereTheyWereOpened) {
     play.Press(0);
     play.OpenSettings();
     play.LeaveSettings();
-    EXPECT_EQ(Screen(), (State{Screen::Finished, true, false, true, true, true}));
+    EXPECT_EQ(Screen(), (State{ScreenId::Finished, true, false, true, true, true}));
 }
 
 // The settings take the names as typed; opening paints the panel, a colour step its swatch.
@@ -155,7 +155,7 @@ TEST_F(ControllerTest, LoadShowsTheSidePanelOnAnyScreen) {
     view.Boxes = {"Emma", "Fay"};
     view.Forget();
     play.Load(Saved("xo", 1));
-    EXPECT_EQ(Screen(), (State{Screen::Title, true, true, false, true, false}));
+    EXPECT_EQ(Screen(), (State{ScreenId::Title, true, true, false, true, false}));
     EXPECT_EQ(view.Calls, (std::vector<std::string>{"ShowChanges", "ShowScreen",
                                                     "DrawSideSwatches with Player 1"}));
     EXPECT_EQ(TheGame().Name(Player::First), "Emma");
@@ -203,10 +203,10 @@ TEST_F(ControllerTest, UndoAndRedoReplayOnTheGameAndShowOnce) {
 TEST_F(ControllerTest, UndoAfterAWinGoesOnPlaying) {
     play.Start();
     Press({0, 16, 1, 17, 2, 18, 3});
-    ASSERT_EQ(Screen().Shown, Screen::Finished);
+    ASSERT_EQ(Screen().Shown, ScreenId::Finished);
     view.Forget();
     play.Undo();
-    EXPECT_EQ(Screen(), (State{Screen::Playing, false, true, false, false, true}));
+    EXPECT_EQ(Screen(), (State{ScreenId::Playing, false, true, false, false, true}));
     EXPECT_EQ(view.Calls[0], "PaintSidePanel");
     EXPECT_FALSE(TheGame().Finished());
     EXPECT_EQ(TheGame().Status(), (Message{MessageId::OnTheTurn, Player::First, "Player 1"}));
