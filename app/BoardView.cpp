@@ -37,7 +37,7 @@ void TForm1::ViewLinesClick(TObject*) {
 
 std::vector<TCellOutline> TForm1::TracedLines() const {
     const int hot = Overlay->HotCell();
-    if (!ViewLines->Checked() || hot < 0 || !Overlay->Visible()) return {};
+    if (!ViewLines->Checked() || hot < 0 || !LayersShown(play.CurrentScreen().Shown)) return {};
     const bool gameOn = play.BoardTakesKeys();
     const Game& game = play.CurrentGame();
     const int mover = StateOf(game.ToMove());
