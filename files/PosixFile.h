@@ -52,9 +52,13 @@ std::string SyncAndClose(TFileHandle& file);
 // The bytes of a regular file, read through any link but never from a pipe or a device:
 // those are opened without waiting, if at all, and left unread.
 struct TFileBytes {
+    // Absent: nothing is at the name (or a link there leads nowhere). Failed: something is,
+    // but could not be read: not a regular file, not to be opened (a permission the player
+    // lacks), or a read that failed.
     enum Outcome { Read, Absent, TooLarge, Failed } Result = Absent;
     std::string Bytes;
-    // Why it was absent (not there, not a regular file, could not be opened) or failed.
+    // Why it was absent or failed, as the system says it ("Permission denied", "Is a
+    // directory"), or NotARegularFile.
     std::string Reason;
 };
 

@@ -23,8 +23,9 @@ std::optional<SavedGame> ParseSavedGame(std::string_view options, std::string_vi
 constexpr std::size_t LargestSavedFile = 1024 * 1024;
 
 // Reads both files of a folder (by default the working directory, where Load reads them), as
-// one unit with the saves in it; nothing when either is missing or is not a regular file.
-// Raises EFOpenError naming a file larger than LargestSavedFile or one that cannot be read.
+// one unit with the saves in it; nothing when either is missing: no saved game is no error.
+// Raises EFOpenError naming the file and the reason for one that is there but cannot be read:
+// a permission the player lacks, not a regular file, larger than LargestSavedFile.
 std::optional<SavedGame> ReadSavedGame(const std::string& folder = ".");
 
 // The contents Save writes of a game.

@@ -2,6 +2,7 @@
 // Load in the window: what a pair of files loads onto the board, and that a pair it refuses
 // leaves the game exactly as it was, pixels included.
 #include "SavedGameFiles.h"
+#include "ThePlayer.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 // What only the window shows of the reader, whose every case the storage tests hold: a pair
 // that loads, stray states and an odd turn carried into play, and pairs refused after part of
-// them was read, missing, a pipe, too large.
+// them was read, missing, a pipe, too large, not the player's to read.
 const ReaderCase Cases[] = {
     {"PlainDigits", TextFile("451"), TextFile(SavedPosition), "451", SavedPosition, ""},
     {"StrayStatesThreeToNine", TextFile("451"), TextFile("3456789"), "451", Padded("3456789"), ""},
@@ -21,9 +22,14 @@ const ReaderCase Cases[] = {
     {"AccentedLetterAsCell", TextFile("451"), TextFile("12é" + SavedPosition), "", "",
      NotAnInteger("é")},
     {"NoCellsFile", TextFile("451"), MissingFile, "", "", ""},
-    {"CellsIsAPipe", TextFile("451"), PipeFile, "", "", ""},
+    {"CellsIsAPipe", TextFile("451"), PipeFile, "", "",
+     "Could not load \"abc.txt\": not a regular file."},
     {"CellsTooLarge", TextFile("451"), TooLargeFile, "", "",
      "Could not load \"abc.txt\": File too large."},
+    {"OptionsUnreadable", UnreadableFile, TextFile(SavedPosition), "", "",
+     "Could not load \"options.txt\": Permission denied."},
+    {"CellsUnreadable", TextFile("451"), UnreadableFile, "", "",
+     "Could not load \"abc.txt\": Permission denied."},
 };
 
 class SavedGameReader : public WindowFixture, public ::testing::WithParamInterface<ReaderCase> {
@@ -41,6 +47,7 @@ protected:
         Press(Form1->Image3, 140, 60);
         ASSERT_EQ(TheGame().Colour(Player::First), 2);
         ASSERT_EQ(TheGame().Colour(Player::Second), 3);
+        OpenToPlayer(folder);
         Lay(folder, "options.txt", GetParam().Options);
         Lay(folder, "abc.txt", GetParam().Cells);
     }
@@ -49,12 +56,16 @@ protected:
 } // namespace
 
 // Every pair of files either loads completely, the colours, the turn and each cell with its
-// picture, or changes nothing at all, pixels included, with the conversion error shown for
-// a character that is not a digit.
+// picture, or changes nothing at all, pixels included, with the error box naming what stopped
+// it: a character that is not a digit, a file that is there but that the player may not read
+// or that is no saved game. A pair that is not there is no error: Load says nothing.
 TEST_P(SavedGameReader, LoadsThePairCompletelyOrChangesNothing) {
     const ReaderCase& c = GetParam();
     const WindowSnapshot before = TakeSnapshot();
-    Click(Form1->Load);
+    {
+        const OpeningAsPlayer player;
+        Click(Form1->Load);
+    }
 
     if (c.LoadedOptions.empty()) {
         EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
