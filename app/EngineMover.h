@@ -14,7 +14,7 @@ public:
     explicit TEngineMover(std::vector<std::string> bookFolders);
 
     std::vector<std::string> Levels() const override;
-    int BestMove(const CellStates& cells, int player, int level, std::uint64_t seed,
+    int BestMove(const CellStates& cells, Player player, int level, std::uint64_t seed,
                  const std::atomic<bool>& cancelled) override;
 
 private:

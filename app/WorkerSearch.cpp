@@ -10,10 +10,9 @@ std::vector<std::string> WorkerSearch::Levels() const {
 void WorkerSearch::Start(const CellStates& cells, Player player, int level, std::uint64_t seed,
                          std::chrono::milliseconds pause, std::function<void(int cell)> arrives) {
     TMover* searcher = mover.get();
-    const int number = Number(player);
     worker.Run<int>(
-        [searcher, cells, number, level, seed](const TWorker::TCancelFlag& cancelled) {
-            return searcher->BestMove(cells, number, level, seed, cancelled);
+        [searcher, cells, player, level, seed](const TWorker::TCancelFlag& cancelled) {
+            return searcher->BestMove(cells, player, level, seed, cancelled);
         },
         std::move(arrives), pause);
 }

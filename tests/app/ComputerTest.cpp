@@ -99,7 +99,7 @@ TEST_P(ComputerReply, IsAPressAtTheMiddleOfTheCell) {
     ASSERT_TRUE(errors.empty());
     const WindowSnapshot computers = TakeSnapshot();
     const MoverControl::Request asked = mover->LastRequest();
-    EXPECT_EQ(asked.Player, 2);
+    EXPECT_EQ(asked.ToMove, Player::Second);
     EXPECT_EQ(asked.Level, 0);
 
     TearDown();
@@ -127,7 +127,7 @@ TEST_F(Computer, AsPlayerOneItOpensAndUndoGoesBackToThePersonsTurn) {
     Click(Form1->Start);
     ASSERT_TRUE(Settled());
     EXPECT_EQ(StateOf(21), 1);
-    EXPECT_EQ(mover->LastRequest().Player, 1);
+    EXPECT_EQ(mover->LastRequest().ToMove, Player::First);
     EXPECT_FALSE(Form1->GameUndo->Enabled());
     PressCentre(0);
     ASSERT_TRUE(Settled());
