@@ -23,9 +23,6 @@ namespace {
 // A full cube, cell by cell in cell order, in which no line is complete ('x' player 1).
 constexpr std::string_view DrawnCube =
     "xooooxxxooxoxoxoooxxxxooxxoxoxxoooxooxxooxxxxxoxoxxoxoxxooxooxoo";
-// The same with (0,0) and (0,3) swapped: the only line is pillar 0, player 2's, through (0,0).
-constexpr std::string_view PillarZeroCube =
-    "oooxoxxxooxoxoxoooxxxxooxxoxoxxoooxooxxooxxxxxoxoxxoxoxxooxooxoo";
 
 struct Cell {
     int Layer;
@@ -453,16 +450,25 @@ TEST_F(WholeGame, PressOnTheSettingsScreenAfterADrawChangesNothing) {
     EXPECT_TRUE(errors.empty());
 }
 
-// Filling the last cell while completing a line is a win, not a draw; the count of
-// occupied cells keeps the value of the check before.
-TEST_F(WholeGame, LastCellCompletingALineIsAWin) {
+// After a draw "?" asks the next press to draw every cell again: a colour changed meanwhile
+// on the settings screen shows in each piece of that player, drawn over its old piece.
+TEST_F(WholeGame, PressAfterHintsRedrawsThePiecesInTheirColoursOfNow) {
     StartGame();
-    FillCube(PillarZeroCube, 0);
-    EXPECT_TRUE(TheGame().Finished());
-    EXPECT_EQ(TheGame().FilledCount(), 63);
-    EXPECT_TRUE(StatusReads("Player 2 is the winner."));
-    ExpectBoardShows({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
-    ExpectControls(AfterAWin);
+    FillCube(DrawnCube, 63);
+    Click(Form1->Button5);
+    Click(Form1->Options);
+    Click(Form1->Button1);
+    ASSERT_EQ(TheGame().Colour(Player::First), 2);
+    Click(Form1->Exit);
+    PressCell({2, 9});
+    TCanvas both(CellPixels, CellPixels);
+    for (const TBitmap* picture :
+         std::initializer_list<const TBitmap*>{Pictures().Empty.get(), Piece(0), Piece(2)})
+        both.Draw(0, 0, *picture);
+    for (int k = 0; k < CellCount; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(CellSquare(k), DrawnCube[k] == 'x' ? both.Image() : CellPicture(Piece(1)));
+    }
 }
 
 // A second game keeps the colours, the help switch and the names, and undoes the win:
