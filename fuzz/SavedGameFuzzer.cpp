@@ -14,6 +14,7 @@
 #include "vcl/StrToInt.h"
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringDecoder>
 
