@@ -92,6 +92,18 @@ TEST_F(ControllerTest, EndOfAGameShowsTheFinishedScreen) {
     EXPECT_FALSE(play.PersonCouldPress());
 }
 
+// A game that ends on the third layer hides the side panel too.
+TEST_F(ControllerTest, EndOnTheThirdLayerHidesTheSidePanel) {
+    play.Start();
+    std::string cube(64, '.');
+    for (int cell : {32, 33, 34}) cube[cell] = 'x';
+    play.Load(Saved(cube));
+    ASSERT_TRUE(Screen().SidePanel);
+    play.Press(35);
+    EXPECT_EQ(Screen().Shown, ScreenId::Finished);
+    EXPECT_FALSE(Screen().SidePanel);
+}
+
 // Over a finished game the settings show the layers, which still take presses after a draw:
 // such a press changes nothing, and does not end the game again.
 TEST_F(ControllerTest, PressUnderTheSettingsIsIgnored) {
