@@ -19,7 +19,12 @@ Controller::Controller(GameView& view, std::uint64_t seed) : view(view), runSeed
 
 void Controller::Show(const Changes& changes) {
     view.ShowChanges(changes);
+    ShowScreen();
+}
+
+void Controller::ShowScreen() {
     view.ShowScreen(screen);
+    shownScreen = screen;
 }
 
 void Controller::Start() {
@@ -52,9 +57,16 @@ Changes Controller::MoveTo(int cell) {
     return changes;
 }
 
+// A press changes the controls only when it ends the game, and then, also when a press on a
+// full cube announces the draw again, the end of the game's changes are made again.
+void Controller::ShowPress(const Changes& changes) {
+    view.ShowChanges(changes);
+    if (changes.Result != NoResult || screen != shownScreen) ShowScreen();
+}
+
 void Controller::Press(std::optional<int> cell) {
     if (ComputerThinking()) return;
-    if (cell) Show(MoveTo(*cell));
+    if (cell) ShowPress(MoveTo(*cell));
     AfterCommand();
 }
 
@@ -63,7 +75,7 @@ void Controller::MoveArrives(Player player, int cell) {
     if (cell < 0 || cell >= CellCount || game.Cells()[cell] != 0)
         throw std::logic_error("The computer chose cell " + std::to_string(cell) +
                                ", which is not free.");
-    Show(MoveTo(cell));
+    ShowPress(MoveTo(cell));
     AfterCommand();
 }
 
@@ -73,7 +85,7 @@ void Controller::OpenSettings() {
                                                    : ScreenId::SettingsOverFinished;
     screen.SidePanel = false;
     screen.NameBoxesShown = screen.NameBoxesEnabled = false;
-    view.ShowScreen(screen);
+    ShowScreen();
     view.PaintSettingsPanel();
     AfterCommand();
 }
@@ -83,7 +95,7 @@ void Controller::LeaveSettings() {
         screen.Shown == ScreenId::SettingsOverTitle ? ScreenId::Title : ScreenId::Finished;
     screen.SettingsLeft = true;
     screen.NameBoxesShown = screen.NameBoxesEnabled = true;
-    view.ShowScreen(screen);
+    ShowScreen();
     AfterCommand();
 }
 
@@ -146,7 +158,7 @@ void Controller::Redo() {
     Changes changes;
     for (int count = history.RedoCount(ComputerPlayer()); count > 0; --count)
         changes.Add(MoveTo(history.NextRedo()));
-    Show(changes);
+    ShowPress(changes);
     AfterCommand();
 }
 

@@ -92,6 +92,9 @@ private:
     // What every command ends with: the view shows what changed and the screen, Undo and Redo
     // follow, and the computer thinks if it is its turn, or stops thinking if it is not.
     void Show(const Changes& changes);
+    void ShowScreen();
+    // What a press, or presses, changed.
+    void ShowPress(const Changes& changes);
     void AfterCommand();
     // The name boxes and, in a game, the names after the seats changed.
     void NameThePlayers();
@@ -104,6 +107,8 @@ private:
     GameView& view;
     Game game;
     ScreenState screen;
+    // The screen as the view was last told it.
+    ScreenState shownScreen;
     TMoveHistory history;
     std::array<Seat, 2> seats{Seat::Person, Seat::Person};
     int strength = 0;

@@ -7,6 +7,8 @@
 #include "cube/Cells.h"
 #include "vcl/Canvas.h"
 
+#include <algorithm>
+
 void TForm1::StartClick(TObject*) {
     play.Start();
 }
@@ -51,14 +53,21 @@ void TForm1::ShowChanges(const Changes& changes) {
     if (changes.Status) WriteStatus(*Image5, *changes.Status);
 }
 
-// What covers the square, then the pieces over it in the order drawn.
+// What covers the square, then the pieces over it in the order drawn; when the look only
+// adds pieces to what the cell shows, those pieces alone.
 void TForm1::PaintCell(int cell) {
     const CellLook& look = play.CurrentGame().Look(cell);
+    CellLook& shown = painted[cell];
+    const std::span<const std::int8_t> before = shown.Pieces(), after = look.Pieces();
+    const bool adds = look.Beneath() == shown.Beneath() && before.size() <= after.size() &&
+                      std::equal(before.begin(), before.end(), after.begin());
     TCanvas* canvas = Layers()[LayerOf(cell)]->Canvas();
     const LayerPoint origin = CellOrigin(PositionOf(cell));
-    if (const TBitmap* cover = pictures.Covering(look.Beneath()))
+    if (const TBitmap* cover = pictures.Covering(look.Beneath()); cover && !adds)
         canvas->Draw(origin.X, origin.Y, *cover);
-    for (int colour : look.Pieces()) canvas->Draw(origin.X, origin.Y, *pictures.Pieces[colour]);
+    for (std::size_t k = adds ? before.size() : 0; k < after.size(); ++k)
+        canvas->Draw(origin.X, origin.Y, *pictures.Pieces[after[k]]);
+    shown = look;
 }
 
 // Both names on the window's blue, a white square under each swatch.

@@ -137,6 +137,8 @@ private:
     std::array<TImage*, 4> Layers() const { return {Image1, Image2, Image3, Image4}; }
 
     TPictureSet pictures;
+    // What each cell's square shows, as painted last.
+    std::array<CellLook, CellCount> painted{};
     // Made once the panels' surfaces are taken at start-up.
     std::optional<TOptions> swatches;
     Controller play{*this};
