@@ -77,6 +77,9 @@ void Controller::MoveArrives(Player player, int cell) {
                                ", which is not free.");
     ShowPress(MoveTo(cell));
     AfterCommand();
+    // Told once the move is made: the computer goes on without what troubled it.
+    if (const std::string trouble = search->TakeTrouble(); !trouble.empty())
+        throw std::runtime_error(trouble);
 }
 
 void Controller::OpenSettings() {

@@ -29,4 +29,7 @@ public:
     virtual void Cancel() = 0;
     // True from Start until the cell has arrived, the search failed or it was cancelled.
     virtual bool Busy() const = 0;
+    // Trouble the searches met that the player has not been told yet (a damaged opening
+    // book), once; empty mostly.
+    virtual std::string TakeTrouble() = 0;
 };

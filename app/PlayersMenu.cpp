@@ -3,8 +3,11 @@
 // choice lasts between runs.
 #include "app/Unit1.h"
 #include "app/WorkerSearch.h"
+#include "engine/Level.h"
+#include "vcl/Translate.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -23,6 +26,24 @@ int ChoiceOf(std::optional<Player> computer) {
     return computer ? Number(*computer) : 0;
 }
 
+// The menu's caption of a level: the player's words for the engine's levels; a level of
+// another mover shows its own name. The settings keep the name, whatever the language.
+std::string StrengthCaption(const std::string& level) {
+    const std::optional<engine::Level> known = engine::LevelNamed(level);
+    if (!known) return level;
+    switch (*known) {
+    case engine::Level::Beginner:
+        return Translate("TForm1", "Beginner");
+    case engine::Level::Good:
+        return Translate("TForm1", "Good");
+    case engine::Level::Strong:
+        return Translate("TForm1", "Strong");
+    case engine::Level::Perfect:
+        return Translate("TForm1", "Perfect");
+    }
+    return level;
+}
+
 } // namespace
 
 void TForm1::UseMover(std::unique_ptr<TMover> mover) {
@@ -31,7 +52,8 @@ void TForm1::UseMover(std::unique_ptr<TMover> mover) {
     const std::string stored = Settings.ReadString(StrengthKey, "");
     int strength = 0;
     for (std::size_t level = 0; level < levels.size(); ++level) {
-        TMenuItem* item = PlayersMenu->Add("Strength" + std::to_string(level), levels[level], 2);
+        TMenuItem* item =
+            PlayersMenu->Add("Strength" + std::to_string(level), StrengthCaption(levels[level]), 2);
         item->OnClick = [this](TObject* sender) { StrengthClick(sender); };
         StrengthItems.push_back(item);
         if (levels[level] == stored) strength = static_cast<int>(level);
@@ -62,5 +84,5 @@ void TForm1::PlayersClick(TObject* Sender) {
 void TForm1::StrengthClick(TObject* Sender) {
     const auto found = std::find(StrengthItems.begin(), StrengthItems.end(), Sender);
     play.SetStrength(static_cast<int>(found - StrengthItems.begin()));
-    Settings.WriteString(StrengthKey, (*found)->Caption());
+    Settings.WriteString(StrengthKey, play.Levels().at(static_cast<std::size_t>(play.Strength())));
 }

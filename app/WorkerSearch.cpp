@@ -24,3 +24,7 @@ void WorkerSearch::Cancel() {
 bool WorkerSearch::Busy() const {
     return worker.Busy();
 }
+
+std::string WorkerSearch::TakeTrouble() {
+    return mover->TakeTrouble();
+}

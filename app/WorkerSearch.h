@@ -18,6 +18,7 @@ public:
                std::chrono::milliseconds pause, std::function<void(int cell)> arrives) override;
     void Cancel() override;
     bool Busy() const override;
+    std::string TakeTrouble() override;
 
 private:
     std::unique_ptr<TMover> mover;

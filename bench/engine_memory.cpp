@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's memory while playing: one engine plays games at every level, on both sides,
 // against a player that takes any empty cell; prints the process's peak resident memory.
+#include "ShippedBook.h"
 #include "engine/Engine.h"
 
 #include <sys/resource.h>
@@ -10,7 +11,7 @@
 using namespace engine;
 
 int main() {
-    Engine engine({GLIMMORA_BOOK_FOLDER});
+    Engine engine(ShippedBook());
     std::uint64_t random = 12345;
     int moves = 0;
     for (Level level : Levels)

@@ -9,6 +9,7 @@
 // N games per pairing (default 200), N threads (default one per core); --pair plays one
 // pairing alone, for example --pair strong,perfect. The Perfect level's move times are the
 // processor time of each move on its thread.
+#include "ShippedBook.h"
 #include "engine/Engine.h"
 
 #include <algorithm>
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
     std::vector<std::thread> workers;
     for (unsigned j = 0; j < jobs; ++j)
         workers.emplace_back([&, j] {
-            Engine engine({GLIMMORA_BOOK_FOLDER});
+            Engine engine(ShippedBook());
             for (std::size_t i; (i = next++) < all.size();) Play(all[i], engine, times[j]);
         });
     for (std::thread& worker : workers) worker.join();

@@ -5,6 +5,7 @@
 #include "engine/Threes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -100,15 +101,19 @@ Safety SafeMoves(const Position& position, const Threes& lines, const Skill& ski
 
 } // namespace
 
-Engine::Engine(std::vector<std::string> bookFolders) : bookFolders(std::move(bookFolders)) {}
+Engine::Engine(BookSource source) : bookSource(std::move(source)) {}
 
 Engine::~Engine() = default;
 
 const Book& Engine::OpeningBook() {
     if (!bookRead) {
         bookRead = true;
-        for (const std::string& folder : bookFolders)
-            if ((book = Book::Read(folder + "/" + BookFileName))) break;
+        const BookFile file = bookSource ? bookSource() : BookFile{};
+        std::string damage;
+        if (!file.Path.empty() && !file.Bytes)
+            bookFault = BookFault{file.Path, false, file.Reason};
+        else if (file.Bytes && !(book = Book::Parse(*file.Bytes, damage)))
+            bookFault = BookFault{file.Path, true, damage};
     }
     static const Book none;
     return book ? *book : none;
@@ -118,6 +123,11 @@ bool Engine::HasBook() {
     const std::lock_guard lock(searching);
     OpeningBook();
     return book.has_value();
+}
+
+std::optional<BookFault> Engine::TakeBookFault() {
+    const std::lock_guard lock(searching);
+    return std::exchange(bookFault, std::nullopt);
 }
 
 std::optional<Choice> Engine::Settled(const Position& position, const Threes& lines,

@@ -12,6 +12,7 @@
 #include "engine/Stop.h"
 #include "engine/Threes.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,11 +31,31 @@ struct Choice {
     bool Stopped = false;
 };
 
+// The opening book's file as whoever may read files found it: the engine reads none itself.
+struct BookFile {
+    // Where it lies; empty when there is none.
+    std::string Path;
+    // Its bytes; none when it could not be read, and Reason says why ("not a regular file").
+    std::optional<std::string> Bytes;
+    std::string Reason;
+};
+
+// Finds and reads the book's file, when the engine first needs its book.
+using BookSource = std::function<BookFile()>;
+
+// Why a book file that was found is not used: it could not be read, or its bytes are no
+// whole book (Damaged); Reason says why.
+struct BookFault {
+    std::string Path;
+    bool Damaged = false;
+    std::string Reason;
+};
+
 class Engine {
 public:
-    // An engine that reads the opening book, the first time it needs it, from the
-    // first of these folders that holds a valid one.
-    explicit Engine(std::vector<std::string> bookFolders);
+    // An engine whose opening book comes from the source, the first time it needs it; without
+    // a source, or when the source finds none, it plays without a book.
+    explicit Engine(BookSource source = {});
     ~Engine();
 
     // The move for the player to move, who has not lost yet. The same position,
@@ -47,6 +68,11 @@ public:
 
     // Whether the opening book was found (reading it if it was not read yet).
     bool HasBook();
+
+    // Why the book file found is not used, once: the first call after the engine looked for
+    // its book (as a move that needs it does) and found a file it could not use. Otherwise
+    // none.
+    std::optional<BookFault> TakeBookFault();
 
 private:
     const Book& OpeningBook();
@@ -62,9 +88,10 @@ private:
                   std::uint64_t seed, const Stop& stop);
 
     std::mutex searching;
-    std::vector<std::string> bookFolders;
+    BookSource bookSource;
     std::optional<Book> book;
     bool bookRead = false;
+    std::optional<BookFault> bookFault;
     // Made on first use, like the book, so that an engine that has not played yet
     // costs next to nothing.
     std::unique_ptr<ThreatSearch> bookThreats;

@@ -126,13 +126,22 @@ bool NothingAt(const std::string& path) {
 }
 
 TFileBytes ReadRegularFile(int folder, const std::string& path, std::size_t limit) {
-    // Looked at before it is opened, so that a pipe or a device is not even opened; what is
-    // then opened is looked at again, in case it changed in between.
-    struct stat status {};
-    if (::fstatat(folder, path.c_str(), &status, 0) != 0) return NotOpened(errno);
-    if (!S_ISREG(status.st_mode)) return {TFileBytes::Failed, {}, NotRegularReason(status)};
+    // Opened first, without waiting (a pipe no one writes, or a device, opens at once), and
+    // only then looked at: a name cannot turn into a pipe between a look and an open.
     const TFileHandle file(
         ::openat(folder, path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.IsOpen()) return NotOpened(errno);
+    // A socket, or a device without its hardware, cannot be opened at all.
+    if (!file.IsOpen())
+        return errno == ENXIO ? TFileBytes{TFileBytes::Failed, {}, NotARegularFile}
+                              : NotOpened(errno);
     return ReadOpenFile(file, limit);
+}
+
+TFoundFile ReadFirstPresent(const std::vector<std::string>& paths, std::size_t limit) {
+    for (const std::string& path : paths) {
+        TFileBytes file = ReadRegularFile(AT_FDCWD, path, limit);
+        // Looked at only after a failed open: what is not there is passed over.
+        if (file.Result != TFileBytes::Absent || !NothingAt(path)) return {path, std::move(file)};
+    }
+    return {{}, {TFileBytes::Absent, {}, ErrorText(ENOENT)}};
 }

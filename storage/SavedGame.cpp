@@ -73,5 +73,5 @@ void SaveGame(const Game& game) {
     // The cells go first: options.txt is replaced last, so it never stands beside cells
     // from another save.
     const TFileContent files[] = {{CellsFile, CellsText(game)}, {OptionsFile, OptionsText(game)}};
-    WriteFilesTogether(files, LargestSavedFile);
+    WriteFilesTogether(".", files, LargestSavedFile);
 }

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTranslator>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -149,4 +152,65 @@ TEST_F(PlayersMenu, TheChoiceSurvivesARestart) {
     Restart();
     EXPECT_EQ(Checked(), (std::vector<std::string>{"PlayersTwo", "Weak"}));
     EXPECT_EQ(Form1->Edit1->Text(), "Player 1");
+}
+
+namespace {
+
+// The Players menu with the engine's own levels.
+class EngineStrengths : public PlayersMenu {
+protected:
+    void SetUp() override {
+        realEngine = true;
+        PlayersMenu::SetUp();
+    }
+
+    static std::vector<std::string> Captions() {
+        std::vector<std::string> captions;
+        for (TMenuItem* item : Form1->StrengthItems) captions.push_back(item->Caption());
+        return captions;
+    }
+
+    // What the settings file holds.
+    static std::string Stored() {
+        std::ifstream file(
+            QFile::encodeName(qEnvironmentVariable("XDG_CONFIG_HOME") + "/glimmora/glimmora.conf")
+                .toStdString());
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+};
+
+// A language whose words for the window's texts are its English ones in capitals.
+class Capitals : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return std::string_view(context) == "TForm1" ? QString(source).toUpper() : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// The engine's levels read as the other items do, capitalised; the settings keep the
+// engine's name of the level, and the next run checks it again.
+TEST_F(EngineStrengths, ReadCapitalisedAndAreStoredByTheEnginesName) {
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Beginner", "Good", "Strong", "Perfect"}));
+    Form1->StrengthItems[3]->Click();
+    EXPECT_EQ(Stored(), "[General]\nStrength=perfect\n");
+    Restart();
+    EXPECT_EQ(Checked(), (std::vector<std::string>{"PlayersTwo", "Perfect"}));
+}
+
+// The captions are the player's language's words, through Qt's translation; the settings
+// keep the level's name whatever the language, and a run in another language finds it.
+TEST_F(EngineStrengths, AreTranslatedButNeverStoredTranslated) {
+    TearDown();
+    Capitals capitals;
+    QCoreApplication::installTranslator(&capitals);
+    CreateWindow();
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"BEGINNER", "GOOD", "STRONG", "PERFECT"}));
+    Form1->StrengthItems[2]->Click();
+    EXPECT_EQ(Stored(), "[General]\nStrength=strong\n");
+    QCoreApplication::removeTranslator(&capitals);
+    Restart();
+    EXPECT_EQ(Checked(), (std::vector<std::string>{"PlayersTwo", "Strong"}));
 }

@@ -23,8 +23,9 @@ void WindowFixture::CreateWindow() {
     application->OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
     application->CreateForm(Form1);
     if (realEngine)
+        // The book is looked for where the program looks: the working folder first.
         Form1->UseMover(std::make_unique<TEngineMover>(
-            std::vector<std::string>{PicturesFolder().toStdString()}));
+            std::vector<std::string>{".", PicturesFolder().toStdString()}));
     else
         Form1->UseMover(std::make_unique<StandInMover>(mover));
     Form1->Play().ComputerPause = std::chrono::milliseconds(0);

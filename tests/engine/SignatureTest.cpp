@@ -5,6 +5,7 @@
 // meant to leave the engine's play as it was must leave them as they are, and a change of play
 // changes them (then they are recorded again, on purpose, with the change).
 #include "RandomGames.h"
+#include "ShippedBook.h"
 #include "engine/Engine.h"
 #include "engine/ProofSearch.h"
 #include "engine/ThreatSearch.h"
@@ -47,7 +48,7 @@ void AddChoice(Signature& signature, const Choice& choice) {
 // The level's choices in the positions, with two seeds each, and in four games of the level
 // against itself from the empty cube.
 std::string LevelSignature(Level level, const std::vector<Position>& positions) {
-    Engine engine({GLIMMORA_BOOK_FOLDER});
+    Engine engine(ShippedBook());
     Signature signature;
     for (const Position& position : positions)
         for (std::uint64_t seed : {1u, 7u})

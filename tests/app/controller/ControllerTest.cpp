@@ -281,6 +281,24 @@ TEST_F(ControllerTest, ComputerChoosingATakenCellIsAnError) {
     }
 }
 
+// Trouble the search met is told after the computer's move is made, once; the game goes on.
+TEST_F(ControllerTest, SearchTroubleIsToldAfterTheMove) {
+    PlayTheComputer(Player::First);
+    play.Start();
+    search->Trouble = "The opening book is damaged.";
+    try {
+        search->Answer(5);
+        FAIL() << "nothing told";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "The opening book is damaged.");
+    }
+    EXPECT_EQ(TheGame().Cells()[5], 1);
+    play.Press(6);
+    ASSERT_TRUE(play.ComputerThinking());
+    search->Answer(7);
+    EXPECT_EQ(TheGame().Cells()[7], 1);
+}
+
 // Undo against the computer goes back to the person's last turn; the computer's search for
 // the position given up is cancelled.
 TEST_F(ControllerTest, UndoAgainstTheComputerGoesBackToThePersonsTurn) {

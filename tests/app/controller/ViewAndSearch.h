@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class RecordingView : public GameView {
@@ -54,6 +55,8 @@ struct SearchControl {
     std::vector<Question> Asked;
     std::function<void(int)> Pending;
     int Cancels = 0;
+    // What the searches met, for the controller to tell once.
+    std::string Trouble;
 
     // The pending search's answer arrives.
     void Answer(int cell);
@@ -68,6 +71,7 @@ public:
                std::chrono::milliseconds pause, std::function<void(int)> arrives) override;
     void Cancel() override;
     bool Busy() const override { return static_cast<bool>(control->Pending); }
+    std::string TakeTrouble() override { return std::exchange(control->Trouble, {}); }
 
 private:
     std::shared_ptr<SearchControl> control;
