@@ -29,7 +29,7 @@ public:
 
     const Game& CurrentGame() const { return game; }
     const ScreenState& CurrentScreen() const { return screen; }
-    const TMoveHistory& History() const { return history; }
+    const MoveHistory& History() const { return history; }
 
     // Start: a new game with the names in the boxes.
     void Start();
@@ -109,7 +109,7 @@ private:
     ScreenState screen;
     // The screen as the view was last told it.
     ScreenState shownScreen;
-    TMoveHistory history;
+    MoveHistory history;
     std::array<Seat, 2> seats{Seat::Person, Seat::Person};
     int strength = 0;
     std::unique_ptr<MoveSearch> search;

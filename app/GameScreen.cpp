@@ -88,8 +88,8 @@ void TForm1::PaintSidePanel() {
 }
 
 void TForm1::DrawSideSwatches() {
-    DrawSwatch(Player::First, 110, 15, SidePanel);
-    DrawSwatch(Player::Second, 110, 65, SidePanel);
+    DrawSwatch(Player::First, 110, 15, TSwatchTarget::SidePanel);
+    DrawSwatch(Player::Second, 110, 65, TSwatchTarget::SidePanel);
 }
 
 void TForm1::DrawSwatch(Player player, int x, int y, TSwatchTarget target) {

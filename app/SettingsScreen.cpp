@@ -34,7 +34,7 @@ void TForm1::PaintSettingsPanel() {
 }
 
 void TForm1::DrawSettingsSwatch(Player player) {
-    DrawSwatch(player, SwatchLeft(player), SwatchTop, SettingsPanel);
+    DrawSwatch(player, SwatchLeft(player), SwatchTop, TSwatchTarget::SettingsPanel);
 }
 
 void TForm1::Button1Click(TObject*) {

@@ -7,7 +7,7 @@
 #include "app/Controller.h"
 #include "app/Mover.h"
 #include "app/Pictures.h"
-#include "app/TOptions.h"
+#include "app/SwatchPainter.h"
 #include "vcl/BoardOverlay.h"
 #include "vcl/Button.h"
 #include "vcl/Dialog.h"
@@ -140,7 +140,7 @@ private:
     // What each cell's square shows, as painted last.
     std::array<CellLook, CellCount> painted{};
     // Made once the panels' surfaces are taken at start-up.
-    std::optional<TOptions> swatches;
+    std::optional<TSwatchPainter> swatches;
     Controller play{*this};
     TUserSettings Settings{"glimmora"};
 };

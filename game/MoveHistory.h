@@ -10,7 +10,7 @@
 
 #include <vector>
 
-class TMoveHistory {
+class MoveHistory {
 public:
     // Begins a new history at the position of these cells, with this turn.
     void Begin(const CellStates& cells, int turn);

@@ -3,7 +3,7 @@
 // the settings panel that every swatch repaints.
 #include "WindowFixture.h"
 #include "app/Colours.h"
-#include "app/TOptions.h"
+#include "app/SwatchPainter.h"
 #include "vcl/Bitmap.h"
 #include "vcl/QtBridge.h"
 
@@ -151,8 +151,8 @@ TEST_F(GamePanels, SwatchRepaintsTheFixedPartsOfTheHiddenSettingsPanel) {
     // A later swatch shows the names of its own moment.
     Form1->Image6->Canvas()->Brush.Color = Red;
     Form1->Image6->Canvas()->FillRect({0, 0, 533, 273});
-    const TOptions swatches(*Form1->Image6->Canvas(), *Form1->Image9->Canvas(), Pictures());
-    swatches.Draw(5, 110, 15, SidePanel, {"Cleo", "Bob"});
+    const TSwatchPainter swatches(*Form1->Image6->Canvas(), *Form1->Image9->Canvas(), Pictures());
+    swatches.Draw(5, 110, 15, TSwatchTarget::SidePanel, {"Cleo", "Bob"});
     EXPECT_TRUE(Form1->Image6->Canvas()->Image() == SettingsPanelOverRed("Cleo", "Bob"));
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) {
@@ -168,8 +168,8 @@ TEST_F(GamePanels, SwatchRepaintsTheFixedPartsOfTheHiddenSettingsPanel) {
 TEST_F(GamePanels, SwatchOnTheSettingsPanelSitsOnAWhiteSquare) {
     Form1->Image6->Canvas()->Brush.Color = Red;
     Form1->Image6->Canvas()->FillRect({0, 0, 533, 273});
-    const TOptions swatches(*Form1->Image6->Canvas(), *Form1->Image9->Canvas(), Pictures());
-    swatches.Draw(7, 320, 120, SettingsPanel, {"", ""});
+    const TSwatchPainter swatches(*Form1->Image6->Canvas(), *Form1->Image9->Canvas(), Pictures());
+    swatches.Draw(7, 320, 120, TSwatchTarget::SettingsPanel, {"", ""});
     for (int y = -1; y <= 40; ++y)
         for (int x = -1; x <= 40; ++x) {
             const TColor want =

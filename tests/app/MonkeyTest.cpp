@@ -7,7 +7,7 @@
 // and Load gives back the position last saved.
 #include "FailingDisk.h"
 #include "WindowFixture.h"
-#include "app/TOptions.h"
+#include "app/SwatchPainter.h"
 #include "cube/Cells.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"

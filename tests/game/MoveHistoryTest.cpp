@@ -8,8 +8,8 @@
 
 namespace {
 
-TMoveHistory Played(std::initializer_list<int> cells, int turn = 0) {
-    TMoveHistory history;
+MoveHistory Played(std::initializer_list<int> cells, int turn = 0) {
+    MoveHistory history;
     history.Begin(CellStates{}, turn);
     for (int cell : cells) history.Played(cell);
     return history;
@@ -19,7 +19,7 @@ TMoveHistory Played(std::initializer_list<int> cells, int turn = 0) {
 
 // Begin keeps the position and forgets every move, also those taken back.
 TEST(MoveHistory, BeginKeepsThePositionAndForgetsTheMoves) {
-    TMoveHistory history = Played({5, 6, 7});
+    MoveHistory history = Played({5, 6, 7});
     history.TakeBack(1);
     CellStates cells{};
     cells[3] = 1;
@@ -33,7 +33,7 @@ TEST(MoveHistory, BeginKeepsThePositionAndForgetsTheMoves) {
 // Moves taken back come back last first; replaying the next one keeps the rest, any other
 // move forgets them.
 TEST(MoveHistory, TakenBackMovesReplayUntilAnotherMoveIsMade) {
-    TMoveHistory history = Played({10, 20, 30, 40});
+    MoveHistory history = Played({10, 20, 30, 40});
     history.TakeBack(1);
     EXPECT_EQ(history.Moves(), std::vector<int>{10});
     EXPECT_EQ(history.NextRedo(), 20);
@@ -80,7 +80,7 @@ TEST(MoveHistory, UndoAndRedoGoBackToAPersonsTurn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TMoveHistory history;
+        MoveHistory history;
         history.Begin(CellStates{}, c.turn);
         for (int k = 0; k < c.moves; ++k) history.Played(k);
         EXPECT_EQ(history.UndoTarget(c.computer), c.undoTarget);
@@ -93,7 +93,7 @@ TEST(MoveHistory, UndoAndRedoGoBackToAPersonsTurn) {
 // Redo stops at the next position in which a person is to move, or at the last move taken
 // back when the computer is to move there.
 TEST(MoveHistory, RedoStopsAtAPersonsTurn) {
-    TMoveHistory history = Played({1, 2, 3, 4, 5});
+    MoveHistory history = Played({1, 2, 3, 4, 5});
     history.TakeBack(0);
     EXPECT_EQ(history.RedoCount(std::nullopt), 1);
     EXPECT_EQ(history.RedoCount(Player::Second), 2);
@@ -111,7 +111,7 @@ TEST(MoveHistory, RedoStopsAtAPersonsTurn) {
 // Every new game, move and Undo gives the history a new version, also back to a position
 // it had before.
 TEST(MoveHistory, EveryChangeGivesANewVersion) {
-    TMoveHistory history;
+    MoveHistory history;
     std::vector<unsigned> versions{history.Version()};
     history.Begin(CellStates{}, 0);
     versions.push_back(history.Version());

@@ -9,12 +9,12 @@ class TCanvas;
 struct TPictureSet;
 
 // Where a swatch is drawn.
-enum TSwatchTarget { SettingsPanel = 0, SidePanel = 1 };
+enum class TSwatchTarget { SettingsPanel, SidePanel };
 
-class TOptions {
+class TSwatchPainter {
 public:
     // A painter on the drawing surfaces of the two panels, with the window's pieces.
-    TOptions(TCanvas& settingsPanel, TCanvas& sidePanel, const TPictureSet& pictures);
+    TSwatchPainter(TCanvas& settingsPanel, TCanvas& sidePanel, const TPictureSet& pictures);
 
     // Paints the piece of the colour index at (x, y) of the target; every call also repaints
     // the fixed parts of the settings panel (label, double frame, and the names given).

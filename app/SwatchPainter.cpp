@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TOptions.h"
+#include "app/SwatchPainter.h"
 
 #include "app/Colours.h"
 #include "app/Pictures.h"
 #include "vcl/Canvas.h"
 
-TOptions::TOptions(TCanvas& settingsPanel, TCanvas& sidePanel, const TPictureSet& pictures)
+TSwatchPainter::TSwatchPainter(TCanvas& settingsPanel, TCanvas& sidePanel,
+                               const TPictureSet& pictures)
     : settings(settingsPanel), panel(sidePanel), pictures(pictures) {}
 
-void TOptions::Draw(int colour, int x, int y, TSwatchTarget target,
-                    const std::array<std::string, 2>& names) const {
+void TSwatchPainter::Draw(int colour, int x, int y, TSwatchTarget target,
+                          const std::array<std::string, 2>& names) const {
     settings.Font.Height = 25;
     settings.Font.Color = WindowBlue;
     settings.Font.Name = "Copperplate Gothic Light";
@@ -21,6 +22,7 @@ void TOptions::Draw(int colour, int x, int y, TSwatchTarget target,
     settings.TextOut(135, 170, names[0]);
     settings.TextOut(300, 170, names[1]);
     settings.Brush.Color = clWhite;
-    if (target == SettingsPanel) settings.Rectangle(x, y, x + 40, y + 40);
-    (target == SettingsPanel ? settings : panel).Draw(x, y, *pictures.Pieces[colour]);
+    if (target == TSwatchTarget::SettingsPanel) settings.Rectangle(x, y, x + 40, y + 40);
+    (target == TSwatchTarget::SettingsPanel ? settings : panel)
+        .Draw(x, y, *pictures.Pieces[colour]);
 }
