@@ -19,19 +19,19 @@ void TForm1::LayerPressed(int layer, int x, int y) {
     play.Press(onPicture ? std::optional(CellIndex(layer, PositionUnder(x, y))) : std::nullopt);
 }
 
-void TForm1::Image1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+void TForm1::Layer1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
     LayerPressed(0, X, Y);
 }
 
-void TForm1::Image2MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+void TForm1::Layer2MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
     LayerPressed(1, X, Y);
 }
 
-void TForm1::Image3MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+void TForm1::Layer3MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
     LayerPressed(2, X, Y);
 }
 
-void TForm1::Image4MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+void TForm1::Layer4MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
     LayerPressed(3, X, Y);
 }
 
@@ -50,7 +50,7 @@ void TForm1::ShowCommands(bool canUndo, bool canRedo) {
 
 void TForm1::ShowChanges(const Changes& changes) {
     for (int cell : changes.Cells) PaintCell(cell);
-    if (changes.Status) WriteStatus(*Image5, *changes.Status);
+    if (changes.Status) WriteStatus(*StatusLine, *changes.Status);
 }
 
 // What covers the square, then the pieces over it in the order drawn; when the look only
@@ -73,7 +73,7 @@ void TForm1::PaintCell(int cell) {
 // Both names on the window's blue, a white square under each swatch.
 void TForm1::PaintSidePanel() {
     const Game& game = play.CurrentGame();
-    TCanvas* panel = Image9->Canvas();
+    TCanvas* panel = SidePanel->Canvas();
     panel->Brush.Color = WindowBlue;
     panel->Rectangle(3, 3, 158, 118);
     panel->Font.Height = 15;

@@ -24,7 +24,7 @@ void TForm1::ExitClick(TObject*) {
 }
 
 void TForm1::PaintSettingsPanel() {
-    TCanvas* settings = Image6->Canvas();
+    TCanvas* settings = SettingsPanel->Canvas();
     settings->Font.Name = "Arial";
     settings->Font.Color = WindowBlue;
     settings->Font.Height = 40;
@@ -37,31 +37,31 @@ void TForm1::DrawSettingsSwatch(Player player) {
     DrawSwatch(player, SwatchLeft(player), SwatchTop, TSwatchTarget::SettingsPanel);
 }
 
-void TForm1::Button1Click(TObject*) {
+void TForm1::Colour1UpClick(TObject*) {
     play.StepColour(Player::First, ColourStep::Up);
 }
 
-void TForm1::Button2Click(TObject*) {
+void TForm1::Colour1DownClick(TObject*) {
     play.StepColour(Player::First, ColourStep::Down);
 }
 
-void TForm1::Button3Click(TObject*) {
+void TForm1::Colour2UpClick(TObject*) {
     play.StepColour(Player::Second, ColourStep::Up);
 }
 
-void TForm1::Button4Click(TObject*) {
+void TForm1::Colour2DownClick(TObject*) {
     play.StepColour(Player::Second, ColourStep::Down);
 }
 
 // The radio buttons run these when they become selected; the other one is cleared then.
-void TForm1::RadioButton1Click(TObject*) {
+void TForm1::HelpOffClick(TObject*) {
     play.SetHelp(false);
 }
 
-void TForm1::RadioButton2Click(TObject*) {
+void TForm1::HelpOnClick(TObject*) {
     play.SetHelp(true);
 }
 
-void TForm1::Button5Click(TObject*) {
+void TForm1::HintClick(TObject*) {
     play.AskForHints();
 }

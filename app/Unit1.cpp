@@ -29,16 +29,16 @@ void TForm1::FormCreate(TObject*) {
     pictures.Load();
     // The drawing surfaces are taken now, for the swatches on the two panels among them.
     for (TImage* layer : Layers()) layer->Canvas();
-    swatches.emplace(*Image6->Canvas(), *Image9->Canvas(), pictures);
+    swatches.emplace(*SettingsPanel->Canvas(), *SidePanel->Canvas(), pictures);
 
     ShowScreen(play.CurrentScreen());
 
-    Image5->Canvas()->Font.Name = "Arial";
-    Image5->Canvas()->Font.Color = StatusYellow;
-    Image5->Canvas()->Font.Height = 28;
+    StatusLine->Canvas()->Font.Name = "Arial";
+    StatusLine->Canvas()->Font.Color = StatusYellow;
+    StatusLine->Canvas()->Font.Height = 28;
 
-    Image7->Canvas()->Draw(0, 0, *pictures.Title);
-    Image8->Canvas()->Draw(0, 0, *pictures.Ready);
+    TitleBanner->Canvas()->Draw(0, 0, *pictures.Title);
+    ReadyPicture->Canvas()->Draw(0, 0, *pictures.Ready);
 
     SetLeft((Screen->Width() - Width()) / 2);
     SetTop((Screen->Height() - Height()) / 2);
@@ -64,9 +64,9 @@ void TForm1::ShowScreen(const ScreenState& screen) {
 }
 
 std::string TForm1::NameBoxText(Player player) const {
-    return (player == Player::First ? Edit1 : Edit2)->Text();
+    return (player == Player::First ? NameBox1 : NameBox2)->Text();
 }
 
 void TForm1::SetNameBoxText(Player player, const std::string& text) {
-    (player == Player::First ? Edit1 : Edit2)->SetText(text);
+    (player == Player::First ? NameBox1 : NameBox2)->SetText(text);
 }

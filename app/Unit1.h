@@ -28,30 +28,30 @@ public:
     TForm1();
 
     // Filled in from the description when the window is built.
-    TImage* Image1;
-    TImage* Image2;
-    TImage* Image3;
-    TImage* Image4;
+    TImage* Layer1;
+    TImage* Layer2;
+    TImage* Layer3;
+    TImage* Layer4;
     TButton* Start;
     TButton* Quit;
-    TEdit* Edit1;
-    TEdit* Edit2;
-    TImage* Image5;
+    TEdit* NameBox1;
+    TEdit* NameBox2;
+    TImage* StatusLine;
     TButton* Options;
-    TImage* Image6;
+    TImage* SettingsPanel;
     TButton* Exit;
-    TImage* Image7;
-    TImage* Image8;
-    TButton* Button1;
-    TButton* Button2;
-    TButton* Button3;
-    TButton* Button4;
+    TImage* TitleBanner;
+    TImage* ReadyPicture;
+    TButton* Colour1Up;
+    TButton* Colour1Down;
+    TButton* Colour2Up;
+    TButton* Colour2Down;
     TButton* Save;
     TButton* Load;
-    TButton* Button5;
-    TRadioButton* RadioButton1;
-    TRadioButton* RadioButton2;
-    TImage* Image9;
+    TButton* HintButton;
+    TRadioButton* HelpOff;
+    TRadioButton* HelpOn;
+    TImage* SidePanel;
     // The cube for the keyboard and for assistive technology, over the four layers.
     TBoardOverlay* Overlay;
     // The menu items the window changes; the others stand for their buttons.
@@ -71,24 +71,24 @@ public:
     std::unique_ptr<TDialog> AboutDialog;
 
     void FormCreate(TObject* Sender);
-    void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void Image3MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void Image2MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void Image4MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Layer1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Layer3MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Layer2MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Layer4MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void StartClick(TObject* Sender);
     void QuitClick(TObject* Sender);
     void OptionsClick(TObject* Sender);
     void ExitClick(TObject* Sender);
-    void Button1Click(TObject* Sender);
-    void Button2Click(TObject* Sender);
-    void Button3Click(TObject* Sender);
-    void Button4Click(TObject* Sender);
+    void Colour1UpClick(TObject* Sender);
+    void Colour1DownClick(TObject* Sender);
+    void Colour2UpClick(TObject* Sender);
+    void Colour2DownClick(TObject* Sender);
     void FormDestroy(TObject* Sender);
     void SaveClick(TObject* Sender);
     void LoadClick(TObject* Sender);
-    void Button5Click(TObject* Sender);
-    void RadioButton1Click(TObject* Sender);
-    void RadioButton2Click(TObject* Sender);
+    void HintClick(TObject* Sender);
+    void HelpOffClick(TObject* Sender);
+    void HelpOnClick(TObject* Sender);
     void FormKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
     void OverlayReadCell(TObject* Sender, int Cell, TCellReading& Reading);
     void OverlayUpdate(TObject* Sender);
@@ -134,7 +134,7 @@ private:
     void RestoreView();
 
     // The four layer pictures, in the cube's order.
-    std::array<TImage*, 4> Layers() const { return {Image1, Image2, Image3, Image4}; }
+    std::array<TImage*, 4> Layers() const { return {Layer1, Layer2, Layer3, Layer4}; }
 
     TPictureSet pictures;
     // What each cell's square shows, as painted last.

@@ -24,7 +24,7 @@ enum class PressKind { EmptyCell, TakenCell, WinningPress };
 class LayerPaints : public QObject {
 public:
     explicit LayerPaints(TForm1& form) {
-        for (TImage* layer : {form.Image1, form.Image2, form.Image3, form.Image4})
+        for (TImage* layer : {form.Layer1, form.Layer2, form.Layer3, form.Layer4})
             layer->Widget()->installEventFilter(this);
     }
     int Count = 0;
@@ -103,7 +103,7 @@ void Press(benchmark::State& state, PressKind kind, bool helpOn) {
     std::mt19937 random(20240611);
     Game game(window, random);
     game.Restart();
-    if (helpOn) window.Form().RadioButton2Click(nullptr);
+    if (helpOn) window.Form().HelpOnClick(nullptr);
     LayerPaints paints(window.Form());
     IterationTimes times;
     for (auto _ : state) {

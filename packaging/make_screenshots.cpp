@@ -36,8 +36,8 @@ void Click(TButton* button) {
 
 // A press in the middle of a cell of a layer.
 void Press(int layer, int position) {
-    const std::array<TImage*, 4> layers = {Form1->Image1, Form1->Image2, Form1->Image3,
-                                           Form1->Image4};
+    const std::array<TImage*, 4> layers = {Form1->Layer1, Form1->Layer2, Form1->Layer3,
+                                           Form1->Layer4};
     QTest::mouseClick(layers[layer]->Widget(), Qt::LeftButton, {},
                       QPoint(CellCentre(position).X, CellCentre(position).Y));
 }
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     // Each player has three of a line; "?" marks the cell that completes each.
     Click(Form1->Start);
     Play({{0, 0}, {2, 5}, {0, 1}, {2, 10}, {0, 2}, {2, 15}});
-    Click(Form1->Button5);
+    Click(Form1->HintButton);
     ok = Shoot(out, "hints.png") && ok;
 
     // Two moves on, the keyboard's cursor on an inner cell of the second layer, with the

@@ -36,7 +36,7 @@ GameWindow::~GameWindow() {
 namespace {
 
 QWidget* LayerWidget(int cell) {
-    TImage* pictures[] = {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4};
+    TImage* pictures[] = {Form1->Layer1, Form1->Layer2, Form1->Layer3, Form1->Layer4};
     return pictures[LayerOf(cell)]->Widget();
 }
 

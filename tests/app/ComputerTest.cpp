@@ -72,11 +72,11 @@ protected:
     void Prepare() {
         if (GetParam().HelpOn) {
             Click(Form1->Options);
-            QTest::mouseClick(Form1->RadioButton2->Widget(), Qt::LeftButton);
+            QTest::mouseClick(Form1->HelpOn->Widget(), Qt::LeftButton);
             Click(Form1->Exit);
         }
-        Form1->Edit1->SetText("Ann");
-        Form1->Edit2->SetText("Bob");
+        Form1->NameBox1->SetText("Ann");
+        Form1->NameBox2->SetText("Bob");
     }
 };
 
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, ComputerReply, testing::ValuesIn(Replies),
 TEST_F(Computer, AsPlayerOneItOpensAndUndoGoesBackToThePersonsTurn) {
     mover->Prefer({21, 42});
     Form1->PlayersComputer1->Click();
-    EXPECT_EQ(Form1->Edit1->Text(), "Computer");
+    EXPECT_EQ(Form1->NameBox1->Text(), "Computer");
     Click(Form1->Start);
     ASSERT_TRUE(Settled());
     EXPECT_EQ(StateOf(21), 1);
@@ -259,9 +259,9 @@ TEST_F(Computer, TheWindowGoesOnWhileItThinks) {
     ThinkingAfterTheFirstMove();
     QTest::qWait(30);
     EXPECT_TRUE(Form1->Play().ComputerThinking());
-    Click(Form1->Button5);
+    Click(Form1->HintButton);
     EXPECT_TRUE(TheGame().HintsShown());
-    EXPECT_EQ(Screenshot().copy(Form1->Image1->Left(), Form1->Image1->Top(), 40, 40),
+    EXPECT_EQ(Screenshot().copy(Form1->Layer1->Left(), Form1->Layer1->Top(), 40, 40),
               CellPicture(Piece(TheGame().Colour(Player::First))));
     Form1->Menu()->Find("HelpHowToPlay")->Click();
     EXPECT_TRUE(Form1->HowToPlayDialog->Visible());

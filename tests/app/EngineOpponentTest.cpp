@@ -70,9 +70,9 @@ TEST_F(PerfectOpponent, WinsAsPlayerOne) {
     Click(Form1->Start);
     PlayToTheEnd();
     EXPECT_TRUE(TheGame().Finished());
-    EXPECT_EQ(Form1->Edit1->Text(), "Computer");
+    EXPECT_EQ(Form1->NameBox1->Text(), "Computer");
     EXPECT_TRUE(errors.empty());
     // Player 1 made the winning move last.
     EXPECT_EQ(TheGame().Turn(), 1);
-    EXPECT_FALSE(Form1->Image1->Enabled()) << "no line was won";
+    EXPECT_FALSE(Form1->Layer1->Enabled()) << "no line was won";
 }

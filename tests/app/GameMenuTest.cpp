@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, GameMenuOnAScreen,
 // Hint marks, Save writes the files, Load reads them back, Quit closes the window.
 TEST_F(GameMenu, ItemsRunTheirButtons) {
     Item("GameNew")->Click();
-    EXPECT_TRUE(Form1->Image1->Visible());
+    EXPECT_TRUE(Form1->Layer1->Visible());
     EXPECT_FALSE(Form1->Start->Enabled());
     PressCentres({0, 1, 4, 5, 8});
     Item("GameHint")->Click();
@@ -124,7 +124,7 @@ TEST_F(GameMenu, ItemsRunTheirButtons) {
     PressCentres({2, 12});
     ASSERT_EQ(TheGame().Finished(), 1);
     Item("GameSettings")->Click();
-    EXPECT_TRUE(Form1->Image6->Visible());
+    EXPECT_TRUE(Form1->SettingsPanel->Visible());
     Click(Form1->Exit);
     Item("GameQuit")->Click();
     EXPECT_FALSE(Form1->Window()->isVisible());
@@ -157,15 +157,15 @@ TEST_F(GameMenu, KeysChooseTheItems) {
         QTest::keySequence(Form1->Window(), QKeySequence(QString::fromStdString(keys[0])));
         return true;
     };
-    Form1->Edit1->SetText("Ann");
-    QWidget* edit = Form1->Edit1->Widget();
+    Form1->NameBox1->SetText("Ann");
+    QWidget* edit = Form1->NameBox1->Widget();
     edit->setFocus();
     QTest::keyClicks(edit, "Hh");
-    EXPECT_EQ(Form1->Edit1->Text(), "AnnHh");
+    EXPECT_EQ(Form1->NameBox1->Text(), "AnnHh");
     EXPECT_FALSE(TheGame().HintsShown());
 
     ASSERT_TRUE(press("GameNew"));
-    ASSERT_TRUE(Form1->Image1->Visible());
+    ASSERT_TRUE(Form1->Layer1->Visible());
     EXPECT_EQ(TheGame().Name(Player::First), "AnnHh");
     PressCentres({0, 16, 1, 17, 2});
     ASSERT_TRUE(press("GameHint"));
@@ -193,6 +193,6 @@ TEST_F(GameMenu, ChoosingFromTheBarWithTheMouseStartsAGame) {
     const QPoint at = popup->actionGeometry(Item("GameNew")->Action()).center();
     QTest::mouseMove(popup, at);
     QTest::mouseClick(popup, Qt::LeftButton, {}, at);
-    EXPECT_TRUE(Form1->Image1->Visible());
+    EXPECT_TRUE(Form1->Layer1->Visible());
     EXPECT_FALSE(Form1->Start->Enabled());
 }

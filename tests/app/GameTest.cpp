@@ -33,7 +33,7 @@ class WholeGame : public WindowFixture {
 protected:
     void StartGame() {
         Click(Form1->Start);
-        ASSERT_TRUE(Form1->Image1->Visible());
+        ASSERT_TRUE(Form1->Layer1->Visible());
     }
 
     // A press in the middle of a cell.
@@ -101,7 +101,7 @@ protected:
         for (int y = 0; y < 136 && !yellow; ++y)
             for (int x2 = 0; x2 < 337 && !yellow; ++x2)
                 yellow = expected.Pixel(x2, y) == StatusYellow;
-        return yellow && Form1->Image5->Canvas()->Image() == expected.Image();
+        return yellow && Form1->StatusLine->Canvas()->Image() == expected.Image();
     }
 
     // Everything a press could change: the turn, the cells, the status line, the layers.
@@ -115,7 +115,7 @@ protected:
 
     static Snapshot Take() {
         Snapshot s{
-            TheGame().Turn(), TheGame().Cells(), Form1->Image5->Canvas()->Image().copy(), {}};
+            TheGame().Turn(), TheGame().Cells(), Form1->StatusLine->Canvas()->Image().copy(), {}};
         for (int k = 0; k < 4; ++k) s.Layers.push_back(LayerCanvas(k)->Image().copy());
         return s;
     }
@@ -153,14 +153,14 @@ TEST_F(WholeGame, StartShowsTheEmptyBoardWithPlayerOneToMove) {
 // line: on screen no pixel of it is paler in any channel than both the text and the blue,
 // whichever text the line shows.
 TEST_F(WholeGame, StatusTextBlendsIntoTheWindowBehindIt) {
-    const QRect line = Form1->Image5->Widget()->geometry();
+    const QRect line = Form1->StatusLine->Widget()->geometry();
     auto expectSmoothOnBlue = [&] {
         const QImage shot = Screenshot();
         EXPECT_TRUE(
             PalerThanBoth(shot, line, ToQColor(StatusYellow), ToQColor(WindowBlue)).empty());
         EXPECT_GT(Shades(shot, line, ToQColor(StatusYellow), ToQColor(WindowBlue)), 100);
         // Away from the text the blue shows plainly: no trace of an earlier text.
-        const TCanvas& status = *Form1->Image5->Canvas();
+        const TCanvas& status = *Form1->StatusLine->Canvas();
         int plain = 0;
         for (int y = 0; y < line.height(); ++y)
             for (int x = 0; x < line.width(); ++x)
@@ -237,7 +237,7 @@ TEST_F(WholeGame, PressOnATakenCellChangesNothing) {
 // A double click is two presses: the second finds the cell taken and the turn stays.
 TEST_F(WholeGame, DoubleClickMakesOneMove) {
     StartGame();
-    TImage* layer = Form1->Image3;
+    TImage* layer = Form1->Layer3;
     std::vector<bool> presses;
     const TMouseEvent handler = layer->OnMouseDown;
     layer->OnMouseDown = [&](TObject* sender, TMouseButton button, TShiftState shift, int x,
@@ -326,7 +326,7 @@ TEST_F(WholeGame, PressBetweenPixelsTakesTheCellItLiesIn) {
 TEST_F(WholeGame, PressOutsideThePictureIsIgnored) {
     StartGame();
     PressCell({0, 0});
-    TImage* layer = Form1->Image1;
+    TImage* layer = Form1->Layer1;
     std::vector<QPoint> reported;
     const TMouseEvent handler = layer->OnMouseDown;
     layer->OnMouseDown = [&](TObject* sender, TMouseButton button, TShiftState shift, int x,
@@ -357,8 +357,8 @@ TEST_F(WholeGame, PressOutsideThePictureIsIgnored) {
 
 // Empty names leave the bare texts: " is on the turn." and " is the winner.".
 TEST_F(WholeGame, EmptyNamesGiveTheBareStatusTexts) {
-    Form1->Edit1->SetText("");
-    Form1->Edit2->SetText("");
+    Form1->NameBox1->SetText("");
+    Form1->NameBox2->SetText("");
     StartGame();
     EXPECT_TRUE(TheGame().Name(Player::First).empty());
     EXPECT_TRUE(StatusReads(" is on the turn."));
@@ -422,8 +422,8 @@ TEST_F(WholeGame, FullCubeIsADrawAnnouncedAgainOnAPress) {
     ExpectControls(AfterADraw);
 
     // Smudge the status line and bring the panel back: the press must redo both.
-    Form1->Image5->Canvas()->TextOut(0, 0, "x");
-    Form1->Image9->Show();
+    Form1->StatusLine->Canvas()->TextOut(0, 0, "x");
+    Form1->SidePanel->Show();
     Form1->Start->SetEnabled(false);
     const int turn = TheGame().Turn();
     const CellStates states = TheGame().Cells();
@@ -440,8 +440,8 @@ TEST_F(WholeGame, PressOnTheSettingsScreenAfterADrawChangesNothing) {
     StartGame();
     FillCube(DrawnCube, 63);
     Click(Form1->Options);
-    ASSERT_TRUE(Form1->Image6->Visible());
-    ASSERT_TRUE(Form1->Image2->Enabled());
+    ASSERT_TRUE(Form1->SettingsPanel->Visible());
+    ASSERT_TRUE(Form1->Layer2->Enabled());
     const WindowSnapshot before = TakeSnapshot();
     PressCell({1, 5});
     EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
@@ -455,9 +455,9 @@ TEST_F(WholeGame, PressOnTheSettingsScreenAfterADrawChangesNothing) {
 TEST_F(WholeGame, PressAfterHintsRedrawsThePiecesInTheirColoursOfNow) {
     StartGame();
     FillCube(DrawnCube, 63);
-    Click(Form1->Button5);
+    Click(Form1->HintButton);
     Click(Form1->Options);
-    Click(Form1->Button1);
+    Click(Form1->Colour1Up);
     ASSERT_EQ(TheGame().Colour(Player::First), 2);
     Click(Form1->Exit);
     PressCell({2, 9});
@@ -475,9 +475,9 @@ TEST_F(WholeGame, PressAfterHintsRedrawsThePiecesInTheirColoursOfNow) {
 // not finished, no highlight left, the board and the layers on again.
 TEST_F(WholeGame, SecondGameKeepsTheSettingsAndUndoesTheWin) {
     Click(Form1->Options);
-    Click(Form1->Button1);
-    Click(Form1->Button3);
-    QTest::mouseClick(Form1->RadioButton2->Widget(), Qt::LeftButton);
+    Click(Form1->Colour1Up);
+    Click(Form1->Colour2Up);
+    QTest::mouseClick(Form1->HelpOn->Widget(), Qt::LeftButton);
     Click(Form1->Exit);
     ASSERT_EQ(TheGame().Colour(Player::First), 2);
     ASSERT_EQ(TheGame().Colour(Player::Second), 3);

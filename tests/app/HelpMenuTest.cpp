@@ -80,7 +80,7 @@ TEST_F(HelpMenu, HowToPlayShowsTheRulesAndThePicture) {
 TEST_F(HelpMenu, WindowTakesNoPressesWhileADialogIsOpen) {
     Click(Form1->Start);
     Item("HelpHowToPlay")->Click();
-    const QPoint cell = Form1->Image1->Widget()->mapTo(Form1->Window(), QPoint(20, 20));
+    const QPoint cell = Form1->Layer1->Widget()->mapTo(Form1->Window(), QPoint(20, 20));
     QTest::mouseClick(Form1->Window()->windowHandle(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(TheGame().Turn(), 0);
     Form1->HowToPlayDialog->Close();

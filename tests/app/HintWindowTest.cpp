@@ -136,16 +136,16 @@ protected:
             PressCell(step.Target);
             break;
         case Act::Ask:
-            Click(Form1->Button5);
+            Click(Form1->HintButton);
             break;
         case Act::Open:
             Click(Form1->Options);
             break;
         case Act::HelpOn:
-            QTest::mouseClick(Form1->RadioButton2->Widget(), Qt::LeftButton);
+            QTest::mouseClick(Form1->HelpOn->Widget(), Qt::LeftButton);
             break;
         case Act::HelpOff:
-            QTest::mouseClick(Form1->RadioButton1->Widget(), Qt::LeftButton);
+            QTest::mouseClick(Form1->HelpOff->Widget(), Qt::LeftButton);
             break;
         case Act::Exit:
             Click(Form1->Exit);
@@ -249,10 +249,10 @@ TEST_P(RowExampleOnScreen, AskMarksTheFourthCell) {
     PressCell({0, pieces[1]});
     PressCell({3, 10});
     PressCell({0, pieces[2]});
-    Click(Form1->Button5);
+    Click(Form1->HintButton);
     ExpectMarks({{0, GetParam().Empty}}, true);
     const LayerPoint at = CellOrigin(GetParam().Empty);
-    EXPECT_EQ(Screenshot().copy(Form1->Image1->Left() + at.X, Form1->Image1->Top() + at.Y,
+    EXPECT_EQ(Screenshot().copy(Form1->Layer1->Left() + at.X, Form1->Layer1->Top() + at.Y,
                                 CellPixels, CellPixels),
               Drawn({Pictures().Hint.get()}));
 }

@@ -124,7 +124,7 @@ TEST_F(KeyboardPlay, CursorShowsOverTheLayerAndNeverInItsSurface) {
     EXPECT_TRUE(AlikeOutside(withCursor, shotBefore, square));
 
     // A press elsewhere in the window (on the side panel) hides it.
-    QTest::mouseClick(Form1->Image9->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Form1->SidePanel->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(Form1->Overlay->CursorShown());
     EXPECT_EQ(Screenshot(), shotBefore);
 }
@@ -243,9 +243,9 @@ TEST_F(KeyboardPlay, ArrowsAndDigitsBringTheFocusToTheBoard) {
 // The board comes in the tab order after the last control: on the game screen Tab goes
 // from "?" to the board, which shows its cursor, and on to Quit.
 TEST_F(KeyboardPlay, TabReachesTheBoardAfterTheLastControl) {
-    EXPECT_EQ(Form1->RadioButton2->Widget()->nextInFocusChain(), Form1->Overlay->Widget());
+    EXPECT_EQ(Form1->HelpOn->Widget()->nextInFocusChain(), Form1->Overlay->Widget());
     Click(Form1->Start);
-    TabTo(Form1->Button5->Widget());
+    TabTo(Form1->HintButton->Widget());
     Key(Qt::Key_Tab);
     EXPECT_TRUE(Form1->Overlay->Focused());
     EXPECT_TRUE(Form1->Overlay->CursorShown());
@@ -281,7 +281,7 @@ TEST_F(KeyboardPlay, KeysMakeNoMoveWithoutAGame) {
     Click(Form1->Load);
     PressCell(0);
     ASSERT_EQ(TheGame().Finished(), 1);
-    ASSERT_TRUE(Form1->Image1->Enabled());
+    ASSERT_TRUE(Form1->Layer1->Enabled());
     Click(Form1->Options);
     ExpectControls(Opened(AfterADraw));
     expectInert("settings");

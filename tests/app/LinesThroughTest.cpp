@@ -126,7 +126,7 @@ TEST_F(LinesThrough, CursorTracesAndTellsThePlayersApart) {
     EXPECT_NE(empty.Color, other.Color);
     EXPECT_NE(mover.Color, other.Color);
     const QImage shot = Screenshot();
-    QTest::mouseClick(Form1->Image9->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Form1->SidePanel->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(Form1->Overlay->Outlines().empty());
     EXPECT_NE(Screenshot(), shot);
 }
@@ -139,7 +139,7 @@ TEST_F(LinesThrough, AfterAWinTheLinesAreTracedAllAlike) {
         const LayerPoint centre = CellCentre(PositionOf(cell));
         Press(LayerImage(LayerOf(cell)), centre.X, centre.Y);
     }
-    ASSERT_FALSE(Form1->Image1->Enabled());
+    ASSERT_FALSE(Form1->Layer1->Enabled());
     PointAt(CellIndex(1, 1));
     EXPECT_EQ(Outlined(), OnLinesThrough(CellIndex(1, 1)));
     for (const TCellOutline& outline : Form1->Overlay->Outlines()) {

@@ -147,7 +147,7 @@ protected:
             a.SecondButton = Below(2) ? Qt::RightButton : Qt::MiddleButton;
         } else if (roll < 97) {
             a.Kind = ActionKind::Type;
-            a.At = Inside(Below(2) ? *Form1->Edit1 : *Form1->Edit2);
+            a.At = Inside(Below(2) ? *Form1->NameBox1 : *Form1->NameBox2);
             a.Backspaces = Below(4);
             const char letters[] = "AaBbEeKkMmRrTtZz0123456789";
             for (int n = Below(12); n > 0; --n)
@@ -289,26 +289,27 @@ protected:
     // The controls always show one of the three screens, never a mix.
     static void ExpectOneScreen() {
         TForm1& f = *Form1;
-        const bool settings = f.Image6->Visible();
+        const bool settings = f.SettingsPanel->Visible();
         for (TControl* control :
-             std::initializer_list<TControl*>{f.Exit, f.Button1, f.Button2, f.Button3, f.Button4,
-                                              f.RadioButton1, f.RadioButton2})
+             std::initializer_list<TControl*>{f.Exit, f.Colour1Up, f.Colour1Down, f.Colour2Up,
+                                              f.Colour2Down, f.HelpOff, f.HelpOn})
             EXPECT_EQ(Shown(control), settings) << control->Name << " and the settings panel";
         EXPECT_EQ(f.Quit->Enabled(), !settings) << "Quit on the settings screen or off it";
         EXPECT_EQ(f.Start->Enabled(), f.Options->Enabled()) << "Start and Options disagree";
         if (settings) {
-            EXPECT_FALSE(f.Start->Enabled() || f.Image5->Visible() || f.Edit1->Visible());
+            EXPECT_FALSE(f.Start->Enabled() || f.StatusLine->Visible() || f.NameBox1->Visible());
         }
-        for (TControl* always : std::initializer_list<TControl*>{f.Save, f.Load, f.Button5})
+        for (TControl* always : std::initializer_list<TControl*>{f.Save, f.Load, f.HintButton})
             EXPECT_TRUE(Shown(always)) << always->Name;
         // The layers come and go together, and the title banner goes with the first game.
-        for (TImage* layer : {f.Image1, f.Image2, f.Image3, f.Image4}) {
-            EXPECT_EQ(layer->Visible(), f.Image1->Visible());
-            EXPECT_EQ(layer->Enabled(), f.Image1->Enabled());
+        for (TImage* layer : {f.Layer1, f.Layer2, f.Layer3, f.Layer4}) {
+            EXPECT_EQ(layer->Visible(), f.Layer1->Visible());
+            EXPECT_EQ(layer->Enabled(), f.Layer1->Enabled());
         }
-        EXPECT_NE(f.Image7->Visible(), f.Image1->Visible()) << "title banner beside the layers";
+        EXPECT_NE(f.TitleBanner->Visible(), f.Layer1->Visible())
+            << "title banner beside the layers";
         // A game in progress is not finished, and a finished game brings Start back.
-        if (f.Image1->Visible() && !settings && !f.Start->Enabled()) {
+        if (f.Layer1->Visible() && !settings && !f.Start->Enabled()) {
             EXPECT_FALSE(TheGame().Finished()) << "a game in progress is marked finished";
         }
         if (TheGame().Finished()) {
@@ -347,17 +348,17 @@ protected:
                 << "one press took several cells";
         }
         // Only a win stops the layers (and a Load keeps them as the win left them).
-        if (Form1->Image1->Visible() && !Form1->Image1->Enabled()) {
+        if (Form1->Layer1->Visible() && !Form1->Layer1->Enabled()) {
             EXPECT_TRUE(TheGame().Finished()) << "the layers stopped without a result";
         }
         const int colour1 = TheGame().Colour(Player::First),
                   colour2 = TheGame().Colour(Player::Second);
         EXPECT_NE(colour1, colour2);
         EXPECT_TRUE(colour1 >= 0 && colour1 <= 9 && colour2 >= 0 && colour2 <= 9);
-        EXPECT_EQ(TheGame().HelpOn(), Form1->RadioButton2->Checked());
-        EXPECT_NE(Form1->RadioButton1->Checked(), Form1->RadioButton2->Checked());
-        EXPECT_LE(Form1->Edit1->Text().size(), 8u);
-        EXPECT_LE(Form1->Edit2->Text().size(), 8u);
+        EXPECT_EQ(TheGame().HelpOn(), Form1->HelpOn->Checked());
+        EXPECT_NE(Form1->HelpOff->Checked(), Form1->HelpOn->Checked());
+        EXPECT_LE(Form1->NameBox1->Text().size(), 8u);
+        EXPECT_LE(Form1->NameBox2->Text().size(), 8u);
     }
 
     static int LayerShown(const TControl* control) {
@@ -371,7 +372,7 @@ protected:
     // in when a colour is changed later, so any piece picture will do; mostly it is the
     // owner's current one.
     void ExpectBoardShown() {
-        drawn = drawn || Form1->Image1->Visible() || Form1->Image9->Visible();
+        drawn = drawn || Form1->Layer1->Visible() || Form1->SidePanel->Visible();
         const CellStates states = TheGame().Cells();
         if (!drawn) {
             const QImage blank = TCanvas(CellPixels, CellPixels).Image();

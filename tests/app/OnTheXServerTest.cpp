@@ -77,7 +77,8 @@ TEST_F(OnTheXServer, TitleScreenIsTwiceTheClientAreaAndShowsThe2xBanner) {
     const QImage banner = PictureFile("glimmora.bmp", 2);
     const auto shows = [&](const QImage& grab) {
         return grab.size() == QSize(1584, 1106) &&
-               PartOf(grab, Form1->Image7) == Keyed(banner, PartOf(grab, Form1->Image7).size());
+               PartOf(grab, Form1->TitleBanner) ==
+                   Keyed(banner, PartOf(grab, Form1->TitleBanner).size());
     };
     const QImage grab = GrabWhen(shows);
     EXPECT_EQ(grab.size(), QSize(1584, 1106));
@@ -109,21 +110,21 @@ TEST_F(OnTheXServer, GameScreenShowsThe2xPicturesAndSurfacesPixelForPixel) {
         }
     }
     const QImage decoration = PictureFile("kesz.bmp", 2);
-    const QImage& status = Form1->Image5->Canvas()->DeviceImage();
+    const QImage& status = Form1->StatusLine->Canvas()->DeviceImage();
     const auto shows = [&](const QImage& grab) {
         for (int layer = 0; layer < 4; ++layer)
             if (PartOf(grab, LayerImage(layer)) != layers[layer]) return false;
-        const QImage ready = PartOf(grab, Form1->Image8);
+        const QImage ready = PartOf(grab, Form1->ReadyPicture);
         return ready == Keyed(decoration, ready.size()) &&
-               PartOf(grab, Form1->Image9) == Keyed(Form1->Image9->Canvas()->DeviceImage(),
-                                                    PartOf(grab, Form1->Image9).size()) &&
-               PartOf(grab, Form1->Image5).size() == status.size();
+               PartOf(grab, Form1->SidePanel) == Keyed(Form1->SidePanel->Canvas()->DeviceImage(),
+                                                       PartOf(grab, Form1->SidePanel).size()) &&
+               PartOf(grab, Form1->StatusLine).size() == status.size();
     };
     const QImage grab = GrabWhen(shows);
     EXPECT_EQ(grab.size(), QSize(1584, 1106));
     EXPECT_TRUE(shows(grab));
 
-    const QImage shown = PartOf(grab, Form1->Image5);
+    const QImage shown = PartOf(grab, Form1->StatusLine);
     const QRgb yellow = ToQColor(319203).rgb();
     int edges = 0;
     for (int y = 0; y < status.height(); ++y)

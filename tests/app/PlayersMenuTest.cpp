@@ -23,7 +23,7 @@ protected:
         TCanvas expected(337, 136);
         expected.Font = {"Arial", Yellow, 28};
         expected.TextOut(70, 50, text);
-        return Form1->Image5->Canvas()->Image() == expected.Image();
+        return Form1->StatusLine->Canvas()->Image() == expected.Image();
     }
 
     // What a new run of the program finds: the window made again.
@@ -68,10 +68,10 @@ TEST_F(PlayersMenu, FirstRunHasTwoPlayersAndTheWeakestLevel) {
     EXPECT_EQ(Form1->StrengthItems[1]->Caption(), "Strong");
     EXPECT_EQ(Checked(), (std::vector<std::string>{"PlayersTwo", "Weak"}));
     EXPECT_TRUE(Form1->PlayersComputer2->Enabled());
-    EXPECT_EQ(Form1->Edit1->Text(), "Player 1");
-    EXPECT_EQ(Form1->Edit2->Text(), "Player 2");
+    EXPECT_EQ(Form1->NameBox1->Text(), "Player 1");
+    EXPECT_EQ(Form1->NameBox2->Text(), "Player 2");
     Form1->PlayersTwo->Click();
-    EXPECT_EQ(Form1->Edit2->Text(), "Player 2");
+    EXPECT_EQ(Form1->NameBox2->Text(), "Player 2");
 }
 
 // The computer's box reads "Computer" unless a name was typed there; a box the computer
@@ -95,12 +95,12 @@ TEST_F(PlayersMenu, TheComputersBoxReadsComputerUnlessANameWasTyped) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << (Form1->*step.Item)->Name << " " << step.Name1);
-        if (step.Typed1) Form1->Edit1->SetText(step.Typed1);
-        if (step.Typed2) Form1->Edit2->SetText(step.Typed2);
+        if (step.Typed1) Form1->NameBox1->SetText(step.Typed1);
+        if (step.Typed2) Form1->NameBox2->SetText(step.Typed2);
         (Form1->*step.Item)->Click();
         EXPECT_TRUE((Form1->*step.Item)->Checked());
-        EXPECT_EQ(Form1->Edit1->Text(), step.Name1);
-        EXPECT_EQ(Form1->Edit2->Text(), step.Name2);
+        EXPECT_EQ(Form1->NameBox1->Text(), step.Name1);
+        EXPECT_EQ(Form1->NameBox2->Text(), step.Name2);
     }
     // On the title screen the names of a game are still to be taken.
     EXPECT_EQ(TheGame().Name(Player::First), "");
@@ -119,7 +119,7 @@ TEST_F(PlayersMenu, ASwitchInAGameRenamesThePlayerOnTheStatusLine) {
     EXPECT_EQ(TheGame().Name(Player::Second), "Computer");
     EXPECT_EQ(TheGame().Name(Player::First), "Player 1");
     EXPECT_TRUE(StatusReads("Computer is on the turn."));
-    const QImage panel = Form1->Image9->Canvas()->Image().copy();
+    const QImage panel = Form1->SidePanel->Canvas()->Image().copy();
     Form1->PlayersTwo->Click();
     mover->Release();
     EXPECT_EQ(TheGame().Name(Player::Second), "Player 2");
@@ -127,9 +127,9 @@ TEST_F(PlayersMenu, ASwitchInAGameRenamesThePlayerOnTheStatusLine) {
 
     // The side panel showed the names as a new game with them paints it.
     Restart();
-    Form1->Edit2->SetText("Computer");
+    Form1->NameBox2->SetText("Computer");
     Click(Form1->Start);
-    EXPECT_EQ(Form1->Image9->Canvas()->Image(), panel);
+    EXPECT_EQ(Form1->SidePanel->Canvas()->Image(), panel);
 }
 
 // The players' choice and the strength come back in the next run, from the configuration
@@ -140,8 +140,8 @@ TEST_F(PlayersMenu, TheChoiceSurvivesARestart) {
     EXPECT_EQ(Checked(), (std::vector<std::string>{"PlayersComputer1", "Strong"}));
     Restart();
     EXPECT_EQ(Checked(), (std::vector<std::string>{"PlayersComputer1", "Strong"}));
-    EXPECT_EQ(Form1->Edit1->Text(), "Computer");
-    EXPECT_EQ(Form1->Edit2->Text(), "Player 2");
+    EXPECT_EQ(Form1->NameBox1->Text(), "Computer");
+    EXPECT_EQ(Form1->NameBox2->Text(), "Player 2");
     EXPECT_TRUE(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/glimmora/glimmora.conf"));
     QStringList others = QDir(folder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     others.removeIf([](const QString& name) { return name.endsWith(".bmp"); });
@@ -151,7 +151,7 @@ TEST_F(PlayersMenu, TheChoiceSurvivesARestart) {
     Form1->StrengthItems[0]->Click();
     Restart();
     EXPECT_EQ(Checked(), (std::vector<std::string>{"PlayersTwo", "Weak"}));
-    EXPECT_EQ(Form1->Edit1->Text(), "Player 1");
+    EXPECT_EQ(Form1->NameBox1->Text(), "Player 1");
 }
 
 namespace {

@@ -31,8 +31,8 @@ protected:
 // A cell reads its place and its owner's name; one whose player left the name blank reads
 // "player 1" or "player 2"; a taken cell is read-only.
 TEST_F(Reading, CellsReadTheirPlaceAndOwner) {
-    Form1->Edit1->SetText("Anna");
-    Form1->Edit2->SetText("");
+    Form1->NameBox1->SetText("Anna");
+    Form1->NameBox2->SetText("");
     Click(Form1->Start);
     PressCell(CellIndex(1, 9));
     PressCell(CellIndex(3, 2));
@@ -48,7 +48,7 @@ TEST_F(Reading, CellsReadTheirPlaceAndOwner) {
 TEST_F(Reading, HintMarksReadAsHints) {
     Click(Form1->Start);
     for (int cell : {0, 16, 1, 17, 2, 18}) PressCell(cell);
-    Click(Form1->Button5);
+    Click(Form1->HintButton);
     EXPECT_EQ(CellReads(3), "layer 1, row 1, column 4: hint");
     EXPECT_EQ(CellReads(CellIndex(1, 3)), "layer 2, row 1, column 4: hint");
     EXPECT_EQ(CellReads(4), "layer 1, row 2, column 1: empty");
@@ -60,8 +60,8 @@ TEST_F(Reading, HintMarksReadAsHints) {
 // The status line reads the message it shows, without the blanks that place it; a blank name
 // reads as the player's number.
 TEST_F(Reading, StatusLineReadsItsMessage) {
-    QWidget* status = Form1->Image5->Widget();
-    Form1->Edit1->SetText("");
+    QWidget* status = Form1->StatusLine->Widget();
+    Form1->NameBox1->SetText("");
     Click(Form1->Start);
     EXPECT_EQ(NameOf(status), "player 1 is on the turn.");
     PressCell(0);
@@ -74,15 +74,15 @@ TEST_F(Reading, StatusLineReadsItsMessage) {
 // purpose.
 TEST_F(Reading, ControlsReadTheirPurpose) {
     const std::pair<TControl*, const char*> names[] = {
-        {Form1->Button1, "Player 1's colour up"},
-        {Form1->Button2, "Player 1's colour down"},
-        {Form1->Button3, "Player 2's colour up"},
-        {Form1->Button4, "Player 2's colour down"},
-        {Form1->Edit1, "Player 1's name"},
-        {Form1->Edit2, "Player 2's name"},
-        {Form1->RadioButton1, "Computer help: off"},
-        {Form1->RadioButton2, "Computer help: on"},
-        {Form1->Button5, "Hint"},
+        {Form1->Colour1Up, "Player 1's colour up"},
+        {Form1->Colour1Down, "Player 1's colour down"},
+        {Form1->Colour2Up, "Player 2's colour up"},
+        {Form1->Colour2Down, "Player 2's colour down"},
+        {Form1->NameBox1, "Player 1's name"},
+        {Form1->NameBox2, "Player 2's name"},
+        {Form1->HelpOff, "Computer help: off"},
+        {Form1->HelpOn, "Computer help: on"},
+        {Form1->HintButton, "Hint"},
         {Form1->Start, "Start"},
     };
     for (const auto& [control, name] : names) EXPECT_EQ(NameOf(control->Widget()), name);

@@ -38,13 +38,13 @@ protected:
         WindowFixture::SetUp();
         // A game in progress in colours 2 and 3, with a piece of each player on the board.
         Click(Form1->Options);
-        Click(Form1->Button1);
-        Click(Form1->Button3);
+        Click(Form1->Colour1Up);
+        Click(Form1->Colour2Up);
         Click(Form1->Exit);
         Click(Form1->Start);
-        Press(Form1->Image1, 60, 60);
-        Press(Form1->Image2, 100, 60);
-        Press(Form1->Image3, 140, 60);
+        Press(Form1->Layer1, 60, 60);
+        Press(Form1->Layer2, 100, 60);
+        Press(Form1->Layer3, 140, 60);
         ASSERT_EQ(TheGame().Colour(Player::First), 2);
         ASSERT_EQ(TheGame().Colour(Player::Second), 3);
         OpenToPlayer(folder);
@@ -86,7 +86,7 @@ TEST_P(SavedGameReader, LoadsThePairCompletelyOrChangesNothing) {
 
     // The next press is the move of the player after the one the loaded turn names.
     const int next = (TheGame().Turn() + 1) % 2 == 1 ? 1 : -1;
-    Press(Form1->Image4, 150, 150);
+    Press(Form1->Layer4, 150, 150);
     EXPECT_EQ(TheGame().Cells()[CellIndex(3, 15)], next);
 }
 

@@ -80,9 +80,9 @@ protected:
 TEST_P(SaveFails, NamesTheFileAndLeavesTheSavedGameAsItWas) {
     const SaveFailure& f = GetParam();
     Click(Form1->Start);
-    Press(Form1->Image1, 20, 20);
+    Press(Form1->Layer1, 20, 20);
     if (f.previousGame) Click(Form1->Save);
-    Press(Form1->Image2, 60, 60);
+    Press(Form1->Layer2, 60, 60);
     const std::string obstructed = folder.Path(f.obstructed).toStdString();
     if (f.obstacle != Obstacle::None) QFile::remove(folder.Path(f.obstructed));
     if (f.obstacle == Obstacle::Folder) {

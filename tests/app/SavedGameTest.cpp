@@ -18,7 +18,7 @@ protected:
     // Player 1's Up on the settings screen, pressed a number of times; back to the title.
     void StepPlayer1Colour(int times) {
         Click(Form1->Options);
-        for (int i = 0; i < times; ++i) Click(Form1->Button1);
+        for (int i = 0; i < times; ++i) Click(Form1->Colour1Up);
         Click(Form1->Exit);
     }
 
@@ -165,14 +165,14 @@ protected:
             Click(Form1->Start);
             // Three of player 1 in a row and "?": a hint mark on the fourth cell.
             for (std::size_t i = 0; i < 5; ++i) PressCell(Opening[i].layer, Opening[i].pos);
-            Click(Form1->Button5);
+            Click(Form1->HintButton);
             ASSERT_NE(CellImage(0, 3), CellPicture(nullptr));
             break;
         case Screen::FinishedGame:
             Click(Form1->Start);
             for (const Move& move : Opening) PressCell(move.layer, move.pos);
             ASSERT_EQ(TheGame().Finished(), 1);
-            ASSERT_FALSE(Form1->Image1->Enabled());
+            ASSERT_FALSE(Form1->Layer1->Enabled());
             break;
         case Screen::Settings:
             Click(Form1->Options);
@@ -190,8 +190,8 @@ TEST_P(LoadOnScreen, ChangesOnlyWhatLoadChangesAndSaveWritesItBack) {
     ASSERT_NO_FATAL_FAILURE(Reach());
     folder.Write("options.txt", LoadedOptions);
     folder.Write("abc.txt", LoadedCells());
-    Form1->Edit1->SetText("Anna");
-    Form1->Edit2->SetText("Bela");
+    Form1->NameBox1->SetText("Anna");
+    Form1->NameBox2->SetText("Bela");
     const WindowSnapshot before = TakeSnapshot();
 
     Click(Form1->Load);
@@ -258,7 +258,7 @@ TEST_F(SavedGameTest, LoadedOnTheTitleScreenOnlyTheColoursCarryOver) {
         TCanvas square(40, 40);
         square.Rectangle(0, 0, 40, 40);
         square.Draw(0, 0, *Piece(colour));
-        EXPECT_EQ(Form1->Image9->Canvas()->Image().copy(110, top, 40, 40), square.Image())
+        EXPECT_EQ(Form1->SidePanel->Canvas()->Image().copy(110, top, 40, 40), square.Image())
             << colour;
     }
     PressCell(0, 0);

@@ -181,13 +181,13 @@ TEST_F(ScaledWindow, CellsHoldThePicturesOfTheScreensDensity) {
 // The status line and the side panel's names are smooth at the screen's pixels: their edges
 // blend into the window's blue with no pixel paler than both the text and the blue.
 TEST_F(ScaledWindow, TextStaysSmoothWithoutFringe) {
-    Form1->Edit1->SetText("Éva");
+    Form1->NameBox1->SetText("Éva");
     Click(Form1->Start);
     const QImage shot = Shot();
     EXPECT_EQ(shot.size(), QSize(std::lround(792 * Ratio()), std::lround(553 * Ratio())));
     // The status line, and the names left of the side panel's swatches.
-    const std::pair<TImage*, QRect> texts[] = {{Form1->Image5, {0, 0, 337, 136}},
-                                               {Form1->Image9, {3, 3, 105, 115}}};
+    const std::pair<TImage*, QRect> texts[] = {{Form1->StatusLine, {0, 0, 337, 136}},
+                                               {Form1->SidePanel, {3, 3, 105, 115}}};
     for (const auto& [picture, part] : texts) {
         SCOPED_TRACE(picture->Name);
         EXPECT_EQ(picture->Canvas()->Ratio(), Ratio());

@@ -56,7 +56,7 @@ TEST_F(ScreenMove, SurfacesFollowTheWindowToADenserScreen) {
         Press(LayerImage(layer), CellCentre(position).X, CellCentre(position).Y);
     QApplication::processEvents();
     const std::vector<QImage> before = DeviceImages();
-    const QImage status = Form1->Image5->Canvas()->Image();
+    const QImage status = Form1->StatusLine->Canvas()->Image();
 
     MoveTo(screens[1]);
     for (const auto& control : Form1->Controls())
@@ -70,7 +70,7 @@ TEST_F(ScreenMove, SurfacesFollowTheWindowToADenserScreen) {
     const QImage piece = PieceOver(PictureFile("semmi.bmp", 2), PictureFile("o0.bmp", 2));
     EXPECT_EQ(LayerCanvas(0)->DeviceImage().copy(0, 0, 80, 80), piece);
     EXPECT_EQ(LayerCanvas(0)->DeviceImage().copy(80, 80, 80, 80), PictureFile("semmi.bmp", 2));
-    EXPECT_EQ(Form1->Image5->Canvas()->Image(), status);
+    EXPECT_EQ(Form1->StatusLine->Canvas()->Image(), status);
 
     MoveTo(screens[0]);
     EXPECT_EQ(DeviceImages(), before);

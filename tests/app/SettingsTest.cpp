@@ -66,8 +66,10 @@ protected:
     }
 
     static void ExpectSwatches(int colour1, int colour2) {
-        EXPECT_EQ(Square(Form1->Image6->Canvas(), 150, 120), SwatchPicture(colour1)) << "player 1";
-        EXPECT_EQ(Square(Form1->Image6->Canvas(), 320, 120), SwatchPicture(colour2)) << "player 2";
+        EXPECT_EQ(Square(Form1->SettingsPanel->Canvas(), 150, 120), SwatchPicture(colour1))
+            << "player 1";
+        EXPECT_EQ(Square(Form1->SettingsPanel->Canvas(), 320, 120), SwatchPicture(colour2))
+            << "player 2";
     }
 };
 
@@ -134,12 +136,12 @@ TEST_F(Settings, UnavailableButtonsShowGreyedCaptions) {
 // The panel: the blue title, the label, the double frame with the names typed before
 // opening, and each player's swatch; on screen where the panel lies.
 TEST_F(Settings, OpeningPaintsThePanelWithTheTypedNames) {
-    Form1->Edit1->SetText("Anna");
-    Form1->Edit2->SetText("Bori");
+    Form1->NameBox1->SetText("Anna");
+    Form1->NameBox2->SetText("Bori");
     Open();
     EXPECT_EQ(TheGame().Name(Player::First), "Anna");
     EXPECT_EQ(TheGame().Name(Player::Second), "Bori");
-    const TCanvas* panel = Form1->Image6->Canvas();
+    const TCanvas* panel = Form1->SettingsPanel->Canvas();
 
     const QRect title(0, 0, 533, 118);
     EXPECT_EQ(panel->Image().copy(title),
@@ -239,14 +241,14 @@ TEST_F(Settings, RepeatedStepsVisitEveryFreeColourOnce) {
     Open();
     std::vector<int> seen;
     for (int k = 0; k < 9; ++k) {
-        Click(Form1->Button1);
+        Click(Form1->Colour1Up);
         seen.push_back(TheGame().Colour(Player::First));
         ExpectSwatches(TheGame().Colour(Player::First), 1);
     }
     EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 0}));
     seen.clear();
     for (int k = 0; k < 9; ++k) {
-        Click(Form1->Button4);
+        Click(Form1->Colour2Down);
         seen.push_back(TheGame().Colour(Player::Second));
         ExpectSwatches(0, TheGame().Colour(Player::Second));
     }
@@ -256,8 +258,8 @@ TEST_F(Settings, RepeatedStepsVisitEveryFreeColourOnce) {
 // The next game draws each player's pieces and side-panel swatch in the chosen colour.
 TEST_F(Settings, TheNextGameUsesTheChosenColours) {
     Open();
-    Click(Form1->Button1);
-    Click(Form1->Button4);
+    Click(Form1->Colour1Up);
+    Click(Form1->Colour2Down);
     ASSERT_EQ(TheGame().Colour(Player::First), 2);
     ASSERT_EQ(TheGame().Colour(Player::Second), 0);
     Click(Form1->Exit);
@@ -266,16 +268,16 @@ TEST_F(Settings, TheNextGameUsesTheChosenColours) {
     PressCell(2, 9);
     EXPECT_EQ(CellImage(0, 0), CellPicture(Piece(2)));
     EXPECT_EQ(CellImage(2, 9), CellPicture(Piece(0)));
-    EXPECT_EQ(Square(Form1->Image9->Canvas(), 110, 15), SwatchPicture(2));
-    EXPECT_EQ(Square(Form1->Image9->Canvas(), 110, 65), SwatchPicture(0));
+    EXPECT_EQ(Square(Form1->SidePanel->Canvas(), 110, 15), SwatchPicture(2));
+    EXPECT_EQ(Square(Form1->SidePanel->Canvas(), 110, 65), SwatchPicture(0));
 }
 
 // Opening shows the current choices: those made before, and those a load brought, even two
 // equal ones, which Up and Down then step away from by one.
 TEST_F(Settings, OpeningShowsTheCurrentChoices) {
     Open();
-    Click(Form1->Button1);
-    Click(Form1->Button1);
+    Click(Form1->Colour1Up);
+    Click(Form1->Colour1Up);
     Click(Form1->Exit);
     Open();
     ExpectSwatches(3, 1);
@@ -288,8 +290,8 @@ TEST_F(Settings, OpeningShowsTheCurrentChoices) {
     ASSERT_EQ(TheGame().Colour(Player::Second), 4);
     Open();
     ExpectSwatches(4, 4);
-    Click(Form1->Button1);
-    Click(Form1->Button4);
+    Click(Form1->Colour1Up);
+    Click(Form1->Colour2Down);
     ExpectSwatches(5, 3);
 }
 
@@ -327,20 +329,20 @@ TEST_F(Settings, RadioButtonsSwitchTheHelp) {
             Click(Form1->Exit);
             break;
         case Act::ClickOff:
-            QTest::mouseClick(Form1->RadioButton1->Widget(), Qt::LeftButton);
+            QTest::mouseClick(Form1->HelpOff->Widget(), Qt::LeftButton);
             break;
         case Act::ClickOn:
-            QTest::mouseClick(Form1->RadioButton2->Widget(), Qt::LeftButton);
+            QTest::mouseClick(Form1->HelpOn->Widget(), Qt::LeftButton);
             break;
         case Act::Ask:
-            Click(Form1->Button5);
+            Click(Form1->HintButton);
             break;
         case Act::WinAGame:
             WinWithPillarZero();
             break;
         }
-        EXPECT_EQ(Form1->RadioButton1->Checked(), step.OffSelected);
-        EXPECT_EQ(Form1->RadioButton2->Checked(), step.OnSelected);
+        EXPECT_EQ(Form1->HelpOff->Checked(), step.OffSelected);
+        EXPECT_EQ(Form1->HelpOn->Checked(), step.OnSelected);
         EXPECT_EQ(TheGame().HelpOn(), step.HelpOn);
         EXPECT_EQ(TheGame().HintsShown(), step.HintsShown);
     }

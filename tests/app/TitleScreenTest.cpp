@@ -86,8 +86,8 @@ TEST_F(TitleScreenTest, ControlsMatchTheTitleScreen) {
         EXPECT_EQ(CaptionOf(control), e.caption);
     }
     ExpectControls(TitleScreen);
-    EXPECT_TRUE(Form1->RadioButton1->Checked());
-    EXPECT_FALSE(Form1->RadioButton2->Checked());
+    EXPECT_TRUE(Form1->HelpOff->Checked());
+    EXPECT_FALSE(Form1->HelpOn->Checked());
 }
 
 // The window: caption, fixed client size below the menu bar, no maximise button, its blue.
@@ -127,29 +127,30 @@ TEST_F(TitleScreenTest, ControlsUseTheirFontsAndColours) {
     EXPECT_EQ(palette(Form1->Start, QPalette::ButtonText), clGreen);
     EXPECT_EQ(palette(Form1->Quit, QPalette::ButtonText), clRed);
     EXPECT_EQ(palette(Form1->Options, QPalette::ButtonText), clBlack);
-    EXPECT_EQ(palette(Form1->Edit1, QPalette::Base), clInfoBk);
+    EXPECT_EQ(palette(Form1->NameBox1, QPalette::Base), clInfoBk);
     EXPECT_EQ(Form1->Start->Widget()->font().pixelSize(), 17);
     EXPECT_TRUE(Form1->Start->Widget()->font().bold());
     EXPECT_EQ(Form1->Save->Widget()->font().pixelSize(), 16);
-    EXPECT_EQ(Form1->Button5->Widget()->font().pixelSize(), 29);
-    EXPECT_EQ(Form1->RadioButton1->Widget()->font().pixelSize(), 15);
-    EXPECT_FALSE(Form1->RadioButton1->Widget()->font().bold());
-    EXPECT_EQ(QFontInfo(Form1->Button5->Widget()->font()).family(), "Liberation Mono");
+    EXPECT_EQ(Form1->HintButton->Widget()->font().pixelSize(), 29);
+    EXPECT_EQ(Form1->HelpOff->Widget()->font().pixelSize(), 15);
+    EXPECT_FALSE(Form1->HelpOff->Widget()->font().bold());
+    EXPECT_EQ(QFontInfo(Form1->HintButton->Widget()->font()).family(), "Liberation Mono");
     EXPECT_EQ(QFontInfo(Form1->Start->Widget()->font()).family(), "Linux Biolinum O");
     EXPECT_EQ(Form1->Start->Widget()->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(Form1->Edit1->MaxLength(), 8);
-    EXPECT_EQ(Form1->Edit2->MaxLength(), 8);
+    EXPECT_EQ(Form1->NameBox1->MaxLength(), 8);
+    EXPECT_EQ(Form1->NameBox2->MaxLength(), 8);
 }
 
 // Start-up draws the title banner, leaves the layers blank, and sets the status font.
 TEST_F(TitleScreenTest, StartUpDrawsTheBannerAndPreparesTheSurfaces) {
-    EXPECT_EQ(Form1->Image7->Canvas()->Image(), Pictures().Title->Image().copy(0, 0, 892, 251));
-    EXPECT_EQ(Form1->Image8->Canvas()->Image(), Pictures().Ready->Image());
+    EXPECT_EQ(Form1->TitleBanner->Canvas()->Image(),
+              Pictures().Title->Image().copy(0, 0, 892, 251));
+    EXPECT_EQ(Form1->ReadyPicture->Canvas()->Image(), Pictures().Ready->Image());
     for (int k = 0; k < 4; ++k) {
         EXPECT_TRUE(LayerCanvas(k)->Blank());
         EXPECT_EQ(LayerCanvas(k)->Pixel(80, 80), clWhite);
     }
-    const TFont& status = Form1->Image5->Canvas()->Font;
+    const TFont& status = Form1->StatusLine->Canvas()->Font;
     EXPECT_EQ(status.Name, "Arial");
     EXPECT_EQ(status.Color, 319203);
     EXPECT_EQ(status.Height, 28);

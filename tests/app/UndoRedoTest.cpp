@@ -82,18 +82,18 @@ protected:
             Form1->GameRedo->Click();
             break;
         case '?':
-            Click(Form1->Button5);
+            Click(Form1->HintButton);
             break;
         case 'H':
             Click(Form1->Options);
-            QTest::mouseClick(Form1->RadioButton2->Widget(), Qt::LeftButton);
+            QTest::mouseClick(Form1->HelpOn->Widget(), Qt::LeftButton);
             Click(Form1->Exit);
             break;
         case 'O':
             Click(Form1->Options);
             break;
         case 'C':
-            Click(Form1->Button1);
+            Click(Form1->Colour1Up);
             break;
         case 'X':
             Click(Form1->Exit);
@@ -138,7 +138,7 @@ TEST_P(UndoRedo, LeavesThePositionAsPressesLeaveIt) {
     // settings panel keeps whatever it showed when it was last open.
     std::erase(differences, "FilledCount");
     std::erase(differences, c.Unlike);
-    if (!Form1->Image6->Visible()) std::erase(differences, "settings panel picture");
+    if (!Form1->SettingsPanel->Visible()) std::erase(differences, "settings panel picture");
     EXPECT_TRUE(differences.empty()) << testing::PrintToString(differences);
     if (const std::string last = c.Commands; last.back() == 'U' || last.back() == 'R') {
         EXPECT_EQ(after.Game.HintsShown, 0);

@@ -74,7 +74,7 @@ const Game& TheGame() {
 }
 
 TImage* LayerImage(int layer) {
-    return std::array{Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4}[layer];
+    return std::array{Form1->Layer1, Form1->Layer2, Form1->Layer3, Form1->Layer4}[layer];
 }
 
 TCanvas* LayerCanvas(int layer) {
@@ -96,12 +96,12 @@ WindowSnapshot TakeSnapshot() {
                       game.FilledCount()},
                      TheGame().Cells(),
                      {},
-                     Form1->Image5->Canvas()->Image(),
-                     Form1->Image6->Canvas()->Image(),
-                     Form1->Image9->Canvas()->Image(),
+                     Form1->StatusLine->Canvas()->Image(),
+                     Form1->SettingsPanel->Canvas()->Image(),
+                     Form1->SidePanel->Canvas()->Image(),
                      {},
-                     Form1->RadioButton1->Checked(),
-                     Form1->RadioButton2->Checked(),
+                     Form1->HelpOff->Checked(),
+                     Form1->HelpOn->Checked(),
                      TheGame().Name(Player::First),
                      TheGame().Name(Player::Second)};
     for (int k = 0; k < 4; ++k) s.Layers[k] = LayerCanvas(k)->Image();
