@@ -2,8 +2,8 @@
 // The board as the keyboard and assistive technology see it: when it takes keys, the lines
 // it traces through a cell, and what each cell reads.
 #include "app/Colours.h"
+#include "app/MainWindow.h"
 #include "app/PlayerNames.h"
-#include "app/Unit1.h"
 #include "cube/Lines.h"
 
 namespace {
@@ -20,22 +20,22 @@ constexpr const char* LinesKey = "LinesThroughACell";
 } // namespace
 
 // The board shows with the layers and takes keys while a person could press them.
-void TForm1::OverlayUpdate(TObject*) {
+void TMainWindow::OverlayUpdate(TObject*) {
     Overlay->SetVisible(LayersShown(play.CurrentScreen().Shown));
     Overlay->SetEnabled(play.BoardTakesKeys());
     Overlay->SetOutlines(TracedLines());
 }
 
-void TForm1::RestoreView() {
+void TMainWindow::RestoreView() {
     ViewLines->SetChecked(Settings.ReadString(LinesKey, "Off") == "On");
 }
 
 // The check mark holds the choice; the board's update after the handler draws it.
-void TForm1::ViewLinesClick(TObject*) {
+void TMainWindow::ViewLinesClick(TObject*) {
     Settings.WriteString(LinesKey, ViewLines->Checked() ? "On" : "Off");
 }
 
-std::vector<TCellOutline> TForm1::TracedLines() const {
+std::vector<TCellOutline> TMainWindow::TracedLines() const {
     const int hot = Overlay->HotCell();
     if (!ViewLines->Checked() || hot < 0 || !LayersShown(play.CurrentScreen().Shown)) return {};
     const bool gameOn = play.BoardTakesKeys();
@@ -58,7 +58,7 @@ std::vector<TCellOutline> TForm1::TracedLines() const {
 
 // A cell reads its owner's name, "hint" where it shows a hint mark, or "empty". A loaded
 // game's other digits make a cell that looks empty but takes no move: it reads "taken".
-void TForm1::OverlayReadCell(TObject*, int Cell, TCellReading& Reading) {
+void TMainWindow::OverlayReadCell(TObject*, int Cell, TCellReading& Reading) {
     const Game& game = play.CurrentGame();
     const int state = game.Cells()[Cell];
     Reading.ReadOnly = state != 0;

@@ -2,60 +2,60 @@
 // The game screen: a new game, the presses on the four layers, Undo and Redo, and what the
 // game shows there: its cells, the status line and the side panel.
 #include "app/Colours.h"
+#include "app/MainWindow.h"
 #include "app/StatusLine.h"
-#include "app/Unit1.h"
 #include "cube/Cells.h"
 #include "vcl/Canvas.h"
 
 #include <algorithm>
 
-void TForm1::StartClick(TObject*) {
+void TMainWindow::StartClick(TObject*) {
     play.Start();
 }
 
-void TForm1::LayerPressed(int layer, int x, int y) {
+void TMainWindow::LayerPressed(int layer, int x, int y) {
     // While the mouse is captured a press can arrive from outside the picture: no cell.
     const bool onPicture = x >= 0 && x < LayerPixels && y >= 0 && y < LayerPixels;
     play.Press(onPicture ? std::optional(CellIndex(layer, PositionUnder(x, y))) : std::nullopt);
 }
 
-void TForm1::Layer1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+void TMainWindow::Layer1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
     LayerPressed(0, X, Y);
 }
 
-void TForm1::Layer2MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+void TMainWindow::Layer2MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
     LayerPressed(1, X, Y);
 }
 
-void TForm1::Layer3MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+void TMainWindow::Layer3MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
     LayerPressed(2, X, Y);
 }
 
-void TForm1::Layer4MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+void TMainWindow::Layer4MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
     LayerPressed(3, X, Y);
 }
 
-void TForm1::UndoClick(TObject*) {
+void TMainWindow::UndoClick(TObject*) {
     play.Undo();
 }
 
-void TForm1::RedoClick(TObject*) {
+void TMainWindow::RedoClick(TObject*) {
     play.Redo();
 }
 
-void TForm1::ShowCommands(bool canUndo, bool canRedo) {
+void TMainWindow::ShowCommands(bool canUndo, bool canRedo) {
     GameUndo->SetEnabled(canUndo);
     GameRedo->SetEnabled(canRedo);
 }
 
-void TForm1::ShowChanges(const Changes& changes) {
+void TMainWindow::ShowChanges(const Changes& changes) {
     for (int cell : changes.Cells) PaintCell(cell);
     if (changes.Status) WriteStatus(*StatusLine, *changes.Status);
 }
 
 // What covers the square, then the pieces over it in the order drawn; when the look only
 // adds pieces to what the cell shows, those pieces alone.
-void TForm1::PaintCell(int cell) {
+void TMainWindow::PaintCell(int cell) {
     const CellLook& look = play.CurrentGame().Look(cell);
     CellLook& shown = painted[cell];
     const std::span<const std::int8_t> before = shown.Pieces(), after = look.Pieces();
@@ -71,7 +71,7 @@ void TForm1::PaintCell(int cell) {
 }
 
 // Both names on the window's blue, a white square under each swatch.
-void TForm1::PaintSidePanel() {
+void TMainWindow::PaintSidePanel() {
     const Game& game = play.CurrentGame();
     TCanvas* panel = SidePanel->Canvas();
     panel->Brush.Color = WindowBlue;
@@ -87,12 +87,12 @@ void TForm1::PaintSidePanel() {
     DrawSideSwatches();
 }
 
-void TForm1::DrawSideSwatches() {
+void TMainWindow::DrawSideSwatches() {
     DrawSwatch(Player::First, 110, 15, TSwatchTarget::SidePanel);
     DrawSwatch(Player::Second, 110, 65, TSwatchTarget::SidePanel);
 }
 
-void TForm1::DrawSwatch(Player player, int x, int y, TSwatchTarget target) {
+void TMainWindow::DrawSwatch(Player player, int x, int y, TSwatchTarget target) {
     const Game& game = play.CurrentGame();
     swatches->Draw(game.Colour(player), x, y, target,
                    {game.Name(Player::First), game.Name(Player::Second)});

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Players menu: two people, or the computer for one of them at a level of strength; the
 // choice lasts between runs.
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "app/WorkerSearch.h"
 #include "engine/Level.h"
 #include "vcl/Translate.h"
@@ -33,20 +33,20 @@ std::string StrengthCaption(const std::string& level) {
     if (!known) return level;
     switch (*known) {
     case engine::Level::Beginner:
-        return Translate("TForm1", "Beginner");
+        return Translate("TMainWindow", "Beginner");
     case engine::Level::Good:
-        return Translate("TForm1", "Good");
+        return Translate("TMainWindow", "Good");
     case engine::Level::Strong:
-        return Translate("TForm1", "Strong");
+        return Translate("TMainWindow", "Strong");
     case engine::Level::Perfect:
-        return Translate("TForm1", "Perfect");
+        return Translate("TMainWindow", "Perfect");
     }
     return level;
 }
 
 } // namespace
 
-void TForm1::UseMover(std::unique_ptr<TMover> mover) {
+void TMainWindow::UseMover(std::unique_ptr<TMover> mover) {
     auto search = std::make_unique<WorkerSearch>(std::move(mover));
     const std::vector<std::string> levels = search->Levels();
     const std::string stored = Settings.ReadString(StrengthKey, "");
@@ -73,7 +73,7 @@ void TForm1::UseMover(std::unique_ptr<TMover> mover) {
     play.UseSearch(std::move(search), computer, strength);
 }
 
-void TForm1::PlayersClick(TObject* Sender) {
+void TMainWindow::PlayersClick(TObject* Sender) {
     const std::optional<Player> chosen = Sender == PlayersComputer1   ? Player::First
                                          : Sender == PlayersComputer2 ? Player::Second
                                                                       : std::optional<Player>();
@@ -81,7 +81,7 @@ void TForm1::PlayersClick(TObject* Sender) {
         Settings.WriteString(PlayersKey, PlayersValues[ChoiceOf(chosen)]);
 }
 
-void TForm1::StrengthClick(TObject* Sender) {
+void TMainWindow::StrengthClick(TObject* Sender) {
     const auto found = std::find(StrengthItems.begin(), StrengthItems.end(), Sender);
     play.SetStrength(static_cast<int>(found - StrengthItems.begin()));
     Settings.WriteString(StrengthKey, play.Levels().at(static_cast<std::size_t>(play.Strength())));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings screen: opening and leaving it, the colour buttons, the help switch, "?".
 #include "app/Colours.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "vcl/Canvas.h"
 
 namespace {
@@ -15,15 +15,15 @@ int SwatchLeft(Player player) {
 
 } // namespace
 
-void TForm1::OptionsClick(TObject*) {
+void TMainWindow::OptionsClick(TObject*) {
     play.OpenSettings();
 }
 
-void TForm1::ExitClick(TObject*) {
+void TMainWindow::ExitClick(TObject*) {
     play.LeaveSettings();
 }
 
-void TForm1::PaintSettingsPanel() {
+void TMainWindow::PaintSettingsPanel() {
     TCanvas* settings = SettingsPanel->Canvas();
     settings->Font.Name = "Arial";
     settings->Font.Color = WindowBlue;
@@ -33,35 +33,35 @@ void TForm1::PaintSettingsPanel() {
     DrawSettingsSwatch(Player::Second);
 }
 
-void TForm1::DrawSettingsSwatch(Player player) {
+void TMainWindow::DrawSettingsSwatch(Player player) {
     DrawSwatch(player, SwatchLeft(player), SwatchTop, TSwatchTarget::SettingsPanel);
 }
 
-void TForm1::Colour1UpClick(TObject*) {
+void TMainWindow::Colour1UpClick(TObject*) {
     play.StepColour(Player::First, ColourStep::Up);
 }
 
-void TForm1::Colour1DownClick(TObject*) {
+void TMainWindow::Colour1DownClick(TObject*) {
     play.StepColour(Player::First, ColourStep::Down);
 }
 
-void TForm1::Colour2UpClick(TObject*) {
+void TMainWindow::Colour2UpClick(TObject*) {
     play.StepColour(Player::Second, ColourStep::Up);
 }
 
-void TForm1::Colour2DownClick(TObject*) {
+void TMainWindow::Colour2DownClick(TObject*) {
     play.StepColour(Player::Second, ColourStep::Down);
 }
 
 // The radio buttons run these when they become selected; the other one is cleared then.
-void TForm1::HelpOffClick(TObject*) {
+void TMainWindow::HelpOffClick(TObject*) {
     play.SetHelp(false);
 }
 
-void TForm1::HelpOnClick(TObject*) {
+void TMainWindow::HelpOnClick(TObject*) {
     play.SetHelp(true);
 }
 
-void TForm1::HintClick(TObject*) {
+void TMainWindow::HintClick(TObject*) {
     play.AskForHints();
 }

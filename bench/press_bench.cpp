@@ -23,7 +23,7 @@ enum class PressKind { EmptyCell, TakenCell, WinningPress };
 // Counts the paint events of the four layer pictures, to check that a press was repainted.
 class LayerPaints : public QObject {
 public:
-    explicit LayerPaints(TForm1& form) {
+    explicit LayerPaints(TMainWindow& form) {
         for (TImage* layer : {form.Layer1, form.Layer2, form.Layer3, form.Layer4})
             layer->Widget()->installEventFilter(this);
     }

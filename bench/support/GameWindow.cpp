@@ -22,21 +22,22 @@ TemporaryWorkingFolder::~TemporaryWorkingFolder() {
 
 GameWindow::GameWindow() : application(argc, nullptr) {
     application.Initialize();
-    application.CreateForm(Form1);
-    Form1->Show();
-    if (!QTest::qWaitForWindowExposed(Form1->Widget())) throw std::runtime_error("no window");
+    application.CreateForm(MainWindow);
+    MainWindow->Show();
+    if (!QTest::qWaitForWindowExposed(MainWindow->Widget())) throw std::runtime_error("no window");
     RepaintNow();
 }
 
 GameWindow::~GameWindow() {
     application.DestroyMainForm();
-    Form1 = nullptr;
+    MainWindow = nullptr;
 }
 
 namespace {
 
 QWidget* LayerWidget(int cell) {
-    TImage* pictures[] = {Form1->Layer1, Form1->Layer2, Form1->Layer3, Form1->Layer4};
+    TImage* pictures[] = {MainWindow->Layer1, MainWindow->Layer2, MainWindow->Layer3,
+                          MainWindow->Layer4};
     return pictures[LayerOf(cell)]->Widget();
 }
 

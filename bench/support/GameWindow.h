@@ -3,7 +3,7 @@
 // working folder, with the pictures found beside the program.
 #pragma once
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "vcl/Application.h"
 
 #include <QString>
@@ -31,7 +31,7 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    TForm1& Form() const { return *Form1; }
+    TMainWindow& Form() const { return *MainWindow; }
 
     // The left button pressed, and released, at the middle of a cell (16 x layer + position)
     // of a layer picture, as mouse events.

@@ -18,7 +18,7 @@ protected:
 
     // Waits, handling events, until the computer has no move to come.
     static bool Settled() {
-        return QTest::qWaitFor([] { return !Form1->Play().ComputerThinking(); }, 20000);
+        return QTest::qWaitFor([] { return !MainWindow->Play().ComputerThinking(); }, 20000);
     }
 
     // The person takes the first empty cell of an order that visits the cube from its far
@@ -49,9 +49,9 @@ class EngineOpponent : public EngineGame, public ::testing::WithParamInterface<i
 // At every level the computer as player 2 answers each move with one piece of its own, and
 // the game ends with a result announced, without an error.
 TEST_P(EngineOpponent, PlaysAWholeGameAsPlayerTwo) {
-    Form1->StrengthItems.at(static_cast<std::size_t>(GetParam()))->Click();
-    Form1->PlayersComputer2->Click();
-    Click(Form1->Start);
+    MainWindow->StrengthItems.at(static_cast<std::size_t>(GetParam()))->Click();
+    MainWindow->PlayersComputer2->Click();
+    Click(MainWindow->Start);
     PlayToTheEnd();
     EXPECT_TRUE(TheGame().Finished());
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -65,14 +65,14 @@ using PerfectOpponent = EngineGame;
 
 // Perfect opens as player 1 and wins against the person's moves.
 TEST_F(PerfectOpponent, WinsAsPlayerOne) {
-    Form1->StrengthItems.back()->Click();
-    Form1->PlayersComputer1->Click();
-    Click(Form1->Start);
+    MainWindow->StrengthItems.back()->Click();
+    MainWindow->PlayersComputer1->Click();
+    Click(MainWindow->Start);
     PlayToTheEnd();
     EXPECT_TRUE(TheGame().Finished());
-    EXPECT_EQ(Form1->NameBox1->Text(), "Computer");
+    EXPECT_EQ(MainWindow->NameBox1->Text(), "Computer");
     EXPECT_TRUE(errors.empty());
     // Player 1 made the winning move last.
     EXPECT_EQ(TheGame().Turn(), 1);
-    EXPECT_FALSE(Form1->Layer1->Enabled()) << "no line was won";
+    EXPECT_FALSE(MainWindow->Layer1->Enabled()) << "no line was won";
 }

@@ -56,16 +56,16 @@ int CountColour(const QImage& image, const QRect& area, TColor colour) {
 // both names in yellow, and a white square under each player's piece at (110,15), (110,65).
 TEST_F(GamePanels, StartPaintsTheSidePanel) {
     // Colours other than the first two, chosen on the settings screen.
-    Click(Form1->Options);
-    for (int k = 0; k < 3; ++k) Click(Form1->Colour1Up);
-    Click(Form1->Colour2Down);
-    Click(Form1->Exit);
+    Click(MainWindow->Options);
+    for (int k = 0; k < 3; ++k) Click(MainWindow->Colour1Up);
+    Click(MainWindow->Colour2Down);
+    Click(MainWindow->Exit);
     ASSERT_EQ(TheGame().Colour(Player::First), 4);
     ASSERT_EQ(TheGame().Colour(Player::Second), 0);
-    Form1->NameBox1->SetText("Ann");
-    Form1->NameBox2->SetText("Bartholo");
-    Click(Form1->Start);
-    ASSERT_TRUE(Form1->SidePanel->Visible());
+    MainWindow->NameBox1->SetText("Ann");
+    MainWindow->NameBox2->SetText("Bartholo");
+    Click(MainWindow->Start);
+    ASSERT_TRUE(MainWindow->SidePanel->Visible());
 
     // The panel's blue and the names as the status font would write them there.
     TCanvas expected(180, 136);
@@ -91,22 +91,23 @@ TEST_F(GamePanels, StartPaintsTheSidePanel) {
                 want = SwatchPixel(piece2, x - 110, y - 65);
             else
                 want = expected.Pixel(x, y);
-            ASSERT_EQ(Form1->SidePanel->Canvas()->Pixel(x, y), want) << "at " << x << ", " << y;
+            ASSERT_EQ(MainWindow->SidePanel->Canvas()->Pixel(x, y), want)
+                << "at " << x << ", " << y;
         }
 }
 
 // A name's accent stays visible on the side panel, smoothed like the rest of the name:
 // "Zoé" differs from "Zoe" below it only in a small mark, together at least a pixel of ink.
 TEST_F(GamePanels, AccentOfANameShowsOnTheSidePanel) {
-    Form1->NameBox1->SetText("Zoé");
-    Form1->NameBox2->SetText("Zoe");
-    Click(Form1->Start);
+    MainWindow->NameBox1->SetText("Zoé");
+    MainWindow->NameBox2->SetText("Zoe");
+    Click(MainWindow->Start);
     ASSERT_EQ(TheGame().Name(Player::First), "Zoé");
     // How much of a pixel is the names' yellow rather than the panel's blue, read from the
     // blue channel, where the two differ most.
     const int blue = ToQColor(WindowBlue).blue(), yellow = ToQColor(StatusYellow).blue();
     auto ink = [&](QRgb pixel) { return double(blue - qBlue(pixel)) / (blue - yellow); };
-    const QImage& panel = Form1->SidePanel->Canvas()->Image();
+    const QImage& panel = MainWindow->SidePanel->Canvas()->Image();
     double accent = 0;
     int smooth = 0;
     QRect mark;
@@ -128,17 +129,17 @@ TEST_F(GamePanels, AccentOfANameShowsOnTheSidePanel) {
 // Every swatch repaints the label, the double frame and the current names of the settings
 // panel, even while that panel is hidden and the swatch goes to the side panel.
 TEST_F(GamePanels, SwatchRepaintsTheFixedPartsOfTheHiddenSettingsPanel) {
-    Form1->SettingsPanel->Canvas()->Brush.Color = Red;
-    Form1->SettingsPanel->Canvas()->FillRect({0, 0, 533, 273});
-    Form1->NameBox1->SetText("Ann");
-    Form1->NameBox2->SetText("Bob");
-    Click(Form1->Start);
-    ASSERT_FALSE(Form1->SettingsPanel->Visible());
+    MainWindow->SettingsPanel->Canvas()->Brush.Color = Red;
+    MainWindow->SettingsPanel->Canvas()->FillRect({0, 0, 533, 273});
+    MainWindow->NameBox1->SetText("Ann");
+    MainWindow->NameBox2->SetText("Bob");
+    Click(MainWindow->Start);
+    ASSERT_FALSE(MainWindow->SettingsPanel->Visible());
 
     const QImage expected = SettingsPanelOverRed("Ann", "Bob");
-    EXPECT_TRUE(Form1->SettingsPanel->Canvas()->Image() == expected);
+    EXPECT_TRUE(MainWindow->SettingsPanel->Canvas()->Image() == expected);
     // The double frame, three pixels apart, white between and inside.
-    const QImage& panel = Form1->SettingsPanel->Canvas()->Image();
+    const QImage& panel = MainWindow->SettingsPanel->Canvas()->Image();
     for (QPoint black : {QPoint(90, 165), QPoint(422, 199), QPoint(93, 168), QPoint(419, 196),
                          QPoint(250, 165), QPoint(250, 196)})
         EXPECT_EQ(panel.pixel(black), qRgb(0, 0, 0)) << black.x() << ", " << black.y();
@@ -149,17 +150,18 @@ TEST_F(GamePanels, SwatchRepaintsTheFixedPartsOfTheHiddenSettingsPanel) {
     EXPECT_GT(CountColour(panel, QRect(135, 170, 100, 25), WindowBlue), 20);
 
     // A later swatch shows the names of its own moment.
-    Form1->SettingsPanel->Canvas()->Brush.Color = Red;
-    Form1->SettingsPanel->Canvas()->FillRect({0, 0, 533, 273});
-    const TSwatchPainter swatches(*Form1->SettingsPanel->Canvas(), *Form1->SidePanel->Canvas(),
-                                  Pictures());
+    MainWindow->SettingsPanel->Canvas()->Brush.Color = Red;
+    MainWindow->SettingsPanel->Canvas()->FillRect({0, 0, 533, 273});
+    const TSwatchPainter swatches(*MainWindow->SettingsPanel->Canvas(),
+                                  *MainWindow->SidePanel->Canvas(), Pictures());
     swatches.Draw(5, 110, 15, TSwatchTarget::SidePanel, {"Cleo", "Bob"});
-    EXPECT_TRUE(Form1->SettingsPanel->Canvas()->Image() == SettingsPanelOverRed("Cleo", "Bob"));
+    EXPECT_TRUE(MainWindow->SettingsPanel->Canvas()->Image() ==
+                SettingsPanelOverRed("Cleo", "Bob"));
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) {
             const QRgb p = Piece(5)->Image().pixel(x, y);
             if (p != qRgb(255, 255, 255)) {
-                ASSERT_EQ(Form1->SidePanel->Canvas()->Image().pixel(110 + x, 15 + y), p)
+                ASSERT_EQ(MainWindow->SidePanel->Canvas()->Image().pixel(110 + x, 15 + y), p)
                     << x << ", " << y;
             }
         }
@@ -167,16 +169,16 @@ TEST_F(GamePanels, SwatchRepaintsTheFixedPartsOfTheHiddenSettingsPanel) {
 
 // On the settings panel a swatch is a black-outlined white square with the piece over it.
 TEST_F(GamePanels, SwatchOnTheSettingsPanelSitsOnAWhiteSquare) {
-    Form1->SettingsPanel->Canvas()->Brush.Color = Red;
-    Form1->SettingsPanel->Canvas()->FillRect({0, 0, 533, 273});
-    const TSwatchPainter swatches(*Form1->SettingsPanel->Canvas(), *Form1->SidePanel->Canvas(),
-                                  Pictures());
+    MainWindow->SettingsPanel->Canvas()->Brush.Color = Red;
+    MainWindow->SettingsPanel->Canvas()->FillRect({0, 0, 533, 273});
+    const TSwatchPainter swatches(*MainWindow->SettingsPanel->Canvas(),
+                                  *MainWindow->SidePanel->Canvas(), Pictures());
     swatches.Draw(7, 320, 120, TSwatchTarget::SettingsPanel, {"", ""});
     for (int y = -1; y <= 40; ++y)
         for (int x = -1; x <= 40; ++x) {
             const TColor want =
                 x < 0 || y < 0 || x > 39 || y > 39 ? Red : SwatchPixel(*Piece(7), x, y);
-            ASSERT_EQ(Form1->SettingsPanel->Canvas()->Pixel(320 + x, 120 + y), want)
+            ASSERT_EQ(MainWindow->SettingsPanel->Canvas()->Pixel(320 + x, 120 + y), want)
                 << x << ", " << y;
         }
 }

@@ -32,8 +32,8 @@ struct Cell {
 class WholeGame : public WindowFixture {
 protected:
     void StartGame() {
-        Click(Form1->Start);
-        ASSERT_TRUE(Form1->Layer1->Visible());
+        Click(MainWindow->Start);
+        ASSERT_TRUE(MainWindow->Layer1->Visible());
     }
 
     // A press in the middle of a cell.
@@ -101,7 +101,7 @@ protected:
         for (int y = 0; y < 136 && !yellow; ++y)
             for (int x2 = 0; x2 < 337 && !yellow; ++x2)
                 yellow = expected.Pixel(x2, y) == StatusYellow;
-        return yellow && Form1->StatusLine->Canvas()->Image() == expected.Image();
+        return yellow && MainWindow->StatusLine->Canvas()->Image() == expected.Image();
     }
 
     // Everything a press could change: the turn, the cells, the status line, the layers.
@@ -114,8 +114,10 @@ protected:
     };
 
     static Snapshot Take() {
-        Snapshot s{
-            TheGame().Turn(), TheGame().Cells(), Form1->StatusLine->Canvas()->Image().copy(), {}};
+        Snapshot s{TheGame().Turn(),
+                   TheGame().Cells(),
+                   MainWindow->StatusLine->Canvas()->Image().copy(),
+                   {}};
         for (int k = 0; k < 4; ++k) s.Layers.push_back(LayerCanvas(k)->Image().copy());
         return s;
     }
@@ -153,14 +155,14 @@ TEST_F(WholeGame, StartShowsTheEmptyBoardWithPlayerOneToMove) {
 // line: on screen no pixel of it is paler in any channel than both the text and the blue,
 // whichever text the line shows.
 TEST_F(WholeGame, StatusTextBlendsIntoTheWindowBehindIt) {
-    const QRect line = Form1->StatusLine->Widget()->geometry();
+    const QRect line = MainWindow->StatusLine->Widget()->geometry();
     auto expectSmoothOnBlue = [&] {
         const QImage shot = Screenshot();
         EXPECT_TRUE(
             PalerThanBoth(shot, line, ToQColor(StatusYellow), ToQColor(WindowBlue)).empty());
         EXPECT_GT(Shades(shot, line, ToQColor(StatusYellow), ToQColor(WindowBlue)), 100);
         // Away from the text the blue shows plainly: no trace of an earlier text.
-        const TCanvas& status = *Form1->StatusLine->Canvas();
+        const TCanvas& status = *MainWindow->StatusLine->Canvas();
         int plain = 0;
         for (int y = 0; y < line.height(); ++y)
             for (int x = 0; x < line.width(); ++x)
@@ -186,13 +188,13 @@ TEST_F(WholeGame, StatusTextBlendsIntoTheWindowBehindIt) {
 // game's end they are back in their black and green.
 TEST_F(WholeGame, StartAndOptionsShowGreyedCaptionsDuringAGame) {
     StartGame();
-    EXPECT_TRUE(Greyed(CaptionPixelsOf(Form1->Start)));
-    EXPECT_TRUE(Greyed(CaptionPixelsOf(Form1->Options)));
-    EXPECT_GT(NearColour(CaptionPixelsOf(Form1->Quit), ToQColor(clRed)), 20);
+    EXPECT_TRUE(Greyed(CaptionPixelsOf(MainWindow->Start)));
+    EXPECT_TRUE(Greyed(CaptionPixelsOf(MainWindow->Options)));
+    EXPECT_GT(NearColour(CaptionPixelsOf(MainWindow->Quit), ToQColor(clRed)), 20);
     Play({{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}});
     ASSERT_EQ(TheGame().Finished(), 1);
-    EXPECT_GT(NearColour(CaptionPixelsOf(Form1->Start), ToQColor(clGreen)), 20);
-    EXPECT_GT(NearColour(CaptionPixelsOf(Form1->Options), ToQColor(clBlack)), 20);
+    EXPECT_GT(NearColour(CaptionPixelsOf(MainWindow->Start), ToQColor(clGreen)), 20);
+    EXPECT_GT(NearColour(CaptionPixelsOf(MainWindow->Options), ToQColor(clBlack)), 20);
 }
 
 // Presses alternate between the players, each claiming the cell under the pointer,
@@ -237,7 +239,7 @@ TEST_F(WholeGame, PressOnATakenCellChangesNothing) {
 // A double click is two presses: the second finds the cell taken and the turn stays.
 TEST_F(WholeGame, DoubleClickMakesOneMove) {
     StartGame();
-    TImage* layer = Form1->Layer3;
+    TImage* layer = MainWindow->Layer3;
     std::vector<bool> presses;
     const TMouseEvent handler = layer->OnMouseDown;
     layer->OnMouseDown = [&](TObject* sender, TMouseButton button, TShiftState shift, int x,
@@ -246,8 +248,8 @@ TEST_F(WholeGame, DoubleClickMakesOneMove) {
         handler(sender, button, shift, x, y);
     };
     // Through the window system, which makes the second press of the pair a double click.
-    QWindow* window = Form1->Window()->windowHandle();
-    const QPoint cell = layer->Widget()->mapTo(Form1->Window(), QPoint(100, 60));
+    QWindow* window = MainWindow->Window()->windowHandle();
+    const QPoint cell = layer->Widget()->mapTo(MainWindow->Window(), QPoint(100, 60));
     QTest::mouseDClick(window, Qt::LeftButton, {}, cell);
     EXPECT_EQ(presses, (std::vector<bool>{false, true}));
     EXPECT_EQ(StateOf({2, 6}), 1);
@@ -292,8 +294,9 @@ TEST_F(WholeGame, PressPositionsMapToCells) {
         CellStates expected = TheGame().Cells();
         expected[CellIndex(c.layer, c.pos)] = TheGame().Turn() == 0 ? 1 : -1;
         // Through the window system: a direct press at (0, 0) would land in the middle.
-        const QPoint at = LayerImage(c.layer)->Widget()->mapTo(Form1->Window(), QPoint(c.x, c.y));
-        QTest::mouseClick(Form1->Window()->windowHandle(), Qt::LeftButton, {}, at);
+        const QPoint at =
+            LayerImage(c.layer)->Widget()->mapTo(MainWindow->Window(), QPoint(c.x, c.y));
+        QTest::mouseClick(MainWindow->Window()->windowHandle(), Qt::LeftButton, {}, at);
         EXPECT_EQ(TheGame().Cells(), expected);
     }
 }
@@ -326,7 +329,7 @@ TEST_F(WholeGame, PressBetweenPixelsTakesTheCellItLiesIn) {
 TEST_F(WholeGame, PressOutsideThePictureIsIgnored) {
     StartGame();
     PressCell({0, 0});
-    TImage* layer = Form1->Layer1;
+    TImage* layer = MainWindow->Layer1;
     std::vector<QPoint> reported;
     const TMouseEvent handler = layer->OnMouseDown;
     layer->OnMouseDown = [&](TObject* sender, TMouseButton button, TShiftState shift, int x,
@@ -335,8 +338,8 @@ TEST_F(WholeGame, PressOutsideThePictureIsIgnored) {
         handler(sender, button, shift, x, y);
     };
     // The left button goes down on the layer and stays down, so the layer has the mouse.
-    QWindow* window = Form1->Window()->windowHandle();
-    const QPoint origin = layer->Widget()->mapTo(Form1->Window(), QPoint(0, 0));
+    QWindow* window = MainWindow->Window()->windowHandle();
+    const QPoint origin = layer->Widget()->mapTo(MainWindow->Window(), QPoint(0, 0));
     QTest::mousePress(window, Qt::LeftButton, {}, origin + QPoint(60, 20));
     ASSERT_EQ(StateOf({0, 1}), -1);
     const QPoint outside[] = {{-1, 5}, {160, 5}, {5, 200}, {5, -1}, {170, 170}};
@@ -357,8 +360,8 @@ TEST_F(WholeGame, PressOutsideThePictureIsIgnored) {
 
 // Empty names leave the bare texts: " is on the turn." and " is the winner.".
 TEST_F(WholeGame, EmptyNamesGiveTheBareStatusTexts) {
-    Form1->NameBox1->SetText("");
-    Form1->NameBox2->SetText("");
+    MainWindow->NameBox1->SetText("");
+    MainWindow->NameBox2->SetText("");
     StartGame();
     EXPECT_TRUE(TheGame().Name(Player::First).empty());
     EXPECT_TRUE(StatusReads(" is on the turn."));
@@ -422,9 +425,9 @@ TEST_F(WholeGame, FullCubeIsADrawAnnouncedAgainOnAPress) {
     ExpectControls(AfterADraw);
 
     // Smudge the status line and bring the panel back: the press must redo both.
-    Form1->StatusLine->Canvas()->TextOut(0, 0, "x");
-    Form1->SidePanel->Show();
-    Form1->Start->SetEnabled(false);
+    MainWindow->StatusLine->Canvas()->TextOut(0, 0, "x");
+    MainWindow->SidePanel->Show();
+    MainWindow->Start->SetEnabled(false);
     const int turn = TheGame().Turn();
     const CellStates states = TheGame().Cells();
     PressCell({2, 9});
@@ -439,14 +442,14 @@ TEST_F(WholeGame, FullCubeIsADrawAnnouncedAgainOnAPress) {
 TEST_F(WholeGame, PressOnTheSettingsScreenAfterADrawChangesNothing) {
     StartGame();
     FillCube(DrawnCube, 63);
-    Click(Form1->Options);
-    ASSERT_TRUE(Form1->SettingsPanel->Visible());
-    ASSERT_TRUE(Form1->Layer2->Enabled());
+    Click(MainWindow->Options);
+    ASSERT_TRUE(MainWindow->SettingsPanel->Visible());
+    ASSERT_TRUE(MainWindow->Layer2->Enabled());
     const WindowSnapshot before = TakeSnapshot();
     PressCell({1, 5});
     EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
-    EXPECT_FALSE(Form1->Start->Enabled());
-    EXPECT_FALSE(Form1->Options->Enabled());
+    EXPECT_FALSE(MainWindow->Start->Enabled());
+    EXPECT_FALSE(MainWindow->Options->Enabled());
     EXPECT_TRUE(errors.empty());
 }
 
@@ -455,11 +458,11 @@ TEST_F(WholeGame, PressOnTheSettingsScreenAfterADrawChangesNothing) {
 TEST_F(WholeGame, PressAfterHintsRedrawsThePiecesInTheirColoursOfNow) {
     StartGame();
     FillCube(DrawnCube, 63);
-    Click(Form1->HintButton);
-    Click(Form1->Options);
-    Click(Form1->Colour1Up);
+    Click(MainWindow->HintButton);
+    Click(MainWindow->Options);
+    Click(MainWindow->Colour1Up);
     ASSERT_EQ(TheGame().Colour(Player::First), 2);
-    Click(Form1->Exit);
+    Click(MainWindow->Exit);
     PressCell({2, 9});
     TCanvas both(CellPixels, CellPixels);
     for (const TBitmap* picture :
@@ -474,11 +477,11 @@ TEST_F(WholeGame, PressAfterHintsRedrawsThePiecesInTheirColoursOfNow) {
 // A second game keeps the colours, the help switch and the names, and undoes the win:
 // not finished, no highlight left, the board and the layers on again.
 TEST_F(WholeGame, SecondGameKeepsTheSettingsAndUndoesTheWin) {
-    Click(Form1->Options);
-    Click(Form1->Colour1Up);
-    Click(Form1->Colour2Up);
-    QTest::mouseClick(Form1->HelpOn->Widget(), Qt::LeftButton);
-    Click(Form1->Exit);
+    Click(MainWindow->Options);
+    Click(MainWindow->Colour1Up);
+    Click(MainWindow->Colour2Up);
+    QTest::mouseClick(MainWindow->HelpOn->Widget(), Qt::LeftButton);
+    Click(MainWindow->Exit);
     ASSERT_EQ(TheGame().Colour(Player::First), 2);
     ASSERT_EQ(TheGame().Colour(Player::Second), 3);
     ASSERT_EQ(TheGame().HelpOn(), 1);

@@ -130,35 +130,35 @@ protected:
     void Perform(const Step& step) {
         switch (step.Action) {
         case Act::Start:
-            Click(Form1->Start);
+            Click(MainWindow->Start);
             break;
         case Act::Press:
             PressCell(step.Target);
             break;
         case Act::Ask:
-            Click(Form1->HintButton);
+            Click(MainWindow->HintButton);
             break;
         case Act::Open:
-            Click(Form1->Options);
+            Click(MainWindow->Options);
             break;
         case Act::HelpOn:
-            QTest::mouseClick(Form1->HelpOn->Widget(), Qt::LeftButton);
+            QTest::mouseClick(MainWindow->HelpOn->Widget(), Qt::LeftButton);
             break;
         case Act::HelpOff:
-            QTest::mouseClick(Form1->HelpOff->Widget(), Qt::LeftButton);
+            QTest::mouseClick(MainWindow->HelpOff->Widget(), Qt::LeftButton);
             break;
         case Act::Exit:
-            Click(Form1->Exit);
+            Click(MainWindow->Exit);
             break;
         case Act::Save:
-            Click(Form1->Save);
+            Click(MainWindow->Save);
             break;
         case Act::Load:
             if (!step.Saved.empty()) {
                 folder.Write("options.txt", "010");
                 folder.Write("abc.txt", step.Saved);
             }
-            Click(Form1->Load);
+            Click(MainWindow->Load);
             break;
         }
     }
@@ -243,16 +243,16 @@ class RowExampleOnScreen : public HelpMarks, public ::testing::WithParamInterfac
 // the board and on screen, whichever cell that is.
 TEST_P(RowExampleOnScreen, AskMarksTheFourthCell) {
     const std::vector<int>& pieces = GetParam().Pieces;
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     PressCell({0, pieces[0]});
     PressCell({3, 15});
     PressCell({0, pieces[1]});
     PressCell({3, 10});
     PressCell({0, pieces[2]});
-    Click(Form1->HintButton);
+    Click(MainWindow->HintButton);
     ExpectMarks({{0, GetParam().Empty}}, true);
     const LayerPoint at = CellOrigin(GetParam().Empty);
-    EXPECT_EQ(Screenshot().copy(Form1->Layer1->Left() + at.X, Form1->Layer1->Top() + at.Y,
+    EXPECT_EQ(Screenshot().copy(MainWindow->Layer1->Left() + at.X, MainWindow->Layer1->Top() + at.Y,
                                 CellPixels, CellPixels),
               Drawn({Pictures().Hint.get()}));
 }

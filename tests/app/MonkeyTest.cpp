@@ -112,8 +112,8 @@ protected:
 
     // A point of the control that lies in the window (two pictures reach past its edge).
     QPoint Inside(const TControl& control) {
-        const int right = std::min(control.Left() + control.Width(), Form1->ClientWidth());
-        const int bottom = std::min(control.Top() + control.Height(), Form1->ClientHeight());
+        const int right = std::min(control.Left() + control.Width(), MainWindow->ClientWidth());
+        const int bottom = std::min(control.Top() + control.Height(), MainWindow->ClientHeight());
         return {control.Left() + Below(right - control.Left()),
                 control.Top() + Below(bottom - control.Top())};
     }
@@ -127,13 +127,13 @@ protected:
             a.Button = AnyButton();
             a.Twice = Below(10) == 0;
         } else if (roll < 60) {
-            a.At = QPoint(Below(Form1->ClientWidth()), Below(Form1->ClientHeight()));
+            a.At = QPoint(Below(MainWindow->ClientWidth()), Below(MainWindow->ClientHeight()));
             a.Button = AnyButton();
             a.Twice = Below(10) == 0;
         } else if (roll < 88) {
             // Mostly what the screen shows, sometimes where a hidden control would be.
             std::vector<TControl*> shown;
-            for (const auto& control : Form1->Controls())
+            for (const auto& control : MainWindow->Controls())
                 if (Below(4) == 0 || control->Visible()) shown.push_back(control.get());
             a.At = Inside(*shown[Below(int(shown.size()))]);
             a.Twice = Below(20) == 0;
@@ -142,26 +142,27 @@ protected:
             TImage* layer = LayerImage(Below(4));
             a.At = Inside(*layer);
             do {
-                a.SecondAt = QPoint(Below(Form1->ClientWidth()), Below(Form1->ClientHeight()));
+                a.SecondAt =
+                    QPoint(Below(MainWindow->ClientWidth()), Below(MainWindow->ClientHeight()));
             } while (Contains(*layer, a.SecondAt));
             a.SecondButton = Below(2) ? Qt::RightButton : Qt::MiddleButton;
         } else if (roll < 97) {
             a.Kind = ActionKind::Type;
-            a.At = Inside(Below(2) ? *Form1->NameBox1 : *Form1->NameBox2);
+            a.At = Inside(Below(2) ? *MainWindow->NameBox1 : *MainWindow->NameBox2);
             a.Backspaces = Below(4);
             const char letters[] = "AaBbEeKkMmRrTtZz0123456789";
             for (int n = Below(12); n > 0; --n)
                 a.Keys.push_back(letters[Below(sizeof letters - 1)]);
         } else {
             a.Kind = ActionKind::FailingSave;
-            a.At = Inside(*Form1->Save);
+            a.At = Inside(*MainWindow->Save);
             a.Fault = &DiskFaults[Below(int(std::size(DiskFaults)))];
         }
         // The name boxes' own menus and pasting are no part of the game.
         if (TControl* target = Receiver(a.At); dynamic_cast<TEdit*>(target))
             a.Button = Qt::LeftButton;
         // Quitting twice in one double click would press on a closed window.
-        if (Receiver(a.At) == Form1->Quit) a.Twice = false;
+        if (Receiver(a.At) == MainWindow->Quit) a.Twice = false;
         return a;
     }
 
@@ -185,7 +186,7 @@ protected:
     // buttons lie above the pictures, and later pictures above earlier ones.
     static TControl* Receiver(QPoint p) {
         TControl* picture = nullptr;
-        for (const auto& control : Form1->Controls()) {
+        for (const auto& control : MainWindow->Controls()) {
             if (!control->Visible() || !Contains(*control, p)) continue;
             if (!dynamic_cast<TImage*>(control.get())) return control.get();
             picture = control.get();
@@ -195,8 +196,8 @@ protected:
 
     void Play(const Action& a) {
         // The actions' points are in the client area, below the menu bar.
-        QWindow* window = Form1->Window()->windowHandle();
-        const QPoint client = Form1->Widget()->mapTo(Form1->Window(), QPoint(0, 0));
+        QWindow* window = MainWindow->Window()->windowHandle();
+        const QPoint client = MainWindow->Widget()->mapTo(MainWindow->Window(), QPoint(0, 0));
         const QPoint at = a.At + client, secondAt = a.SecondAt + client;
         switch (a.Kind) {
         case ActionKind::Drag:
@@ -244,22 +245,22 @@ protected:
     void Check(const Action& a) {
         const WindowSnapshot before = TakeSnapshot();
         TControl* target = Receiver(a.At);
-        ASSERT_EQ(Form1->Widget()->childAt(a.At), target ? target->Widget() : nullptr)
+        ASSERT_EQ(MainWindow->Widget()->childAt(a.At), target ? target->Widget() : nullptr)
             << "the press reaches another control";
         const auto files = std::pair(folder.Read("options.txt"), folder.Read("abc.txt"));
         // A left click on a button that takes it runs its command.
         const bool clicked = a.Kind != ActionKind::Drag && a.Kind != ActionKind::Type &&
                              a.Button == Qt::LeftButton && target && Shown(target);
-        const bool quits = clicked && target == Form1->Quit;
-        const bool saves = clicked && target == Form1->Save;
-        const bool loads = clicked && target == Form1->Load;
+        const bool quits = clicked && target == MainWindow->Quit;
+        const bool saves = clicked && target == MainWindow->Save;
+        const bool loads = clicked && target == MainWindow->Load;
 
         Play(a);
         ++counts["events"];
         if (clicked) ++counts[target->Name + " clicked"];
 
         if (quits) {
-            EXPECT_FALSE(Form1->Widget()->isVisible()) << "Quit left the window open";
+            EXPECT_FALSE(MainWindow->Widget()->isVisible()) << "Quit left the window open";
             EXPECT_TRUE(errors.empty());
             StartAgain();
             return;
@@ -288,7 +289,7 @@ protected:
 
     // The controls always show one of the three screens, never a mix.
     static void ExpectOneScreen() {
-        TForm1& f = *Form1;
+        TMainWindow& f = *MainWindow;
         const bool settings = f.SettingsPanel->Visible();
         for (TControl* control :
              std::initializer_list<TControl*>{f.Exit, f.Colour1Up, f.Colour1Down, f.Colour2Up,
@@ -348,17 +349,17 @@ protected:
                 << "one press took several cells";
         }
         // Only a win stops the layers (and a Load keeps them as the win left them).
-        if (Form1->Layer1->Visible() && !Form1->Layer1->Enabled()) {
+        if (MainWindow->Layer1->Visible() && !MainWindow->Layer1->Enabled()) {
             EXPECT_TRUE(TheGame().Finished()) << "the layers stopped without a result";
         }
         const int colour1 = TheGame().Colour(Player::First),
                   colour2 = TheGame().Colour(Player::Second);
         EXPECT_NE(colour1, colour2);
         EXPECT_TRUE(colour1 >= 0 && colour1 <= 9 && colour2 >= 0 && colour2 <= 9);
-        EXPECT_EQ(TheGame().HelpOn(), Form1->HelpOn->Checked());
-        EXPECT_NE(Form1->HelpOff->Checked(), Form1->HelpOn->Checked());
-        EXPECT_LE(Form1->NameBox1->Text().size(), 8u);
-        EXPECT_LE(Form1->NameBox2->Text().size(), 8u);
+        EXPECT_EQ(TheGame().HelpOn(), MainWindow->HelpOn->Checked());
+        EXPECT_NE(MainWindow->HelpOff->Checked(), MainWindow->HelpOn->Checked());
+        EXPECT_LE(MainWindow->NameBox1->Text().size(), 8u);
+        EXPECT_LE(MainWindow->NameBox2->Text().size(), 8u);
     }
 
     static int LayerShown(const TControl* control) {
@@ -372,7 +373,7 @@ protected:
     // in when a colour is changed later, so any piece picture will do; mostly it is the
     // owner's current one.
     void ExpectBoardShown() {
-        drawn = drawn || Form1->Layer1->Visible() || Form1->SidePanel->Visible();
+        drawn = drawn || MainWindow->Layer1->Visible() || MainWindow->SidePanel->Visible();
         const CellStates states = TheGame().Cells();
         if (!drawn) {
             const QImage blank = TCanvas(CellPixels, CellPixels).Image();

@@ -37,14 +37,14 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         // A game in progress in colours 2 and 3, with a piece of each player on the board.
-        Click(Form1->Options);
-        Click(Form1->Colour1Up);
-        Click(Form1->Colour2Up);
-        Click(Form1->Exit);
-        Click(Form1->Start);
-        Press(Form1->Layer1, 60, 60);
-        Press(Form1->Layer2, 100, 60);
-        Press(Form1->Layer3, 140, 60);
+        Click(MainWindow->Options);
+        Click(MainWindow->Colour1Up);
+        Click(MainWindow->Colour2Up);
+        Click(MainWindow->Exit);
+        Click(MainWindow->Start);
+        Press(MainWindow->Layer1, 60, 60);
+        Press(MainWindow->Layer2, 100, 60);
+        Press(MainWindow->Layer3, 140, 60);
         ASSERT_EQ(TheGame().Colour(Player::First), 2);
         ASSERT_EQ(TheGame().Colour(Player::Second), 3);
         OpenToPlayer(folder);
@@ -64,7 +64,7 @@ TEST_P(SavedGameReader, LoadsThePairCompletelyOrChangesNothing) {
     const WindowSnapshot before = TakeSnapshot();
     {
         const OpeningAsPlayer player;
-        Click(Form1->Load);
+        Click(MainWindow->Load);
     }
 
     if (c.LoadedOptions.empty()) {
@@ -80,13 +80,13 @@ TEST_P(SavedGameReader, LoadsThePairCompletelyOrChangesNothing) {
     EXPECT_EQ(CellsUnlike(c.LoadedCells), std::vector<int>{});
 
     // Saving the loaded game writes its plain form back, stray states and turn included.
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     EXPECT_EQ(folder.Read("options.txt"), c.LoadedOptions);
     EXPECT_EQ(folder.Read("abc.txt"), c.LoadedCells);
 
     // The next press is the move of the player after the one the loaded turn names.
     const int next = (TheGame().Turn() + 1) % 2 == 1 ? 1 : -1;
-    Press(Form1->Layer4, 150, 150);
+    Press(MainWindow->Layer4, 150, 150);
     EXPECT_EQ(TheGame().Cells()[CellIndex(3, 15)], next);
 }
 

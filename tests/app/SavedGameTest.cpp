@@ -17,9 +17,9 @@ protected:
 
     // Player 1's Up on the settings screen, pressed a number of times; back to the title.
     void StepPlayer1Colour(int times) {
-        Click(Form1->Options);
-        for (int i = 0; i < times; ++i) Click(Form1->Colour1Up);
-        Click(Form1->Exit);
+        Click(MainWindow->Options);
+        for (int i = 0; i < times; ++i) Click(MainWindow->Colour1Up);
+        Click(MainWindow->Exit);
     }
 
     // The window's pixels of the four layers.
@@ -55,18 +55,18 @@ QImage DrawnOver(QImage surface, int x, int y, const TBitmap& piece) {
 // Right after Start the files hold the start-up colours, turn 0 and 64 empty cells; every
 // move shows at its offset, layer by layer, player 2's pieces as the digit 2.
 TEST_F(SavedGameTest, SaveWritesTheExamplesByteForByte) {
-    Click(Form1->Start);
-    Click(Form1->Save);
+    Click(MainWindow->Start);
+    Click(MainWindow->Save);
     EXPECT_EQ(folder.Read("options.txt"), "010");
     EXPECT_EQ(folder.Read("abc.txt"), std::string(CellCount, '0'));
 
     PressCell(0, 0);
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     EXPECT_EQ(folder.Read("options.txt"), "011");
     EXPECT_EQ(folder.Read("abc.txt"), "1" + std::string(63, '0'));
 
     PressCell(1, 1);
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     std::string cells = "1" + std::string(63, '0');
     cells[17] = '2';
     EXPECT_EQ(folder.Read("options.txt"), "010");
@@ -77,13 +77,13 @@ TEST_F(SavedGameTest, SaveWritesTheExamplesByteForByte) {
 // Save changes nothing in the game or on screen, and a second Save writes the same files.
 TEST_F(SavedGameTest, SavingChangesNothingAndTwiceGivesIdenticalFiles) {
     StepPlayer1Colour(3);
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     for (std::size_t i = 0; i < 3; ++i) PressCell(Opening[i].layer, Opening[i].pos);
     const WindowSnapshot before = TakeSnapshot();
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     const std::string options = folder.Read("options.txt"), cells = folder.Read("abc.txt");
     EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     EXPECT_EQ(folder.Read("options.txt"), options);
     EXPECT_EQ(folder.Read("abc.txt"), cells);
     EXPECT_EQ(options, "411");
@@ -98,9 +98,9 @@ class SavedGameComesBack : public SavedGameTest, public ::testing::WithParamInte
 TEST_P(SavedGameComesBack, WithCellsPicturesColoursAndTurn) {
     const std::size_t savedAfter = static_cast<std::size_t>(GetParam());
     StepPlayer1Colour(2);
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     for (std::size_t i = 0; i < savedAfter; ++i) PressCell(Opening[i].layer, Opening[i].pos);
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     const WindowSnapshot saved = TakeSnapshot();
     const std::array<QImage, 4> savedOnScreen = LayersOnScreen();
 
@@ -108,11 +108,11 @@ TEST_P(SavedGameComesBack, WithCellsPicturesColoursAndTurn) {
         PressCell(Opening[i].layer, Opening[i].pos);
     ASSERT_EQ(TheGame().Finished(), 1);
     StepPlayer1Colour(1);
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     PressCell(3, 15);
     ASSERT_EQ(TheGame().Colour(Player::First), 4);
 
-    Click(Form1->Load);
+    Click(MainWindow->Load);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(TheGame().Colour(Player::First), saved.Game.Player1Color);
     EXPECT_EQ(TheGame().Colour(Player::Second), saved.Game.Player2Color);
@@ -162,20 +162,20 @@ protected:
             break;
         case Screen::GameInProgress:
             StepPlayer1Colour(2);
-            Click(Form1->Start);
+            Click(MainWindow->Start);
             // Three of player 1 in a row and "?": a hint mark on the fourth cell.
             for (std::size_t i = 0; i < 5; ++i) PressCell(Opening[i].layer, Opening[i].pos);
-            Click(Form1->HintButton);
+            Click(MainWindow->HintButton);
             ASSERT_NE(CellImage(0, 3), CellPicture(nullptr));
             break;
         case Screen::FinishedGame:
-            Click(Form1->Start);
+            Click(MainWindow->Start);
             for (const Move& move : Opening) PressCell(move.layer, move.pos);
             ASSERT_EQ(TheGame().Finished(), 1);
-            ASSERT_FALSE(Form1->Layer1->Enabled());
+            ASSERT_FALSE(MainWindow->Layer1->Enabled());
             break;
         case Screen::Settings:
-            Click(Form1->Options);
+            Click(MainWindow->Options);
             break;
         }
     }
@@ -190,11 +190,11 @@ TEST_P(LoadOnScreen, ChangesOnlyWhatLoadChangesAndSaveWritesItBack) {
     ASSERT_NO_FATAL_FAILURE(Reach());
     folder.Write("options.txt", LoadedOptions);
     folder.Write("abc.txt", LoadedCells());
-    Form1->NameBox1->SetText("Anna");
-    Form1->NameBox2->SetText("Bela");
+    MainWindow->NameBox1->SetText("Anna");
+    MainWindow->NameBox2->SetText("Bela");
     const WindowSnapshot before = TakeSnapshot();
 
-    Click(Form1->Load);
+    Click(MainWindow->Load);
     EXPECT_TRUE(errors.empty());
     const WindowSnapshot after = TakeSnapshot();
 
@@ -225,7 +225,7 @@ TEST_P(LoadOnScreen, ChangesOnlyWhatLoadChangesAndSaveWritesItBack) {
 
     folder.Write("options.txt", "");
     folder.Write("abc.txt", "");
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     EXPECT_EQ(folder.Read("options.txt"), LoadedOptions);
     EXPECT_EQ(folder.Read("abc.txt"), cells);
     EXPECT_TRUE(errors.empty());
@@ -247,8 +247,8 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, LoadOnScreen,
 TEST_F(SavedGameTest, LoadedOnTheTitleScreenOnlyTheColoursCarryOver) {
     folder.Write("options.txt", LoadedOptions);
     folder.Write("abc.txt", LoadedCells());
-    Click(Form1->Load);
-    Click(Form1->Start);
+    Click(MainWindow->Load);
+    Click(MainWindow->Start);
     EXPECT_EQ(TheGame().Cells(), CellStates{});
     EXPECT_EQ(TheGame().Turn(), 0);
     EXPECT_EQ(TheGame().Colour(Player::First), 5);
@@ -258,7 +258,7 @@ TEST_F(SavedGameTest, LoadedOnTheTitleScreenOnlyTheColoursCarryOver) {
         TCanvas square(40, 40);
         square.Rectangle(0, 0, 40, 40);
         square.Draw(0, 0, *Piece(colour));
-        EXPECT_EQ(Form1->SidePanel->Canvas()->Image().copy(110, top, 40, 40), square.Image())
+        EXPECT_EQ(MainWindow->SidePanel->Canvas()->Image().copy(110, top, 40, 40), square.Image())
             << colour;
     }
     PressCell(0, 0);

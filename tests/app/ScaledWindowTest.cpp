@@ -106,12 +106,12 @@ int EmptyCells() {
 
 class ScaledWindow : public WindowFixture {
 protected:
-    double Ratio() const { return Form1->Widget()->devicePixelRatioF(); }
+    double Ratio() const { return MainWindow->Widget()->devicePixelRatioF(); }
 
     // The window as it is on screen, in the screen's own pixels.
     QImage Shot() const {
         QApplication::processEvents();
-        return Form1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return MainWindow->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // A press at the middle of a device pixel of a layer, in that layer's coordinates.
@@ -149,7 +149,7 @@ protected:
 // and far closer to the denser picture than to the picture at 1 stretched. The logical
 // picture of each cell is still the one at 1.
 TEST_F(ScaledWindow, CellsHoldThePicturesOfTheScreensDensity) {
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     // Player 1 takes the cube's diagonal from corner to corner; player 2 has three cells.
     for (auto [layer, position] :
          {std::pair{0, 0}, {0, 1}, {1, 5}, {1, 6}, {2, 10}, {3, 3}, {3, 15}})
@@ -181,13 +181,13 @@ TEST_F(ScaledWindow, CellsHoldThePicturesOfTheScreensDensity) {
 // The status line and the side panel's names are smooth at the screen's pixels: their edges
 // blend into the window's blue with no pixel paler than both the text and the blue.
 TEST_F(ScaledWindow, TextStaysSmoothWithoutFringe) {
-    Form1->NameBox1->SetText("Éva");
-    Click(Form1->Start);
+    MainWindow->NameBox1->SetText("Éva");
+    Click(MainWindow->Start);
     const QImage shot = Shot();
     EXPECT_EQ(shot.size(), QSize(std::lround(792 * Ratio()), std::lround(553 * Ratio())));
     // The status line, and the names left of the side panel's swatches.
-    const std::pair<TImage*, QRect> texts[] = {{Form1->StatusLine, {0, 0, 337, 136}},
-                                               {Form1->SidePanel, {3, 3, 105, 115}}};
+    const std::pair<TImage*, QRect> texts[] = {{MainWindow->StatusLine, {0, 0, 337, 136}},
+                                               {MainWindow->SidePanel, {3, 3, 105, 115}}};
     for (const auto& [picture, part] : texts) {
         SCOPED_TRACE(picture->Name);
         EXPECT_EQ(picture->Canvas()->Ratio(), Ratio());
@@ -205,7 +205,7 @@ TEST_F(ScaledWindow, TextStaysSmoothWithoutFringe) {
 // A press lands in the cell whose device pixels lie under the pointer, on either side of
 // each boundary between cells, across and down; the piece then shows there.
 TEST_F(ScaledWindow, PressesLandInTheCellUnderThePointer) {
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     const TCanvas& layer = *LayerCanvas(0);
     // The first device pixel of each column and row of cells.
     std::array<int, SideLength + 1> starts{};
@@ -239,14 +239,14 @@ TEST_F(ScaledWindow, PressesLandInTheCellUnderThePointer) {
 
 // How to play shows its picture of the cube drawn at the screen's density, pixel for pixel.
 TEST_F(ScaledWindow, HowToPlayPictureIsDrawnAtTheScreensDensity) {
-    Form1->Menu()->Find("HelpHowToPlay")->Click();
-    ASSERT_NE(Form1->HowToPlayDialog, nullptr);
-    const auto* shown = Form1->HowToPlayDialog->Widget()->findChild<QLabel*>();
+    MainWindow->Menu()->Find("HelpHowToPlay")->Click();
+    ASSERT_NE(MainWindow->HowToPlayDialog, nullptr);
+    const auto* shown = MainWindow->HowToPlayDialog->Widget()->findChild<QLabel*>();
     ASSERT_NE(shown, nullptr);
     const QPixmap pixels = shown->pixmap();
     EXPECT_EQ(pixels.devicePixelRatio(), Ratio());
     TCanvas there(CubePictureWidth, CubePictureHeight, Ratio());
     DrawCubePicture(there);
     EXPECT_EQ(pixels.toImage().convertToFormat(QImage::Format_RGB32), there.DeviceImage());
-    Form1->HowToPlayDialog->Close();
+    MainWindow->HowToPlayDialog->Close();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScreenStates.h"
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 #include <gtest/gtest.h>
 #include <string_view>
@@ -17,7 +17,7 @@ std::vector<ShownControl> With(std::vector<ShownControl> screen,
 void ExpectControls(const std::vector<ShownControl>& screen) {
     for (const ShownControl& control : screen) {
         SCOPED_TRACE(control.Name);
-        TControl* found = Form1->FindControl(control.Name);
+        TControl* found = MainWindow->FindControl(control.Name);
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->Visible(), control.Visible);
         if (control.Enabled) {

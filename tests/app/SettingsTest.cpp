@@ -44,8 +44,8 @@ QImage TextOnWhite(const QRect& part, const TFont& font, std::initializer_list<Q
 class Settings : public WindowFixture {
 protected:
     void Open() {
-        Click(Form1->Options);
-        ASSERT_TRUE(Form1->Exit->Visible());
+        Click(MainWindow->Options);
+        ASSERT_TRUE(MainWindow->Exit->Visible());
     }
 
     void PressCell(int layer, int pos) {
@@ -53,7 +53,7 @@ protected:
     }
 
     void WinWithPillarZero() {
-        Click(Form1->Start);
+        Click(MainWindow->Start);
         for (auto [layer, pos] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}})
             PressCell(layer, pos);
         ASSERT_EQ(TheGame().Finished(), 1);
@@ -61,14 +61,14 @@ protected:
 
     // Enter as the keyboard gives it: to the control with the focus, else to the window.
     void PressEnter() {
-        QWidget* focused = Form1->Widget()->focusWidget();
-        QTest::keyClick(focused ? focused : Form1->Widget(), Qt::Key_Return);
+        QWidget* focused = MainWindow->Widget()->focusWidget();
+        QTest::keyClick(focused ? focused : MainWindow->Widget(), Qt::Key_Return);
     }
 
     static void ExpectSwatches(int colour1, int colour2) {
-        EXPECT_EQ(Square(Form1->SettingsPanel->Canvas(), 150, 120), SwatchPicture(colour1))
+        EXPECT_EQ(Square(MainWindow->SettingsPanel->Canvas(), 150, 120), SwatchPicture(colour1))
             << "player 1";
-        EXPECT_EQ(Square(Form1->SettingsPanel->Canvas(), 320, 120), SwatchPicture(colour2))
+        EXPECT_EQ(Square(MainWindow->SettingsPanel->Canvas(), 320, 120), SwatchPicture(colour2))
             << "player 2";
     }
 };
@@ -97,12 +97,12 @@ TEST_P(OpenedFrom, OpeningAndLeavingSetTheControls) {
     if (GetParam().Done == Before::ALoad) {
         folder.Write("options.txt", "230");
         folder.Write("abc.txt", std::string(CellCount, '0'));
-        Click(Form1->Load);
+        Click(MainWindow->Load);
     }
     ExpectControls(GetParam().Screen);
     Open();
     ExpectControls(Opened(GetParam().Screen));
-    Click(Form1->Exit);
+    Click(MainWindow->Exit);
     ExpectControls(Left(Opened(GetParam().Screen)));
     EXPECT_TRUE(errors.empty());
 }
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, OpenedFrom,
 // captions greyed, not green, red and black; leaving gives them their colours back.
 TEST_F(Settings, UnavailableButtonsShowGreyedCaptions) {
     const std::pair<TButton*, TColor> buttons[] = {
-        {Form1->Start, clGreen}, {Form1->Quit, clRed}, {Form1->Options, clBlack}};
+        {MainWindow->Start, clGreen}, {MainWindow->Quit, clRed}, {MainWindow->Options, clBlack}};
     auto expectCaptions = [&](bool greyed) {
         for (const auto& [button, colour] : buttons) {
             SCOPED_TRACE(button->Name);
@@ -129,19 +129,19 @@ TEST_F(Settings, UnavailableButtonsShowGreyedCaptions) {
     expectCaptions(false);
     Open();
     expectCaptions(true);
-    Click(Form1->Exit);
+    Click(MainWindow->Exit);
     expectCaptions(false);
 }
 
 // The panel: the blue title, the label, the double frame with the names typed before
 // opening, and each player's swatch; on screen where the panel lies.
 TEST_F(Settings, OpeningPaintsThePanelWithTheTypedNames) {
-    Form1->NameBox1->SetText("Anna");
-    Form1->NameBox2->SetText("Bori");
+    MainWindow->NameBox1->SetText("Anna");
+    MainWindow->NameBox2->SetText("Bori");
     Open();
     EXPECT_EQ(TheGame().Name(Player::First), "Anna");
     EXPECT_EQ(TheGame().Name(Player::Second), "Bori");
-    const TCanvas* panel = Form1->SettingsPanel->Canvas();
+    const TCanvas* panel = MainWindow->SettingsPanel->Canvas();
 
     const QRect title(0, 0, 533, 118);
     EXPECT_EQ(panel->Image().copy(title),
@@ -183,7 +183,7 @@ TEST_F(Settings, OpeningPaintsThePanelWithTheTypedNames) {
     const QImage shot = Screenshot();
     EXPECT_EQ(shot.copy(196, 256, 533, 115), panel->Image().copy(0, 0, 533, 115));
     EXPECT_EQ(shot.copy(196, 256 + 160, 533, 45), panel->Image().copy(0, 160, 533, 45));
-    Click(Form1->Exit);
+    Click(MainWindow->Exit);
     // Left of the name boxes and above the ready picture the window's blue shows again.
     EXPECT_EQ(FromQColor(Screenshot().pixelColor(205, 390)), WindowBlue);
 }
@@ -219,10 +219,10 @@ TEST_P(ColourButton, StepsItsPlayersColourAndRedrawsItsSwatch) {
     folder.Write("options.txt",
                  std::to_string(press.Before1) + std::to_string(press.Before2) + "0");
     folder.Write("abc.txt", std::string(64, '0'));
-    Click(Form1->Load);
+    Click(MainWindow->Load);
     Open();
     ExpectSwatches(press.Before1, press.Before2);
-    Click(Form1->Find<TButton>(press.Button));
+    Click(MainWindow->Find<TButton>(press.Button));
     EXPECT_EQ(TheGame().Colour(Player::First), press.After1);
     EXPECT_EQ(TheGame().Colour(Player::Second), press.After2);
     ExpectSwatches(press.After1, press.After2);
@@ -241,14 +241,14 @@ TEST_F(Settings, RepeatedStepsVisitEveryFreeColourOnce) {
     Open();
     std::vector<int> seen;
     for (int k = 0; k < 9; ++k) {
-        Click(Form1->Colour1Up);
+        Click(MainWindow->Colour1Up);
         seen.push_back(TheGame().Colour(Player::First));
         ExpectSwatches(TheGame().Colour(Player::First), 1);
     }
     EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 0}));
     seen.clear();
     for (int k = 0; k < 9; ++k) {
-        Click(Form1->Colour2Down);
+        Click(MainWindow->Colour2Down);
         seen.push_back(TheGame().Colour(Player::Second));
         ExpectSwatches(0, TheGame().Colour(Player::Second));
     }
@@ -258,40 +258,40 @@ TEST_F(Settings, RepeatedStepsVisitEveryFreeColourOnce) {
 // The next game draws each player's pieces and side-panel swatch in the chosen colour.
 TEST_F(Settings, TheNextGameUsesTheChosenColours) {
     Open();
-    Click(Form1->Colour1Up);
-    Click(Form1->Colour2Down);
+    Click(MainWindow->Colour1Up);
+    Click(MainWindow->Colour2Down);
     ASSERT_EQ(TheGame().Colour(Player::First), 2);
     ASSERT_EQ(TheGame().Colour(Player::Second), 0);
-    Click(Form1->Exit);
-    Click(Form1->Start);
+    Click(MainWindow->Exit);
+    Click(MainWindow->Start);
     PressCell(0, 0);
     PressCell(2, 9);
     EXPECT_EQ(CellImage(0, 0), CellPicture(Piece(2)));
     EXPECT_EQ(CellImage(2, 9), CellPicture(Piece(0)));
-    EXPECT_EQ(Square(Form1->SidePanel->Canvas(), 110, 15), SwatchPicture(2));
-    EXPECT_EQ(Square(Form1->SidePanel->Canvas(), 110, 65), SwatchPicture(0));
+    EXPECT_EQ(Square(MainWindow->SidePanel->Canvas(), 110, 15), SwatchPicture(2));
+    EXPECT_EQ(Square(MainWindow->SidePanel->Canvas(), 110, 65), SwatchPicture(0));
 }
 
 // Opening shows the current choices: those made before, and those a load brought, even two
 // equal ones, which Up and Down then step away from by one.
 TEST_F(Settings, OpeningShowsTheCurrentChoices) {
     Open();
-    Click(Form1->Colour1Up);
-    Click(Form1->Colour1Up);
-    Click(Form1->Exit);
+    Click(MainWindow->Colour1Up);
+    Click(MainWindow->Colour1Up);
+    Click(MainWindow->Exit);
     Open();
     ExpectSwatches(3, 1);
-    Click(Form1->Exit);
+    Click(MainWindow->Exit);
 
     folder.Write("options.txt", "440");
     folder.Write("abc.txt", std::string(CellCount, '0'));
-    Click(Form1->Load);
+    Click(MainWindow->Load);
     ASSERT_EQ(TheGame().Colour(Player::First), 4);
     ASSERT_EQ(TheGame().Colour(Player::Second), 4);
     Open();
     ExpectSwatches(4, 4);
-    Click(Form1->Colour1Up);
-    Click(Form1->Colour2Down);
+    Click(MainWindow->Colour1Up);
+    Click(MainWindow->Colour2Down);
     ExpectSwatches(5, 3);
 }
 
@@ -326,23 +326,23 @@ TEST_F(Settings, RadioButtonsSwitchTheHelp) {
             Open();
             break;
         case Act::Exit:
-            Click(Form1->Exit);
+            Click(MainWindow->Exit);
             break;
         case Act::ClickOff:
-            QTest::mouseClick(Form1->HelpOff->Widget(), Qt::LeftButton);
+            QTest::mouseClick(MainWindow->HelpOff->Widget(), Qt::LeftButton);
             break;
         case Act::ClickOn:
-            QTest::mouseClick(Form1->HelpOn->Widget(), Qt::LeftButton);
+            QTest::mouseClick(MainWindow->HelpOn->Widget(), Qt::LeftButton);
             break;
         case Act::Ask:
-            Click(Form1->HintButton);
+            Click(MainWindow->HintButton);
             break;
         case Act::WinAGame:
             WinWithPillarZero();
             break;
         }
-        EXPECT_EQ(Form1->HelpOff->Checked(), step.OffSelected);
-        EXPECT_EQ(Form1->HelpOn->Checked(), step.OnSelected);
+        EXPECT_EQ(MainWindow->HelpOff->Checked(), step.OffSelected);
+        EXPECT_EQ(MainWindow->HelpOn->Checked(), step.OnSelected);
         EXPECT_EQ(TheGame().HelpOn(), step.HelpOn);
         EXPECT_EQ(TheGame().HintsShown(), step.HintsShown);
     }
@@ -370,14 +370,14 @@ TEST_P(EnterKey, PressesExitUnlessAnotherButtonHasTheFocus) {
     Open();
     const std::string focus = GetParam().Focus;
     if (focus == "none") {
-        if (QWidget* focused = Form1->Widget()->focusWidget()) focused->clearFocus();
-        ASSERT_EQ(Form1->Widget()->focusWidget(), nullptr);
+        if (QWidget* focused = MainWindow->Widget()->focusWidget()) focused->clearFocus();
+        ASSERT_EQ(MainWindow->Widget()->focusWidget(), nullptr);
     } else if (!focus.empty()) {
-        Form1->FindControl(focus)->Widget()->setFocus();
+        MainWindow->FindControl(focus)->Widget()->setFocus();
     }
     PressEnter();
-    EXPECT_EQ(Form1->Exit->Visible(), !GetParam().ClosesTheScreen);
-    EXPECT_EQ(Form1->Start->Enabled(), GetParam().ClosesTheScreen);
+    EXPECT_EQ(MainWindow->Exit->Visible(), !GetParam().ClosesTheScreen);
+    EXPECT_EQ(MainWindow->Start->Enabled(), GetParam().ClosesTheScreen);
     EXPECT_EQ(TheGame().Colour(Player::First), focus == "Button1" ? 2 : 0);
     EXPECT_EQ(folder.Read("options.txt").empty(), focus != "Save");
 }

@@ -73,10 +73,10 @@ using TitleScreenTest = WindowFixture;
 // Every control of the title screen: kind, place, size, caption, visibility, availability.
 TEST_F(TitleScreenTest, ControlsMatchTheTitleScreen) {
     ASSERT_TRUE(errors.empty());
-    EXPECT_EQ(Form1->Controls().size(), std::size(TitleLayout));
+    EXPECT_EQ(MainWindow->Controls().size(), std::size(TitleLayout));
     for (const Expected& e : TitleLayout) {
         SCOPED_TRACE(e.name);
-        TControl* control = Form1->FindControl(e.name);
+        TControl* control = MainWindow->FindControl(e.name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(KindOf(control), e.kind);
         EXPECT_EQ(control->Left(), e.left);
@@ -86,25 +86,25 @@ TEST_F(TitleScreenTest, ControlsMatchTheTitleScreen) {
         EXPECT_EQ(CaptionOf(control), e.caption);
     }
     ExpectControls(TitleScreen);
-    EXPECT_TRUE(Form1->HelpOff->Checked());
-    EXPECT_FALSE(Form1->HelpOn->Checked());
+    EXPECT_TRUE(MainWindow->HelpOff->Checked());
+    EXPECT_FALSE(MainWindow->HelpOn->Checked());
 }
 
 // The window: caption, fixed client size below the menu bar, no maximise button, its blue.
 TEST_F(TitleScreenTest, WindowHasItsFixedSizeAndLooks) {
-    QWidget* window = Form1->Widget();
-    EXPECT_EQ(Form1->Caption(), "Glimmora");
-    EXPECT_EQ(Form1->ClientWidth(), 792);
-    EXPECT_EQ(Form1->ClientHeight(), 553);
+    QWidget* window = MainWindow->Widget();
+    EXPECT_EQ(MainWindow->Caption(), "Glimmora");
+    EXPECT_EQ(MainWindow->ClientWidth(), 792);
+    EXPECT_EQ(MainWindow->ClientHeight(), 553);
     EXPECT_EQ(window->minimumSize(), QSize(792, 553));
     EXPECT_EQ(window->maximumSize(), QSize(792, 553));
     // The menu bar lies above the client area, outside it.
-    const int bar = Form1->Menu()->Bar()->height();
+    const int bar = MainWindow->Menu()->Bar()->height();
     EXPECT_GT(bar, 0);
-    EXPECT_EQ(window->mapTo(Form1->Window(), QPoint(0, 0)), QPoint(0, bar));
-    EXPECT_EQ(Form1->Window()->size(), QSize(792, 553 + bar));
-    EXPECT_FALSE(Form1->Window()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(Form1->Window()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(window->mapTo(MainWindow->Window(), QPoint(0, 0)), QPoint(0, bar));
+    EXPECT_EQ(MainWindow->Window()->size(), QSize(792, 553 + bar));
+    EXPECT_FALSE(MainWindow->Window()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(MainWindow->Window()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(FromQColor(Screenshot().pixelColor(10, 300)), 14844982);
 }
 
@@ -114,8 +114,8 @@ TEST_F(TitleScreenTest, TabOrderFollowsTheLayout) {
                            "Exit",  "Button1", "Button2", "Button3",      "Button4",
                            "Save",  "Load",    "Button5", "RadioButton1", "RadioButton2"};
     for (std::size_t i = 1; i < std::size(order); ++i)
-        EXPECT_EQ(Form1->FindControl(order[i - 1])->Widget()->nextInFocusChain(),
-                  Form1->FindControl(order[i])->Widget())
+        EXPECT_EQ(MainWindow->FindControl(order[i - 1])->Widget()->nextInFocusChain(),
+                  MainWindow->FindControl(order[i])->Widget())
             << order[i - 1];
 }
 
@@ -124,33 +124,33 @@ TEST_F(TitleScreenTest, ControlsUseTheirFontsAndColours) {
     auto palette = [](TControl* c, QPalette::ColorRole role) {
         return FromQColor(c->Widget()->palette().color(role));
     };
-    EXPECT_EQ(palette(Form1->Start, QPalette::ButtonText), clGreen);
-    EXPECT_EQ(palette(Form1->Quit, QPalette::ButtonText), clRed);
-    EXPECT_EQ(palette(Form1->Options, QPalette::ButtonText), clBlack);
-    EXPECT_EQ(palette(Form1->NameBox1, QPalette::Base), clInfoBk);
-    EXPECT_EQ(Form1->Start->Widget()->font().pixelSize(), 17);
-    EXPECT_TRUE(Form1->Start->Widget()->font().bold());
-    EXPECT_EQ(Form1->Save->Widget()->font().pixelSize(), 16);
-    EXPECT_EQ(Form1->HintButton->Widget()->font().pixelSize(), 29);
-    EXPECT_EQ(Form1->HelpOff->Widget()->font().pixelSize(), 15);
-    EXPECT_FALSE(Form1->HelpOff->Widget()->font().bold());
-    EXPECT_EQ(QFontInfo(Form1->HintButton->Widget()->font()).family(), "Liberation Mono");
-    EXPECT_EQ(QFontInfo(Form1->Start->Widget()->font()).family(), "Linux Biolinum O");
-    EXPECT_EQ(Form1->Start->Widget()->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(Form1->NameBox1->MaxLength(), 8);
-    EXPECT_EQ(Form1->NameBox2->MaxLength(), 8);
+    EXPECT_EQ(palette(MainWindow->Start, QPalette::ButtonText), clGreen);
+    EXPECT_EQ(palette(MainWindow->Quit, QPalette::ButtonText), clRed);
+    EXPECT_EQ(palette(MainWindow->Options, QPalette::ButtonText), clBlack);
+    EXPECT_EQ(palette(MainWindow->NameBox1, QPalette::Base), clInfoBk);
+    EXPECT_EQ(MainWindow->Start->Widget()->font().pixelSize(), 17);
+    EXPECT_TRUE(MainWindow->Start->Widget()->font().bold());
+    EXPECT_EQ(MainWindow->Save->Widget()->font().pixelSize(), 16);
+    EXPECT_EQ(MainWindow->HintButton->Widget()->font().pixelSize(), 29);
+    EXPECT_EQ(MainWindow->HelpOff->Widget()->font().pixelSize(), 15);
+    EXPECT_FALSE(MainWindow->HelpOff->Widget()->font().bold());
+    EXPECT_EQ(QFontInfo(MainWindow->HintButton->Widget()->font()).family(), "Liberation Mono");
+    EXPECT_EQ(QFontInfo(MainWindow->Start->Widget()->font()).family(), "Linux Biolinum O");
+    EXPECT_EQ(MainWindow->Start->Widget()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(MainWindow->NameBox1->MaxLength(), 8);
+    EXPECT_EQ(MainWindow->NameBox2->MaxLength(), 8);
 }
 
 // Start-up draws the title banner, leaves the layers blank, and sets the status font.
 TEST_F(TitleScreenTest, StartUpDrawsTheBannerAndPreparesTheSurfaces) {
-    EXPECT_EQ(Form1->TitleBanner->Canvas()->Image(),
+    EXPECT_EQ(MainWindow->TitleBanner->Canvas()->Image(),
               Pictures().Title->Image().copy(0, 0, 892, 251));
-    EXPECT_EQ(Form1->ReadyPicture->Canvas()->Image(), Pictures().Ready->Image());
+    EXPECT_EQ(MainWindow->ReadyPicture->Canvas()->Image(), Pictures().Ready->Image());
     for (int k = 0; k < 4; ++k) {
         EXPECT_TRUE(LayerCanvas(k)->Blank());
         EXPECT_EQ(LayerCanvas(k)->Pixel(80, 80), clWhite);
     }
-    const TFont& status = Form1->StatusLine->Canvas()->Font;
+    const TFont& status = MainWindow->StatusLine->Canvas()->Font;
     EXPECT_EQ(status.Name, "Arial");
     EXPECT_EQ(status.Color, 319203);
     EXPECT_EQ(status.Height, 28);
@@ -168,10 +168,10 @@ TEST_F(TitleScreenTest, StartUpDrawsTheBannerAndPreparesTheSurfaces) {
 // Quit closes the window and ends the message loop; the window's end frees the pictures it
 // draws with, and the board's background stays with the window.
 TEST_F(TitleScreenTest, QuitClosesTheWindowAndFreesThePictures) {
-    Click(Form1->Quit);
-    EXPECT_FALSE(Form1->Widget()->isVisible());
+    Click(MainWindow->Quit);
+    EXPECT_FALSE(MainWindow->Widget()->isVisible());
     // What destroying the window runs first.
-    Form1->OnDestroy(Form1);
+    MainWindow->OnDestroy(MainWindow);
     EXPECT_EQ(Pictures().Empty, nullptr);
     EXPECT_EQ(Piece(9), nullptr);
     EXPECT_NE(Pictures().Background, nullptr);
@@ -190,7 +190,7 @@ protected:
         errors.clear();
         application.emplace(argc, nullptr);
         application->OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
-        application->CreateForm(Form1);
+        application->CreateForm(MainWindow);
         EXPECT_EQ(errors, std::vector<std::string>{"Cannot open file \"" + name + "\"."});
         EXPECT_EQ(application->Run(), 1);
         EXPECT_EQ(application->MainForm(), nullptr);

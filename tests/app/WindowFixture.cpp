@@ -21,21 +21,21 @@ void WindowFixture::SetUp() {
 void WindowFixture::CreateWindow() {
     application.emplace(argc, nullptr);
     application->OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
-    application->CreateForm(Form1);
+    application->CreateForm(MainWindow);
     if (realEngine)
         // The book is looked for where the program looks: the working folder first.
-        Form1->UseMover(std::make_unique<TEngineMover>(
+        MainWindow->UseMover(std::make_unique<TEngineMover>(
             std::vector<std::string>{".", PicturesFolder().toStdString()}));
     else
-        Form1->UseMover(std::make_unique<StandInMover>(mover));
-    Form1->Play().ComputerPause = std::chrono::milliseconds(0);
-    Form1->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Widget()));
+        MainWindow->UseMover(std::make_unique<StandInMover>(mover));
+    MainWindow->Play().ComputerPause = std::chrono::milliseconds(0);
+    MainWindow->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWindow->Widget()));
 }
 
 void WindowFixture::TearDown() {
     application.reset();
-    Form1 = nullptr;
+    MainWindow = nullptr;
 }
 
 void WindowFixture::Click(TButton* button) {
@@ -56,13 +56,13 @@ void WindowFixture::PressCentres(const std::vector<int>& cells) {
 }
 
 bool WindowFixture::ActivateWindow() {
-    Form1->Window()->activateWindow();
-    return QTest::qWaitForWindowActive(Form1->Window());
+    MainWindow->Window()->activateWindow();
+    return QTest::qWaitForWindowActive(MainWindow->Window());
 }
 
 QImage WindowFixture::Screenshot() const {
     QApplication::processEvents();
-    return Form1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return MainWindow->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 std::vector<QColor> WindowFixture::CaptionPixelsOf(TButton* button) const {
@@ -70,11 +70,12 @@ std::vector<QColor> WindowFixture::CaptionPixelsOf(TButton* button) const {
 }
 
 const Game& TheGame() {
-    return Form1->Play().CurrentGame();
+    return MainWindow->Play().CurrentGame();
 }
 
 TImage* LayerImage(int layer) {
-    return std::array{Form1->Layer1, Form1->Layer2, Form1->Layer3, Form1->Layer4}[layer];
+    return std::array{MainWindow->Layer1, MainWindow->Layer2, MainWindow->Layer3,
+                      MainWindow->Layer4}[layer];
 }
 
 TCanvas* LayerCanvas(int layer) {
@@ -82,7 +83,7 @@ TCanvas* LayerCanvas(int layer) {
 }
 
 const TPictureSet& Pictures() {
-    return Form1->Pictures();
+    return MainWindow->Pictures();
 }
 
 const TBitmap* Piece(int colour) {
@@ -96,16 +97,16 @@ WindowSnapshot TakeSnapshot() {
                       game.FilledCount()},
                      TheGame().Cells(),
                      {},
-                     Form1->StatusLine->Canvas()->Image(),
-                     Form1->SettingsPanel->Canvas()->Image(),
-                     Form1->SidePanel->Canvas()->Image(),
+                     MainWindow->StatusLine->Canvas()->Image(),
+                     MainWindow->SettingsPanel->Canvas()->Image(),
+                     MainWindow->SidePanel->Canvas()->Image(),
                      {},
-                     Form1->HelpOff->Checked(),
-                     Form1->HelpOn->Checked(),
+                     MainWindow->HelpOff->Checked(),
+                     MainWindow->HelpOn->Checked(),
                      TheGame().Name(Player::First),
                      TheGame().Name(Player::Second)};
     for (int k = 0; k < 4; ++k) s.Layers[k] = LayerCanvas(k)->Image();
-    for (const auto& control : Form1->Controls())
+    for (const auto& control : MainWindow->Controls())
         s.Controls.emplace_back(control->Name, control->Visible(), control->Enabled());
     return s;
 }

@@ -4,7 +4,7 @@
 
 #include "StandInMover.h"
 #include "WorkingFolder.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "cube/Rules.h"
 #include "vcl/Application.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, the view of the game: its controls, built from its description
-// (app/Form1Description.cpp, which also says what each is for), bound to the controller, which
+// (app/MainWindowDescription.cpp, which also says what each is for), bound to the controller, which
 // its handlers forward the commands to; it paints what the controller's game shows.
 #pragma once
 
@@ -23,9 +23,9 @@
 #include <optional>
 #include <vector>
 
-class TForm1 : public TForm, public GameView {
+class TMainWindow : public TForm, public GameView {
 public:
-    TForm1();
+    TMainWindow();
 
     // Filled in from the description when the window is built.
     TImage* Layer1;
@@ -145,7 +145,7 @@ private:
     TUserSettings Settings{"glimmora"};
 };
 
-extern TForm1* Form1;
+extern TMainWindow* MainWindow;
 
 // The window as a form designer would store it.
-extern const TFormDescription<TForm1> Form1Description;
+extern const TFormDescription<TMainWindow> MainWindowDescription;

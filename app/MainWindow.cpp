@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's construction, start-up and end, and the screen applied to its controls.
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 #include "app/Colours.h"
 #include "vcl/Application.h"
@@ -8,24 +8,24 @@
 
 #include <variant>
 
-TForm1* Form1 = nullptr;
+TMainWindow* MainWindow = nullptr;
 
 namespace {
 
 // The control of a row of the window's description.
-TControl* ControlOf(const TForm1& form, Control control) {
-    const auto& row = Form1Description.Controls[static_cast<int>(control)];
+TControl* ControlOf(const TMainWindow& form, Control control) {
+    const auto& row = MainWindowDescription.Controls[static_cast<int>(control)];
     return std::visit([&form](auto field) -> TControl* { return form.*field; }, row.Field);
 }
 
 } // namespace
 
-TForm1::TForm1() : TForm(Form1Description) {
-    Bind(this, Form1Description);
+TMainWindow::TMainWindow() : TForm(MainWindowDescription) {
+    Bind(this, MainWindowDescription);
     RestoreView();
 }
 
-void TForm1::FormCreate(TObject*) {
+void TMainWindow::FormCreate(TObject*) {
     pictures.Load();
     // The drawing surfaces are taken now, for the swatches on the two panels among them.
     for (TImage* layer : Layers()) layer->Canvas();
@@ -44,17 +44,17 @@ void TForm1::FormCreate(TObject*) {
     SetTop((Screen->Height() - Height()) / 2);
 }
 
-void TForm1::FormDestroy(TObject*) {
+void TMainWindow::FormDestroy(TObject*) {
     pictures.Free();
 }
 
-void TForm1::QuitClick(TObject*) {
+void TMainWindow::QuitClick(TObject*) {
     play.Quit();
     Close();
 }
 
 // Every control takes the state the screen's table gives it, whatever it had.
-void TForm1::ShowScreen(const ScreenState& screen) {
+void TMainWindow::ShowScreen(const ScreenState& screen) {
     const std::array<ControlState, ControlCount> states = ControlsOn(screen);
     for (int k = 0; k < ControlCount; ++k) {
         TControl* control = ControlOf(*this, static_cast<Control>(k));
@@ -63,10 +63,10 @@ void TForm1::ShowScreen(const ScreenState& screen) {
     }
 }
 
-std::string TForm1::NameBoxText(Player player) const {
+std::string TMainWindow::NameBoxText(Player player) const {
     return (player == Player::First ? NameBox1 : NameBox2)->Text();
 }
 
-void TForm1::SetNameBoxText(Player player, const std::string& text) {
+void TMainWindow::SetNameBoxText(Player player, const std::string& text) {
     (player == Player::First ? NameBox1 : NameBox2)->SetText(text);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: its command line, then the application with its one main window.
 #include "app/EngineMover.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
 #include "vcl/DataFolder.h"
@@ -86,12 +86,13 @@ int main(int argc, char** argv) {
         TBitmap::SearchPath = {programFolder, programFolder + "/../share/glimmora"};
         // The window's icon comes with the pictures.
         Application->LoadIcon("glimmora.png", TBitmap::SearchPath);
-        Application->CreateForm(Form1);
+        Application->CreateForm(MainWindow);
         // The computer plays with the engine, whose book lies where the pictures do.
         std::vector<std::string> bookFolders{"."};
         bookFolders.insert(bookFolders.end(), TBitmap::SearchPath.begin(),
                            TBitmap::SearchPath.end());
-        if (Form1) Form1->UseMover(std::make_unique<TEngineMover>(std::move(bookFolders)));
+        if (MainWindow)
+            MainWindow->UseMover(std::make_unique<TEngineMover>(std::move(bookFolders)));
         return Application->Run();
     } catch (const std::exception& error) {
         Application->ShowException(error);
