@@ -53,14 +53,17 @@ void TMainWindow::QuitClick(TObject*) {
     Close();
 }
 
-// Every control takes the state the screen's table gives it, whatever it had.
+// Every control takes the state the screen's table gives it, whatever it had: first the
+// controls that come or become enabled, then those that go, so that a control that loses the
+// focus finds the new screen's controls there, as the screens have always been changed.
 void TMainWindow::ShowScreen(const ScreenState& screen) {
     const std::array<ControlState, ControlCount> states = ControlsOn(screen);
-    for (int k = 0; k < ControlCount; ++k) {
-        TControl* control = ControlOf(*this, static_cast<Control>(k));
-        control->SetVisible(states[k].Visible);
-        control->SetEnabled(states[k].Enabled);
-    }
+    for (bool coming : {true, false})
+        for (int k = 0; k < ControlCount; ++k) {
+            TControl* control = ControlOf(*this, static_cast<Control>(k));
+            if (states[k].Visible == coming) control->SetVisible(coming);
+            if (states[k].Enabled == coming) control->SetEnabled(coming);
+        }
 }
 
 std::string TMainWindow::NameBoxText(Player player) const {
