@@ -29,7 +29,7 @@ enum class RecordResult {
     ConnectionLost,
 };
 
-// One side of the game: player 1's is the first of a record's two.
+// One side of the game; a record's two are in the order of the players (IndexOf).
 struct RecordSide {
     // UTF-8, at most LongestRecordName characters, none of them a control character.
     std::string Name;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/RecordReader.h"
 
+#include "cube/Player.h"
 #include "files/PosixFile.h"
 #include "files/Utf8.h"
 #include "storage/MoveNotation.h"
@@ -224,7 +225,7 @@ private:
             Fail("the start is not the 64 cells' digits and the turn digit");
         for (int cell = 0; cell < CellCount; ++cell) {
             const int digit = words[0][cell] - '0';
-            record.StartCells[cell] = digit == 2 ? -1 : digit;
+            record.StartCells[cell] = digit == 2 ? StateOf(Player::Second) : digit;
         }
         record.StartTurn = words[1][0] - '0';
     }

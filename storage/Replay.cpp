@@ -2,6 +2,7 @@
 #include "storage/Replay.h"
 
 #include "cube/Lines.h"
+#include "cube/Player.h"
 #include "cube/Rules.h"
 #include "storage/MoveNotation.h"
 
@@ -14,10 +15,9 @@ bool Replay::GoesOn() const {
 
 std::optional<RecordResult> Replay::Result() const {
     if (const int line = FirstCompleteLine(cells); line >= 0) {
-        const int state = cells[Lines[line].Cells[0]];
-        if (state == 1) return RecordResult::FirstWon;
-        if (state == -1) return RecordResult::SecondWon;
-        return std::nullopt;
+        const std::optional<Player> winner = OwnerOf(cells[Lines[line].Cells[0]]);
+        if (!winner) return std::nullopt;
+        return *winner == Player::First ? RecordResult::FirstWon : RecordResult::SecondWon;
     }
     if (std::count(cells.begin(), cells.end(), 0) == 0) return RecordResult::Drawn;
     return std::nullopt;
@@ -26,15 +26,17 @@ std::optional<RecordResult> Replay::Result() const {
 std::string Replay::Play(int cell) {
     if (!GoesOn()) return "the move " + MoveText(cell) + " comes after the end of the game";
     if (cells[cell] != 0) return "the move " + MoveText(cell) + " is on a taken cell";
-    // A press steps the turn first, then claims the cell for the player the turn names.
+    // As a press: the player the turn names claims the cell, and the turn steps.
+    cells[cell] = StateOf(turn % 2 == 0 ? Player::First : Player::Second);
     turn = (turn + 1) % 2;
-    cells[cell] = turn == 1 ? 1 : -1;
     return {};
 }
 
 std::string PositionText(const CellStates& cells, int turn) {
     std::string text;
-    for (int state : cells) text += static_cast<char>('0' + (state == -1 ? 2 : state));
+    // The second player's cells are written as the digit 2, as a saved game writes them.
+    for (int state : cells)
+        text += static_cast<char>('0' + (state == StateOf(Player::Second) ? 2 : state));
     return text + ' ' + std::to_string(turn);
 }
 
