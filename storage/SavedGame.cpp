@@ -2,10 +2,10 @@
 #include "storage/SavedGame.h"
 
 #include "cube/Cells.h"
+#include "files/Utf8.h"
 #include "vcl/FileReader.h"
 #include "vcl/FileWriter.h"
 #include "vcl/StrToInt.h"
-#include "vcl/Utf8.h"
 
 namespace {
 

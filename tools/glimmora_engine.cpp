@@ -2,8 +2,10 @@
 // glimmora-engine: the computer opponent from the command line, for tournaments and for
 // checking the engine from outside.
 //
-//   glimmora-engine [--value]     reads positions from standard input, one a line
-//   glimmora-engine --levels      prints the levels' names, weakest first
+//   glimmora-engine [--value]        reads positions from standard input, one a line
+//   glimmora-engine --levels         prints the levels' names, weakest first
+//   glimmora-engine --record FILE    prints each position of a game record, from its start
+//   glimmora-engine --help           prints how it is used
 //
 // A line is the 64 cells in the saved game's digits (0 empty, 1 player 1, 2 player 2, 3 to 9
 // taken by neither, as a loaded game may hold them; the player to move follows from the
@@ -12,8 +14,16 @@
 // win, loss or unknown. A line that is not such a position gets one error line on standard
 // error, and the next line is read. An opening book that is found but cannot be used gets
 // one error line when a move first needs it, and the engine plays on without it.
+//
+// --record prints one line for each position of the record's game, its start first: the 64
+// cells in the digits above, a space, and the turn digit as a saved game holds it (even:
+// player 1 to move). A record that cannot be read gets one error line naming the file, the
+// line and why, and nothing else.
 #include "engine/Engine.h"
 #include "files/PosixFile.h"
+#include "storage/RecordError.h"
+#include "storage/RecordReader.h"
+#include "storage/Replay.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -148,6 +158,26 @@ const char* ValueName(Outcome value) {
     return value == Outcome::Win ? "win" : value == Outcome::Loss ? "loss" : "unknown";
 }
 
+constexpr const char* Usage =
+    "usage: glimmora-engine [--value] | --levels | --record FILE | --help\n";
+constexpr const char* Help =
+    "  [--value]        answers each position read from standard input with a cell\n"
+    "  --levels         names the levels, weakest first\n"
+    "  --record FILE    prints each position of a game record, from its start\n"
+    "  --help           prints this\n";
+
+// Prints the positions of a record's game; 1 when it cannot be read.
+int PrintRecord(const std::string& path) {
+    try {
+        for (const std::string& position : RecordPositions(ReadRecord(path)))
+            std::printf("%s\n", position.c_str());
+        return 0;
+    } catch (const RecordError& error) {
+        std::fprintf(stderr, "glimmora-engine: %s\n", error.what());
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -158,10 +188,15 @@ int main(int argc, char** argv) {
             for (Level level : Levels) std::printf("%s\n", std::string(LevelName(level)).c_str());
             return 0;
         }
+        if (arg == "--help") {
+            std::printf("%s%s", Usage, Help);
+            return 0;
+        }
+        if (arg == "--record" && argc == 3) return PrintRecord(argv[2]);
         if (arg == "--value") {
             value = true;
         } else {
-            std::fprintf(stderr, "usage: glimmora-engine [--value] | --levels\n");
+            std::fprintf(stderr, "%s", Usage);
             return 2;
         }
     }

@@ -247,3 +247,68 @@ TEST_F(BesideTheBook, ThatCannotBeUsedGetsOneErrorLineAndThePlayGoesOn) {
     EXPECT_EQ(run.Out.size(), 4u);
     EXPECT_TRUE(run.Err.empty()) << run.Err.front();
 }
+
+// --record prints each position of a record's game from its start: the cells as the command
+// line reads them, and the turn digit. A record that cannot be read, a pipe among them, gets
+// one error line naming the file, the line where there is one, and why; nothing is printed.
+TEST(CommandLine, PrintsEachPositionOfAGameRecord) {
+    const RunFolder folder;
+    const std::string game = (folder.path / "game.glimmora").string();
+    const std::string header = "glimmora record 1\nname 1: \"Anna\"\nname 2: \"Ben\"\n"
+                               "player 1: person\nplayer 2: computer good\ncolour 1: 0\n"
+                               "colour 2: 1\ndate: 2024-05-01T14:03:27+02:00\n"
+                               "result: unfinished\n";
+    std::ofstream(game, std::ios::binary) << header << "1a1 2D4\n4d1\n";
+    const Outputs run = RunEngine("--record '" + game + "'", "");
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_TRUE(run.Err.empty()) << run.Err.front();
+    const std::vector<std::string> positions = {
+        Cells("") + " 0", Cells("1") + " 1", Cells("1" + std::string(30, '0') + "2") + " 0",
+        Cells("1" + std::string(30, '0') + "2" + std::string(28, '0') + "1") + " 1"};
+    EXPECT_EQ(run.Out, positions);
+    // Each position's cells are what the engine takes to answer.
+    std::string questions;
+    for (const std::string& position : positions) questions += position.substr(0, 64) + " good 1\n";
+    const Outputs answers = RunEngine("", questions);
+    EXPECT_TRUE(answers.Err.empty()) << answers.Err.front();
+    EXPECT_EQ(answers.Out.size(), positions.size());
+
+    // A loaded start with cells of neither player, and a turn digit that gives player 2 the move.
+    std::ofstream(game, std::ios::binary) << header << "start: " << Cells("1093") << " 3\n1a2\n";
+    EXPECT_EQ(RunEngine("--record '" + game + "'", "").Out,
+              (std::vector<std::string>{Cells("1093") + " 3", Cells("1293") + " 0"}));
+
+    std::ofstream(game, std::ios::binary) << header << "1a1 2a1\n1A1\n";
+    const std::string pipe = (folder.path / "pipe.glimmora").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const struct {
+        std::string path, error;
+    } bad[] = {
+        {game, "\"" + game + "\", line 11: the move 1a1 is on a taken cell."},
+        {pipe, "\"" + pipe + "\": not a regular file."},
+        {folder.path / "none",
+         "\"" + (folder.path / "none").string() + "\": No such file or directory."},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.path);
+        const Outputs refused = RunEngine("--record '" + b.path + "'", "");
+        EXPECT_EQ(refused.Status, 1);
+        EXPECT_TRUE(refused.Out.empty());
+        EXPECT_EQ(refused.Err, std::vector<std::string>{"glimmora-engine: " + b.error});
+    }
+}
+
+// --help lists every use, --record among them; --record takes one file and nothing else.
+TEST(CommandLine, ListsItsUsesOnlyWhenAsked) {
+    const Outputs help = RunEngine("--help", "");
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_TRUE(help.Err.empty());
+    ASSERT_EQ(help.Out.size(), 5u);
+    EXPECT_NE(help.Out[3].find("--record FILE"), std::string::npos) << help.Out[3];
+    for (const char* arguments : {"--record", "--record a b", "--value --record a"}) {
+        SCOPED_TRACE(arguments);
+        const Outputs wrong = RunEngine(arguments, "");
+        EXPECT_EQ(wrong.Status, 2);
+        EXPECT_EQ(wrong.Err, std::vector<std::string>{help.Out[0]});
+    }
+}

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/Utf8.h"
+#include "files/Utf8.h"
 
 std::optional<TUtf8Character> FirstUtf8Character(std::string_view text) {
     if (text.empty()) return std::nullopt;
