@@ -2,8 +2,10 @@
 #include "storage/SavedGame.h"
 
 #include "cube/Cells.h"
-#include "vcl/FileReader.h"
-#include "vcl/FileWriter.h"
+#include "files/FileReader.h"
+#include "files/FileWriter.h"
+#include "vcl/Exceptions.h"
+#include "vcl/FileErrors.h"
 #include "vcl/StrToInt.h"
 #include "vcl/Utf8.h"
 
@@ -50,9 +52,10 @@ std::optional<TSavedGame> ParseSavedGame(std::string_view options, std::string_v
 
 std::optional<TSavedGame> ReadSavedGame(const std::string& folder) {
     const std::string names[] = {OptionsFile, CellsFile};
-    const std::vector<std::string> files = ReadFilesTogether(folder, names, LargestSavedFile);
-    if (files.size() < 2) return std::nullopt;
-    return ParseSavedGame(files[0], files[1]);
+    const TFilesRead read = ReadFilesTogether(folder, names, LargestSavedFile);
+    if (read.Error) throw EFOpenError(LoadFailure(read.Error));
+    if (read.Contents.size() < 2) return std::nullopt;
+    return ParseSavedGame(read.Contents[0], read.Contents[1]);
 }
 
 void LoadCells(THra& board, const TSavedGame& saved) {
@@ -78,5 +81,6 @@ void SaveGame(const TGameState& state, const THra& board) {
     // The cells go first: options.txt is replaced last, so it never stands beside cells
     // from another save.
     const TFileContent files[] = {{CellsFile, CellsText(board)}, {OptionsFile, OptionsText(state)}};
-    WriteFilesTogether(".", files, LargestSavedFile);
+    if (const TFileError error = WriteFilesTogether(".", files, LargestSavedFile))
+        throw EFCreateError(SaveFailure(error));
 }

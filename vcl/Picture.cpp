@@ -23,7 +23,7 @@ constexpr double Tolerance = 1e-6;
 // The picture of a BMP file read into memory; a null image when it could not be read or
 // holds less than its whole picture.
 QImage BmpOf(const TFileBytes& file) {
-    if (file.Result != TFileBytes::Read || !HoldsAllPixels(file.Bytes)) return {};
+    if (file.Error || !HoldsAllPixels(file.Bytes)) return {};
     return DecodePicture(file.Bytes, "BMP").convertToFormat(QImage::Format_RGB32);
 }
 

@@ -38,43 +38,52 @@ public:
     void Put(const std::string& name, const std::string& bytes) const {
         const TFileHandle file(::open(At(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
         ASSERT_TRUE(file.IsOpen());
-        ASSERT_EQ(WriteAll(file.Get(), bytes), 0);
+        ASSERT_FALSE(WriteAll(file, bytes));
     }
 
     std::string path;
 };
 
+// What came of a read, as TFileBytes tells it.
+enum class Outcome { Read, Missing, TooLarge, Refused };
+
+Outcome OutcomeOf(const TFileBytes& file) {
+    if (!file.Error) return Outcome::Read;
+    if (file.Error.Missing()) return Outcome::Missing;
+    return file.Error.TooLarge() ? Outcome::TooLarge : Outcome::Refused;
+}
+
 struct Kind {
     const char* what;
     // Makes it under the name "it" in the folder.
     std::function<void(const Folder&)> make;
-    TFileBytes::Outcome result;
+    Outcome result;
     std::string reason, bytes;
 };
 
 const Kind Kinds[] = {
-    {"a regular file", [](const Folder& f) { f.Put("it", "abc"); }, TFileBytes::Read, "", "abc"},
-    {"an empty file", [](const Folder& f) { f.Put("it", ""); }, TFileBytes::Read, "", ""},
-    {"a file at the cap", [](const Folder& f) { f.Put("it", std::string(16, 'x')); },
-     TFileBytes::Read, "", std::string(16, 'x')},
+    {"a regular file", [](const Folder& f) { f.Put("it", "abc"); }, Outcome::Read, "", "abc"},
+    {"an empty file", [](const Folder& f) { f.Put("it", ""); }, Outcome::Read, "", ""},
+    {"a file at the cap", [](const Folder& f) { f.Put("it", std::string(16, 'x')); }, Outcome::Read,
+     "", std::string(16, 'x')},
     {"a file one byte over the cap", [](const Folder& f) { f.Put("it", std::string(17, 'x')); },
-     TFileBytes::TooLarge, "File too large", ""},
+     Outcome::TooLarge, "File too large", ""},
     {"a link to a regular file",
      [](const Folder& f) {
          f.Put("file", "abc");
          ASSERT_EQ(::symlink("file", f.At("it").c_str()), 0);
      },
-     TFileBytes::Read, "", "abc"},
-    {"nothing", [](const Folder&) {}, TFileBytes::Absent, "No such file or directory", ""},
+     Outcome::Read, "", "abc"},
+    {"nothing", [](const Folder&) {}, Outcome::Missing, "No such file or directory", ""},
     {"a dangling link",
-     [](const Folder& f) { ASSERT_EQ(::symlink("gone", f.At("it").c_str()), 0); },
-     TFileBytes::Absent, "No such file or directory", ""},
+     [](const Folder& f) { ASSERT_EQ(::symlink("gone", f.At("it").c_str()), 0); }, Outcome::Missing,
+     "No such file or directory", ""},
     {"a pipe no one writes",
-     [](const Folder& f) { ASSERT_EQ(::mkfifo(f.At("it").c_str(), 0644), 0); }, TFileBytes::Failed,
+     [](const Folder& f) { ASSERT_EQ(::mkfifo(f.At("it").c_str(), 0644), 0); }, Outcome::Refused,
      NotARegularFile, ""},
     {"a link to a device",
      [](const Folder& f) { ASSERT_EQ(::symlink("/dev/zero", f.At("it").c_str()), 0); },
-     TFileBytes::Failed, NotARegularFile, ""},
+     Outcome::Refused, NotARegularFile, ""},
     {"a socket",
      [](const Folder& f) {
          const TFileHandle socket(::socket(AF_UNIX, SOCK_STREAM, 0));
@@ -86,9 +95,9 @@ const Kind Kinds[] = {
          ASSERT_EQ(
              ::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
      },
-     TFileBytes::Failed, NotARegularFile, ""},
+     Outcome::Refused, NotARegularFile, ""},
     {"a folder", [](const Folder& f) { ASSERT_EQ(::mkdir(f.At("it").c_str(), 0755), 0); },
-     TFileBytes::Failed, "Is a directory", ""},
+     Outcome::Refused, "Is a directory", ""},
 };
 
 } // namespace
@@ -102,8 +111,8 @@ TEST(ReadRegularFile, ReadsOnlyARegularFileAndRefusesTheRestAtOnce) {
         const Folder folder;
         kind.make(folder);
         const TFileBytes read = ReadRegularFile(AT_FDCWD, folder.At("it"), 16);
-        EXPECT_EQ(read.Result, kind.result);
-        EXPECT_EQ(read.Reason, kind.reason);
+        EXPECT_EQ(OutcomeOf(read), kind.result);
+        EXPECT_EQ(read.Error.Reason, kind.reason);
         EXPECT_EQ(read.Bytes, kind.bytes);
     }
 }
@@ -121,20 +130,20 @@ TEST(ReadFirstPresent, ReadsTheFirstPathUnderWhichAnythingExists) {
 
     TFoundFile found = ReadFirstPresent({missing, missing + "2", file, pipe}, 16);
     EXPECT_EQ(found.Path, file);
-    EXPECT_EQ(found.File.Result, TFileBytes::Read);
+    EXPECT_EQ(OutcomeOf(found.File), Outcome::Read);
     EXPECT_EQ(found.File.Bytes, "abc");
 
     found = ReadFirstPresent({missing, pipe, file}, 16);
     EXPECT_EQ(found.Path, pipe);
-    EXPECT_EQ(found.File.Result, TFileBytes::Failed);
-    EXPECT_EQ(found.File.Reason, NotARegularFile);
+    EXPECT_EQ(OutcomeOf(found.File), Outcome::Refused);
+    EXPECT_EQ(found.File.Error.Reason, NotARegularFile);
 
     found = ReadFirstPresent({dangling, file}, 16);
     EXPECT_EQ(found.Path, dangling);
-    EXPECT_EQ(found.File.Result, TFileBytes::Absent);
+    EXPECT_EQ(OutcomeOf(found.File), Outcome::Missing);
 
     found = ReadFirstPresent({missing, missing + "2"}, 16);
     EXPECT_EQ(found.Path, "");
-    EXPECT_EQ(found.File.Result, TFileBytes::Absent);
-    EXPECT_EQ(found.File.Reason, "No such file or directory");
+    EXPECT_EQ(OutcomeOf(found.File), Outcome::Missing);
+    EXPECT_EQ(found.File.Error.Reason, "No such file or directory");
 }

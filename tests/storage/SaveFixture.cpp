@@ -2,10 +2,10 @@
 #include "SaveFixture.h"
 #include "cube/Cells.h"
 
+#include "files/SystemCalls.h"
 #include "game/GameState.h"
 #include "storage/SavedGame.h"
 #include "vcl/Bitmap.h"
-#include "vcl/FileWriter.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -48,7 +48,7 @@ void SaveFixture::SetUp() {
 }
 
 void SaveFixture::TearDown() {
-    FileStepHook() = nullptr;
+    SetCallHook(nullptr);
     board.reset();
 }
 
