@@ -2,6 +2,7 @@
 // Reading a file whole, as every file the program reads is read: only a regular file is read,
 // with a cap, and whatever else lies under the name (a pipe no one writes, a device, a socket,
 // a folder) is refused at once, unread.
+#include "TemporaryFolder.h"
 #include "Watchdog.h"
 #include "files/PosixFile.h"
 
@@ -12,37 +13,12 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <stdexcept>
 #include <string>
 
 namespace {
-
-// A folder of its own for one test, removed afterwards.
-class Folder {
-public:
-    Folder() {
-        const char* temporary = std::getenv("TMPDIR");
-        path = std::string(temporary && *temporary ? temporary : "/tmp") + "/files-test-XXXXXX";
-        if (::mkdtemp(path.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-
-    std::string At(const std::string& name) const { return path + "/" + name; }
-    void Put(const std::string& name, const std::string& bytes) const {
-        const TFileHandle file(::open(At(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
-        ASSERT_TRUE(file.IsOpen());
-        ASSERT_FALSE(WriteAll(file, bytes));
-    }
-
-    std::string path;
-};
 
 // What came of a read, as TFileBytes tells it.
 enum class Outcome { Read, Missing, TooLarge, Refused };
@@ -56,36 +32,38 @@ Outcome OutcomeOf(const TFileBytes& file) {
 struct Kind {
     const char* what;
     // Makes it under the name "it" in the folder.
-    std::function<void(const Folder&)> make;
+    std::function<void(const TemporaryFolder&)> make;
     Outcome result;
     std::string reason, bytes;
 };
 
 const Kind Kinds[] = {
-    {"a regular file", [](const Folder& f) { f.Put("it", "abc"); }, Outcome::Read, "", "abc"},
-    {"an empty file", [](const Folder& f) { f.Put("it", ""); }, Outcome::Read, "", ""},
-    {"a file at the cap", [](const Folder& f) { f.Put("it", std::string(16, 'x')); }, Outcome::Read,
-     "", std::string(16, 'x')},
-    {"a file one byte over the cap", [](const Folder& f) { f.Put("it", std::string(17, 'x')); },
-     Outcome::TooLarge, "File too large", ""},
+    {"a regular file", [](const TemporaryFolder& f) { f.Put("it", "abc"); }, Outcome::Read, "",
+     "abc"},
+    {"an empty file", [](const TemporaryFolder& f) { f.Put("it", ""); }, Outcome::Read, "", ""},
+    {"a file at the cap", [](const TemporaryFolder& f) { f.Put("it", std::string(16, 'x')); },
+     Outcome::Read, "", std::string(16, 'x')},
+    {"a file one byte over the cap",
+     [](const TemporaryFolder& f) { f.Put("it", std::string(17, 'x')); }, Outcome::TooLarge,
+     "File too large", ""},
     {"a link to a regular file",
-     [](const Folder& f) {
+     [](const TemporaryFolder& f) {
          f.Put("file", "abc");
          ASSERT_EQ(::symlink("file", f.At("it").c_str()), 0);
      },
      Outcome::Read, "", "abc"},
-    {"nothing", [](const Folder&) {}, Outcome::Missing, "No such file or directory", ""},
+    {"nothing", [](const TemporaryFolder&) {}, Outcome::Missing, "No such file or directory", ""},
     {"a dangling link",
-     [](const Folder& f) { ASSERT_EQ(::symlink("gone", f.At("it").c_str()), 0); }, Outcome::Missing,
-     "No such file or directory", ""},
+     [](const TemporaryFolder& f) { ASSERT_EQ(::symlink("gone", f.At("it").c_str()), 0); },
+     Outcome::Missing, "No such file or directory", ""},
     {"a pipe no one writes",
-     [](const Folder& f) { ASSERT_EQ(::mkfifo(f.At("it").c_str(), 0644), 0); }, Outcome::Refused,
-     NotARegularFile, ""},
+     [](const TemporaryFolder& f) { ASSERT_EQ(::mkfifo(f.At("it").c_str(), 0644), 0); },
+     Outcome::Refused, NotARegularFile, ""},
     {"a link to a device",
-     [](const Folder& f) { ASSERT_EQ(::symlink("/dev/zero", f.At("it").c_str()), 0); },
+     [](const TemporaryFolder& f) { ASSERT_EQ(::symlink("/dev/zero", f.At("it").c_str()), 0); },
      Outcome::Refused, NotARegularFile, ""},
     {"a socket",
-     [](const Folder& f) {
+     [](const TemporaryFolder& f) {
          const TFileHandle socket(::socket(AF_UNIX, SOCK_STREAM, 0));
          sockaddr_un address{};
          address.sun_family = AF_UNIX;
@@ -96,7 +74,7 @@ const Kind Kinds[] = {
              ::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
      },
      Outcome::Refused, NotARegularFile, ""},
-    {"a folder", [](const Folder& f) { ASSERT_EQ(::mkdir(f.At("it").c_str(), 0755), 0); },
+    {"a folder", [](const TemporaryFolder& f) { ASSERT_EQ(::mkdir(f.At("it").c_str(), 0755), 0); },
      Outcome::Refused, "Is a directory", ""},
 };
 
@@ -108,7 +86,7 @@ TEST(ReadRegularFile, ReadsOnlyARegularFileAndRefusesTheRestAtOnce) {
     const Watchdog guard(std::chrono::seconds(30), "reading what lies under a name");
     for (const Kind& kind : Kinds) {
         SCOPED_TRACE(kind.what);
-        const Folder folder;
+        const TemporaryFolder folder;
         kind.make(folder);
         const TFileBytes read = ReadRegularFile(AT_FDCWD, folder.At("it"), 16);
         EXPECT_EQ(OutcomeOf(read), kind.result);
@@ -121,7 +99,7 @@ TEST(ReadRegularFile, ReadsOnlyARegularFileAndRefusesTheRestAtOnce) {
 // nothing at all exists, not even a dangling link, does the search go on.
 TEST(ReadFirstPresent, ReadsTheFirstPathUnderWhichAnythingExists) {
     const Watchdog guard(std::chrono::seconds(30), "reading the first of several paths");
-    const Folder folder;
+    const TemporaryFolder folder;
     folder.Put("file", "abc");
     ASSERT_EQ(::mkfifo(folder.At("pipe").c_str(), 0644), 0);
     ASSERT_EQ(::symlink("gone", folder.At("dangling").c_str()), 0);
