@@ -2,8 +2,8 @@
 #include "vcl/Application.h"
 
 #include "files/PosixFile.h"
-#include "vcl/DeferredIconStyle.h"
-#include "vcl/QtBridge.h"
+#include "vcl/internal/DeferredIconStyle.h"
+#include "vcl/internal/QtBridge.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/Picture.h"
+#include "vcl/internal/Picture.h"
 
 #include "files/PosixFile.h"
-#include "vcl/BmpLength.h"
 #include "vcl/Exceptions.h"
-#include "vcl/QtBridge.h"
+#include "vcl/internal/BmpLength.h"
+#include "vcl/internal/QtBridge.h"
 
 #include <array>
 

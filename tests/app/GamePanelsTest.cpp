@@ -7,7 +7,7 @@
 #include "game/GameState.h"
 #include "game/Globals.h"
 #include "vcl/Bitmap.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QImage>
 #include <QTest>

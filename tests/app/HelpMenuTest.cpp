@@ -5,7 +5,7 @@
 #include "app/CubePicture.h"
 #include "cube/Cells.h"
 #include "game/GameState.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -8,7 +8,7 @@
 #include "game/Globals.h"
 #include "game/THra.h"
 #include "vcl/Canvas.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

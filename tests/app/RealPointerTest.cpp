@@ -10,7 +10,7 @@
 #include "vcl/Canvas.h"
 #include "vcl/MainMenu.h"
 #include "vcl/MenuItem.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

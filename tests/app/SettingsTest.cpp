@@ -10,7 +10,7 @@
 #include "game/Globals.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QTest>
 #include <optional>

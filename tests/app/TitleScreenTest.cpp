@@ -6,7 +6,7 @@
 #include "game/Globals.h"
 #include "game/THra.h"
 #include "vcl/Bitmap.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QFile>
 #include <QFontInfo>
