@@ -34,10 +34,9 @@ std::vector<std::string> TEngineMover::Levels() const {
     return names;
 }
 
-int TEngineMover::BestMove(const CellStates& cells, int player, int level, std::uint64_t seed,
+int TEngineMover::BestMove(const CellStates& cells, Player player, int level, std::uint64_t seed,
                            const std::atomic<bool>& cancelled) {
-    const engine::Position position =
-        engine::FromCellStates(cells, player == 1 ? engine::Player::First : engine::Player::Second);
+    const engine::Position position = engine::FromCellStates(cells, player);
     const int cell = engine
                          .BestMove(position, engine::Levels.at(static_cast<std::size_t>(level)),
                                    seed, {.Flag = &cancelled})

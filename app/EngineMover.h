@@ -16,7 +16,7 @@ public:
     explicit TEngineMover(std::vector<std::string> bookFolders);
 
     std::vector<std::string> Levels() const override;
-    int BestMove(const CellStates& cells, int player, int level, std::uint64_t seed,
+    int BestMove(const CellStates& cells, Player player, int level, std::uint64_t seed,
                  const std::atomic<bool>& cancelled) override;
     // A book found but not used: "The opening book "./glimmora.book" is damaged: …; the
     // computer plays on without it."

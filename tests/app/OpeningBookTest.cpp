@@ -5,9 +5,6 @@
 #include "Watchdog.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,17 +82,17 @@ protected:
 
     // Waits, handling events, until the computer has no move to come.
     static bool Settled() {
-        return QTest::qWaitFor([] { return !Form1->ComputerThinking(); }, 10000);
+        return QTest::qWaitFor([] { return !MainWindow->Play().ComputerThinking(); }, 10000);
     }
 
     static int Pieces(int state) {
-        const CellStates cells = Board->States();
+        const CellStates cells = TheGame().Cells();
         return static_cast<int>(std::count(cells.begin(), cells.end(), state));
     }
 
     // The person takes the last empty cell.
     void PressLastEmpty() {
-        const CellStates cells = Board->States();
+        const CellStates cells = TheGame().Cells();
         PressCentre(
             static_cast<int>(std::find(cells.rbegin(), cells.rend(), 0).base() - cells.begin()) -
             1);
@@ -110,9 +107,9 @@ protected:
 // Perfect as player 1 needs the book from its first move: the computer moves all the same,
 // the error box names the file and says why once, the game goes on, and Quit returns at once.
 TEST_P(UnusableBook, TheComputerPlaysOnWithoutItAndSaysWhyOnce) {
-    Form1->StrengthItems.back()->Click();
-    Form1->PlayersComputer1->Click();
-    Click(Form1->Start);
+    MainWindow->StrengthItems.back()->Click();
+    MainWindow->PlayersComputer1->Click();
+    Click(MainWindow->Start);
     const bool moved = Settled();
     EXPECT_TRUE(moved) << "the computer never moved";
     if (moved) {
@@ -132,17 +129,17 @@ TEST_P(UnusableBook, TheComputerPlaysOnWithoutItAndSaysWhyOnce) {
     }
     // Quit: the window and its worker end at once, whatever the worker is doing.
     const Watchdog quit(std::chrono::seconds(5), "Quit");
-    Click(Form1->Quit);
+    Click(MainWindow->Quit);
     application.reset();
 }
 
 // As player 2 the computer never needs the book: nothing is said about it.
 TEST_P(UnusableBook, IsNeverMentionedWhereNoMoveNeedsIt) {
-    Form1->StrengthItems.back()->Click();
-    Form1->PlayersComputer2->Click();
-    Click(Form1->Start);
+    MainWindow->StrengthItems.back()->Click();
+    MainWindow->PlayersComputer2->Click();
+    Click(MainWindow->Start);
     for (int cell : {63, 62, 61}) {
-        if (Board->States()[cell] != 0) continue;
+        if (TheGame().Cells()[cell] != 0) continue;
         PressCentre(cell);
         ASSERT_TRUE(Settled()) << "the computer never moved";
     }

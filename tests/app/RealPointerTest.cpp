@@ -5,8 +5,6 @@
 // pointer and presses its button.
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Canvas.h"
 #include "vcl/MainMenu.h"
 #include "vcl/MenuItem.h"
@@ -50,9 +48,9 @@ protected:
         // Presses one after another, a device pixel apart, are presses and not double clicks.
         doubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-        Form1->Window()->windowHandle()->installEventFilter(&counter);
-        Click(Form1->Start);
-        const CellStates states = Board->States();
+        MainWindow->Window()->windowHandle()->installEventFilter(&counter);
+        Click(MainWindow->Start);
+        const CellStates states = TheGame().Cells();
         ASSERT_TRUE(std::all_of(states.begin(), states.end(), [](int s) { return s == 0; }));
     }
 
@@ -61,12 +59,12 @@ protected:
         WindowFixture::TearDown();
     }
 
-    double Ratio() const { return Form1->Window()->devicePixelRatioF(); }
+    double Ratio() const { return MainWindow->Window()->devicePixelRatioF(); }
 
     // The window's pixels as the X server holds them, in its device pixels.
     static QImage Grab() {
         QApplication::processEvents();
-        QWidget* window = Form1->Window();
+        QWidget* window = MainWindow->Window();
         return window->screen()
             ->grabWindow(window->winId())
             .toImage()
@@ -76,7 +74,7 @@ protected:
     // Paints each cell's square of the layer in its own colour, through the layer's canvas
     // as its pictures are drawn, and waits until the server shows them.
     void PaintCells(int layer) {
-        TCanvas& canvas = *LayerCanvas[layer];
+        TCanvas& canvas = *LayerCanvas(layer);
         for (int position = 0; position < PositionCount; ++position) {
             const LayerPoint origin = CellOrigin(position);
             canvas.Brush.Color = CellColour(CellIndex(layer, position));
@@ -92,7 +90,7 @@ protected:
     // where one would lie off the layer, far from any edge, where rounding cannot matter.
     QPoint DeviceNear(int layer, LayerPoint at) const {
         const QPoint inWindow =
-            LayerImages[layer]->Widget()->mapTo(Form1->Window(), QPoint(at.X, at.Y));
+            LayerImage(layer)->Widget()->mapTo(MainWindow->Window(), QPoint(at.X, at.Y));
         return {int(std::lround(inWindow.x() * Ratio())), int(std::lround(inWindow.y() * Ratio()))};
     }
 
@@ -110,19 +108,19 @@ protected:
     // press claimed (-1 for none); the press is then taken back.
     int PressAt(QPoint device) {
         const int before = counter.Presses;
-        const QString window = QString::number(Form1->Window()->winId());
+        const QString window = QString::number(MainWindow->Window()->winId());
         const int run = QProcess::execute("xdotool", {"mousemove", "--window", window,
                                                       QString::number(device.x()),
                                                       QString::number(device.y()), "click", "1"});
         EXPECT_EQ(run, 0) << "xdotool";
         EXPECT_TRUE(QTest::qWaitFor([&] { return counter.Presses > before; }, 5000))
             << "the press reached the window";
-        const CellStates states = Board->States();
+        const CellStates states = TheGame().Cells();
         const auto taken =
             std::find_if(states.begin(), states.end(), [](int state) { return state != 0; });
         if (taken == states.end()) return -1;
-        Form1->Menu()->Find("GameUndo")->Click();
-        EXPECT_EQ(Board->States(), CellStates{}) << "Undo took the press back";
+        MainWindow->Menu()->Find("GameUndo")->Click();
+        EXPECT_EQ(TheGame().Cells(), CellStates{}) << "Undo took the press back";
         return int(taken - states.begin());
     }
 

@@ -5,9 +5,6 @@
 #include "ThePlayer.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 
 #include "storage/SavedGame.h"
 
@@ -40,16 +37,16 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         // A game in progress in colours 2 and 3, with a piece of each player on the board.
-        Click(Form1->Options);
-        Click(Form1->Button1);
-        Click(Form1->Button3);
-        Click(Form1->Exit);
-        Click(Form1->Start);
-        Press(Form1->Image1, 60, 60);
-        Press(Form1->Image2, 100, 60);
-        Press(Form1->Image3, 140, 60);
-        ASSERT_EQ(GameState.Player1Color, 2);
-        ASSERT_EQ(GameState.Player2Color, 3);
+        Click(MainWindow->Options);
+        Click(MainWindow->Colour1Up);
+        Click(MainWindow->Colour2Up);
+        Click(MainWindow->Exit);
+        Click(MainWindow->Start);
+        Press(MainWindow->Layer1, 60, 60);
+        Press(MainWindow->Layer2, 100, 60);
+        Press(MainWindow->Layer3, 140, 60);
+        ASSERT_EQ(TheGame().Colour(Player::First), 2);
+        ASSERT_EQ(TheGame().Colour(Player::Second), 3);
         OpenToPlayer(folder);
         Lay(folder, "options.txt", GetParam().Options);
         Lay(folder, "abc.txt", GetParam().Cells);
@@ -67,7 +64,7 @@ TEST_P(SavedGameReader, LoadsThePairCompletelyOrChangesNothing) {
     const WindowSnapshot before = TakeSnapshot();
     {
         const OpeningAsPlayer player;
-        Click(Form1->Load);
+        Click(MainWindow->Load);
     }
 
     if (c.LoadedOptions.empty()) {
@@ -77,20 +74,20 @@ TEST_P(SavedGameReader, LoadsThePairCompletelyOrChangesNothing) {
         return;
     }
     EXPECT_EQ(errors, std::vector<std::string>{});
-    EXPECT_EQ(GameState.Player1Color, c.LoadedOptions[0] - '0');
-    EXPECT_EQ(GameState.Player2Color, c.LoadedOptions[1] - '0');
-    EXPECT_EQ(GameState.Turn, c.LoadedOptions[2] - '0');
+    EXPECT_EQ(TheGame().Colour(Player::First), c.LoadedOptions[0] - '0');
+    EXPECT_EQ(TheGame().Colour(Player::Second), c.LoadedOptions[1] - '0');
+    EXPECT_EQ(TheGame().Turn(), c.LoadedOptions[2] - '0');
     EXPECT_EQ(CellsUnlike(c.LoadedCells), std::vector<int>{});
 
     // Saving the loaded game writes its plain form back, stray states and turn included.
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     EXPECT_EQ(folder.Read("options.txt"), c.LoadedOptions);
     EXPECT_EQ(folder.Read("abc.txt"), c.LoadedCells);
 
     // The next press is the move of the player after the one the loaded turn names.
-    const int next = (GameState.Turn + 1) % 2 == 1 ? 1 : -1;
-    Press(Form1->Image4, 150, 150);
-    EXPECT_EQ(Board->Cells[3][15]->GetState(), next);
+    const int next = (TheGame().Turn() + 1) % 2 == 1 ? 1 : -1;
+    Press(MainWindow->Layer4, 150, 150);
+    EXPECT_EQ(TheGame().Cells()[CellIndex(3, 15)], next);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileContents, SavedGameReader, ::testing::ValuesIn(Cases),

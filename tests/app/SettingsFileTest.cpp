@@ -35,10 +35,10 @@ protected:
     // The choices the window shows: players, strength and the traced lines.
     static std::vector<std::string> Shown() {
         std::vector<std::string> shown;
-        for (TMenuItem* item : {Form1->PlayersTwo, Form1->PlayersComputer2, Form1->PlayersComputer1,
-                                Form1->ViewLines})
+        for (TMenuItem* item : {MainWindow->PlayersTwo, MainWindow->PlayersComputer2,
+                                MainWindow->PlayersComputer1, MainWindow->ViewLines})
             if (item->Checked()) shown.push_back(item->Name);
-        for (TMenuItem* item : Form1->StrengthItems)
+        for (TMenuItem* item : MainWindow->StrengthItems)
             if (item->Checked()) shown.push_back(item->Caption());
         return shown;
     }
@@ -83,8 +83,8 @@ TEST_F(SettingsFile, APipeIsNeverWaitedOn) {
     EXPECT_EQ(said, "Settings file \"" + Path() +
                         "\": not a regular file. It is not used this run: the choices start "
                         "from their defaults, and the file is left as it is.\n");
-    Form1->PlayersComputer2->Click();
-    EXPECT_TRUE(Form1->PlayersComputer2->Checked());
+    MainWindow->PlayersComputer2->Click();
+    EXPECT_TRUE(MainWindow->PlayersComputer2->Checked());
     struct stat status {};
     ASSERT_EQ(::lstat(Path().c_str(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
@@ -102,7 +102,7 @@ TEST_F(SettingsFile, AHugeFileIsNotRead) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"PlayersTwo", "Weak"}));
     EXPECT_NE(said.find("\"" + Path() + "\": larger than 64 KiB."), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    Form1->PlayersComputer1->Click();
-    Form1->ViewLines->Click();
+    MainWindow->PlayersComputer1->Click();
+    MainWindow->ViewLines->Click();
     EXPECT_EQ(Head(Path()), before);
 }

@@ -162,7 +162,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::microseconds(random() % (most + 1)));
         };
         SetCallHook([&random, &pause](const TCallSite& site) {
-            if (Changes(site) && random() % 2) pause(200);
+            if (ChangesFolder(site) && random() % 2) pause(200);
             return 0;
         });
         char go;

@@ -142,7 +142,7 @@ TEST_P(KilledSave, BeforeAnyCallIsRecoveredToTheOldOrTheNewPair) {
             const ChildEnd end = AsPlayer([this, recovered] {
                 std::string report;
                 SetCallHook([this, recovered, &report](const TCallSite& site) {
-                    if (Creates(site) && IsCall(site, TCall::OpenAt, "*.pending") &&
+                    if (CreatesFile(site) && IsCall(site, TCall::OpenAt, "*.pending") &&
                         Entries(path) != HoldingOnly(recovered))
                         report = "the save began beside what the killed one left";
                     return 0;

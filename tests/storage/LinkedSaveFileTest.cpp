@@ -39,7 +39,7 @@ TEST_F(LinkedSaveFile, OfThePlayerKeepTheLinkAndTheTargetGetsTheContent) {
 
     std::set<std::string> stagedIn;
     SetCallHook([&stagedIn](const TCallSite& site) {
-        if (Creates(site) && IsCall(site, TCall::OpenAt, "*.new"))
+        if (CreatesFile(site) && IsCall(site, TCall::OpenAt, "*.new"))
             stagedIn.insert(std::string(site.Path.substr(0, site.Path.rfind('/') + 1)));
         return 0;
     });

@@ -90,11 +90,11 @@ const ReaderCase Cases[] = {
 };
 
 // The saved game in the form Save writes it, the cells the files lack empty.
-std::pair<std::string, std::string> Written(const TSavedGame& saved) {
+std::pair<std::string, std::string> Written(const SavedGame& saved) {
     std::string cells;
     for (int state : saved.Cells) cells += state == -1 ? '2' : char('0' + state);
     cells.resize(CellCount, '0');
-    return {std::to_string(saved.Player1Color) + std::to_string(saved.Player2Color) +
+    return {std::to_string(saved.Colours[0]) + std::to_string(saved.Colours[1]) +
                 std::to_string(saved.Turn),
             cells};
 }
@@ -120,7 +120,7 @@ TEST_P(SavedGameReader, ReadsThePairCompletelyOrNotAtAll) {
     const ReaderCase& c = GetParam();
     const OpeningAsPlayer player;
     try {
-        const std::optional<TSavedGame> saved = ReadSavedGame();
+        const std::optional<SavedGame> saved = ReadSavedGame();
         EXPECT_EQ(c.Error, "") << "no error raised";
         if (c.LoadedOptions.empty()) {
             EXPECT_FALSE(saved) << "a pair was read";

@@ -26,8 +26,8 @@ protected:
     void Record() {
         steps.clear();
         SetCallHook([this](const TCallSite& site) {
-            if (Changes(site) || site.Call == TCall::Fsync)
-                steps.push_back({Creates(site) ? "create" : CallName(site.Call),
+            if (ChangesFolder(site) || site.Call == TCall::Fsync)
+                steps.push_back({CreatesFile(site) ? "create" : CallName(site.Call),
                                  std::string(site.Path), std::string(site.To)});
             return 0;
         });

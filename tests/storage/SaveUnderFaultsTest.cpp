@@ -213,7 +213,7 @@ TEST_F(SaveUnderFaults, FolderTurningReadOnlyKeepsThePairAndTheNextSaveSucceeds)
     const ChildEnd end = InChild([this, path] {
         if (std::string failure = BecomePlayer(); !failure.empty()) return failure;
         SetCallHook([path](const TCallSite& site) {
-            if (Creates(site) && IsCall(site, TCall::OpenAt, ".options.txt.*.new"))
+            if (CreatesFile(site) && IsCall(site, TCall::OpenAt, ".options.txt.*.new"))
                 ::chmod(path.c_str(), 0555);
             return 0;
         });

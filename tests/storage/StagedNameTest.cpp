@@ -60,7 +60,7 @@ TEST_P(LinkAtStagedName, NeverWritesThroughIt) {
     Save(OldPair);
     std::string link;
     SetCallHook([&](const TCallSite& site) {
-        if (IsCall(site, planted.call, planted.path) && (Creates(site) || !site.To.empty()) &&
+        if (IsCall(site, planted.call, planted.path) && (CreatesFile(site) || !site.To.empty()) &&
             link.empty()) {
             link = site.To.empty() ? site.Path : site.To;
             if (::symlink(outside.c_str(), PathOf(link).c_str()) != 0) return EIO;

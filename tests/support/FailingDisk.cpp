@@ -10,12 +10,12 @@ bool IsCall(const TCallSite& site, TCall call, const std::string& pattern) {
     return site.Call == call && ::fnmatch(pattern.c_str(), std::string(site.Path).c_str(), 0) == 0;
 }
 
-bool Creates(const TCallSite& site) {
+bool CreatesFile(const TCallSite& site) {
     return site.Call == TCall::OpenAt && (site.Flags & O_CREAT);
 }
 
-bool Changes(const TCallSite& site) {
-    return Creates(site) || site.Call == TCall::RenameAt || site.Call == TCall::LinkAt ||
+bool ChangesFolder(const TCallSite& site) {
+    return CreatesFile(site) || site.Call == TCall::RenameAt || site.Call == TCall::LinkAt ||
            site.Call == TCall::UnlinkAt || site.Call == TCall::MkdirAt;
 }
 
@@ -28,5 +28,5 @@ TCallHook FailingCalls(std::vector<TCallFault> faults) {
 }
 
 TCallHook RefusingChanges(int error) {
-    return [error](const TCallSite& site) { return Changes(site) ? error : 0; };
+    return [error](const TCallSite& site) { return ChangesFolder(site) ? error : 0; };
 }

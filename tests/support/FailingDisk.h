@@ -14,11 +14,11 @@
 bool IsCall(const TCallSite& site, TCall call, const std::string& pattern);
 
 // Whether a call creates a file: an open that makes one where there is none.
-bool Creates(const TCallSite& site);
+bool CreatesFile(const TCallSite& site);
 
 // Whether a call changes what a folder holds: it creates, renames, links or removes a file, or
 // makes a folder.
-bool Changes(const TCallSite& site);
+bool ChangesFolder(const TCallSite& site);
 
 // One call that fails, as IsCall matches it, and its error number.
 struct TCallFault {

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/PlayerNames.h"
+
+std::string ReadableName(Player player, const std::string& name) {
+    if (name.find_first_not_of(' ') == std::string::npos)
+        return "player " + std::to_string(Number(player));
+    return name;
+}
