@@ -13,7 +13,7 @@ engine::BookFile ReadBook(const std::vector<std::string>& folders) {
     std::vector<std::string> paths;
     for (const std::string& folder : folders) paths.push_back(folder + '/' + engine::BookFileName);
     TFoundFile found = ReadFirstPresent(paths, engine::LargestBookFile);
-    if (found.File.Result != TFileBytes::Read) return {found.Path, std::nullopt, found.File.Reason};
+    if (found.File.Error) return {found.Path, std::nullopt, found.File.Error.Reason};
     return {found.Path, std::move(found.File.Bytes), {}};
 }
 

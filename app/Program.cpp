@@ -2,9 +2,11 @@
 // The program's entry: its command line, then the application with its one main window.
 #include "app/EngineMover.h"
 #include "app/MainWindow.h"
+#include "files/DataFolder.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
-#include "vcl/DataFolder.h"
+#include "vcl/Exceptions.h"
+#include "vcl/FileErrors.h"
 #include "vcl/ProgramFolder.h"
 
 #include <cerrno>
@@ -79,7 +81,9 @@ int main(int argc, char** argv) {
     try {
         Application->Initialize();
         // The desktop's command: the saved game goes in the player's data folder.
-        if (dataFolder) EnterDataFolder("glimmora");
+        if (dataFolder)
+            if (const TFileError error = EnterDataFolder("glimmora"))
+                throw EFCreateError(DataFolderFailure(error));
         // Pictures missing from the working directory come from beside the program, or
         // from the folder an installation puts them in.
         const std::string programFolder = ProgramFolder();

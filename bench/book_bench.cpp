@@ -18,7 +18,7 @@ const std::string BookPath = std::string(GLIMMORA_BOOK_FOLDER) + "/" + BookFileN
 std::optional<Book> ReadBook() {
     const TFileBytes file = ReadRegularFile(AT_FDCWD, BookPath, LargestBookFile);
     std::string damage;
-    return file.Result == TFileBytes::Read ? Book::Parse(file.Bytes, damage) : std::nullopt;
+    return file.Error ? std::nullopt : Book::Parse(file.Bytes, damage);
 }
 
 void Read(benchmark::State& state) {

@@ -2,11 +2,10 @@
 #include "files/PosixFile.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
+#include <utility>
 
 const char* const NotARegularFile = "not a regular file";
 
@@ -14,126 +13,97 @@ namespace {
 
 // Why a file that is there but is not a regular one is not read: a folder as the system says
 // it, anything else (a pipe, a device, a socket) as not a regular file.
-std::string NotRegularReason(const struct stat& status) {
-    return S_ISDIR(status.st_mode) ? ErrorText(EISDIR) : NotARegularFile;
+TFileError NotRegular(TCall step, const std::string& path, const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) return SystemError(step, path, EISDIR);
+    return {step, path, 0, NotARegularFile};
 }
 
-// A file that could not be looked at or opened: absent when nothing is at its name, refused
-// for any other reason, such as a permission the player lacks.
-TFileBytes NotOpened(int error) {
-    return {error == ENOENT ? TFileBytes::Absent : TFileBytes::Failed, {}, ErrorText(error)};
+TFileBytes Failed(TFileError error) {
+    return {{}, std::move(error)};
 }
 
 } // namespace
 
-TFileHandle::~TFileHandle() {
-    Close();
-}
-
-TFileHandle& TFileHandle::operator=(TFileHandle&& other) noexcept {
-    if (this != &other) {
-        Close();
-        descriptor = std::exchange(other.descriptor, -1);
-    }
-    return *this;
-}
-
-int TFileHandle::Close() {
-    if (descriptor < 0) return 0;
-    // Linux closes the descriptor even when close reports an error: never close it twice.
-    const int closed = ::close(std::exchange(descriptor, -1));
-    return closed == 0 || errno == EINTR ? 0 : errno;
-}
-
-std::string ErrorText(int error) {
-    return std::generic_category().message(error);
-}
-
-int WriteAll(int descriptor, std::string_view bytes) {
+TFileError WriteAll(const TFileHandle& file, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        std::size_t written = 0;
+        if (TFileError error = posix::Write(file, bytes, written)) return error;
+        bytes.remove_prefix(written);
     }
-    return 0;
+    return {};
 }
 
-std::string SyncFolder(int folder, const std::string& path) {
-    const TFileHandle opened(::openat(folder, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!opened.IsOpen()) return ErrorText(errno);
-    return ::fsync(opened.Get()) == 0 ? std::string() : ErrorText(errno);
+TFileError SyncFolder(int folder, const std::string& path) {
+    TFileHandle opened;
+    if (TFileError error = posix::OpenAt(folder, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC, opened))
+        return error;
+    return posix::Fsync(opened);
 }
 
-std::string WriteNewFile(int folder, const std::string& path, std::string_view bytes,
-                         const struct stat* like, TFileHandle& file) {
-    file = TFileHandle(::openat(folder, path.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
-                                0666));
-    if (!file.IsOpen()) return ErrorText(errno);
+TFileError WriteNewFile(int folder, const std::string& path, std::string_view bytes,
+                        const struct stat* like, TFileHandle& file) {
+    if (TFileError error = posix::OpenAt(
+            folder, path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, file,
+            0666))
+        return error;
     if (like) {
-        if (::fchown(file.Get(), like->st_uid, like->st_gid) != 0 &&
-            ::fchown(file.Get(), static_cast<uid_t>(-1), like->st_gid) != 0) {
+        if (posix::Fchown(file, like->st_uid, like->st_gid) &&
+            posix::Fchown(file, static_cast<uid_t>(-1), like->st_gid)) {
             // A player may not give a file away, nor put it in a group of others: it stays
             // theirs.
         }
-        if (::fchmod(file.Get(), like->st_mode & 0777) != 0) return ErrorText(errno);
+        if (TFileError error = posix::Fchmod(file, like->st_mode & 0777)) return error;
     }
-    if (const int error = WriteAll(file.Get(), bytes)) return ErrorText(error);
-    return {};
+    return WriteAll(file, bytes);
 }
 
-std::string SyncAndClose(TFileHandle& file) {
-    if (::fsync(file.Get()) != 0) return ErrorText(errno);
-    if (const int error = file.Close()) return ErrorText(error);
-    return {};
+TFileError SyncAndClose(TFileHandle& file) {
+    if (TFileError error = posix::Fsync(file)) return error;
+    return file.Close();
 }
 
 TFileBytes ReadOpenFile(const TFileHandle& file, std::size_t limit) {
     struct stat status {};
-    if (::fstat(file.Get(), &status) != 0) return {TFileBytes::Failed, {}, ErrorText(errno)};
-    if (!S_ISREG(status.st_mode)) return {TFileBytes::Failed, {}, NotRegularReason(status)};
+    if (TFileError error = posix::Fstat(file, status)) return Failed(std::move(error));
+    if (!S_ISREG(status.st_mode)) return Failed(NotRegular(TCall::Fstat, file.Path(), status));
     const auto size = static_cast<std::size_t>(status.st_size);
-    if (size > limit) return {TFileBytes::TooLarge, {}, ErrorText(EFBIG)};
+    if (size > limit) return Failed(SystemError(TCall::Fstat, file.Path(), EFBIG));
 
     // Room for one byte more than the file says it holds shows a file that grew meanwhile.
-    TFileBytes read{TFileBytes::Read, std::string(size + 1, '\0'), {}};
+    TFileBytes read{std::string(size + 1, '\0'), {}};
     std::size_t total = 0;
     for (;;) {
         if (total == read.Bytes.size()) {
-            if (total > limit) return {TFileBytes::TooLarge, {}, ErrorText(EFBIG)};
+            if (total > limit) return Failed(SystemError(TCall::Read, file.Path(), EFBIG));
             read.Bytes.resize(std::min(2 * total, limit + 1));
         }
-        const ssize_t got =
-            ::read(file.Get(), read.Bytes.data() + total, read.Bytes.size() - total);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return {TFileBytes::Failed, {}, ErrorText(errno)};
-        }
+        std::size_t got = 0;
+        if (TFileError error =
+                posix::Read(file, read.Bytes.data() + total, read.Bytes.size() - total, got))
+            return Failed(std::move(error));
         if (got == 0) break;
-        total += static_cast<std::size_t>(got);
+        total += got;
     }
-    if (total > limit) return {TFileBytes::TooLarge, {}, ErrorText(EFBIG)};
+    if (total > limit) return Failed(SystemError(TCall::Read, file.Path(), EFBIG));
     read.Bytes.resize(total);
     return read;
 }
 
 bool NothingAt(const std::string& path) {
     struct stat status {};
-    return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+    return posix::FstatAt(AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW).Missing();
 }
 
 TFileBytes ReadRegularFile(int folder, const std::string& path, std::size_t limit) {
     // Opened first, without waiting (a pipe no one writes, or a device, opens at once), and
     // only then looked at: a name cannot turn into a pipe between a look and an open.
-    const TFileHandle file(
-        ::openat(folder, path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    // A socket, or a device without its hardware, cannot be opened at all.
-    if (!file.IsOpen())
-        return errno == ENXIO ? TFileBytes{TFileBytes::Failed, {}, NotARegularFile}
-                              : NotOpened(errno);
+    TFileHandle file;
+    if (TFileError error =
+            posix::OpenAt(folder, path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, file)) {
+        // A socket, or a device without its hardware, cannot be opened at all.
+        if (error.Errno == ENXIO) error.Reason = NotARegularFile;
+        return Failed(std::move(error));
+    }
     return ReadOpenFile(file, limit);
 }
 
@@ -141,7 +111,7 @@ TFoundFile ReadFirstPresent(const std::vector<std::string>& paths, std::size_t l
     for (const std::string& path : paths) {
         TFileBytes file = ReadRegularFile(AT_FDCWD, path, limit);
         // Looked at only after a failed open: what is not there is passed over.
-        if (file.Result != TFileBytes::Absent || !NothingAt(path)) return {path, std::move(file)};
+        if (!file.Error.Missing() || !NothingAt(path)) return {path, std::move(file)};
     }
-    return {{}, {TFileBytes::Absent, {}, ErrorText(ENOENT)}};
+    return {{}, Failed(SystemError(TCall::OpenAt, {}, ENOENT))};
 }

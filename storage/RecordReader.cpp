@@ -289,8 +289,8 @@ GameRecord ParseRecord(std::string_view text, const std::string& file) {
 
 GameRecord ReadRecord(const std::string& path) {
     const TFileBytes read = ReadRegularFile(AT_FDCWD, path, LargestRecordFile);
-    if (read.Result == TFileBytes::TooLarge)
+    if (read.Error.TooLarge())
         throw RecordError(path, 0, "larger than 1 MiB, which no game record is");
-    if (read.Result != TFileBytes::Read) throw RecordError(path, 0, read.Reason);
+    if (read.Error) throw RecordError(path, 0, read.Error.Reason);
     return ParseRecord(read.Bytes, path);
 }

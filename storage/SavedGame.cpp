@@ -2,9 +2,11 @@
 #include "storage/SavedGame.h"
 
 #include "cube/Cells.h"
+#include "files/FileReader.h"
+#include "files/FileWriter.h"
 #include "files/Utf8.h"
-#include "vcl/FileReader.h"
-#include "vcl/FileWriter.h"
+#include "vcl/Exceptions.h"
+#include "vcl/FileErrors.h"
 #include "vcl/StrToInt.h"
 
 namespace {
@@ -51,9 +53,10 @@ std::optional<SavedGame> ParseSavedGame(std::string_view options, std::string_vi
 
 std::optional<SavedGame> ReadSavedGame(const std::string& folder) {
     const std::string names[] = {OptionsFile, CellsFile};
-    const std::vector<std::string> files = ReadFilesTogether(folder, names, LargestSavedFile);
-    if (files.size() < 2) return std::nullopt;
-    return ParseSavedGame(files[0], files[1]);
+    const TFilesRead read = ReadFilesTogether(folder, names, LargestSavedFile);
+    if (read.Error) throw EFOpenError(LoadFailure(read.Error));
+    if (read.Contents.size() < 2) return std::nullopt;
+    return ParseSavedGame(read.Contents[0], read.Contents[1]);
 }
 
 std::string OptionsText(const Game& game) {
@@ -73,5 +76,6 @@ void SaveGame(const Game& game) {
     // The cells go first: options.txt is replaced last, so it never stands beside cells
     // from another save.
     const TFileContent files[] = {{CellsFile, CellsText(game)}, {OptionsFile, OptionsText(game)}};
-    WriteFilesTogether(".", files, LargestSavedFile);
+    if (const TFileError error = WriteFilesTogether(".", files, LargestSavedFile))
+        throw EFCreateError(SaveFailure(error));
 }

@@ -148,7 +148,7 @@ private:
 std::optional<Book> ReadBook(const std::string& path) {
     const TFileBytes file = ReadRegularFile(AT_FDCWD, path, LargestBookFile);
     std::string damage;
-    return file.Result == TFileBytes::Read ? Book::Parse(file.Bytes, damage) : std::nullopt;
+    return file.Error ? std::nullopt : Book::Parse(file.Bytes, damage);
 }
 
 // Writes a book's file; false when it cannot be written whole.

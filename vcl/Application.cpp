@@ -2,8 +2,8 @@
 #include "vcl/Application.h"
 
 #include "files/PosixFile.h"
-#include "vcl/DeferredIconStyle.h"
-#include "vcl/QtBridge.h"
+#include "vcl/internal/DeferredIconStyle.h"
+#include "vcl/internal/QtBridge.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -46,11 +46,10 @@ void TApplication::LoadIcon(const std::string& fileName, const std::vector<std::
         const std::string path = folder + '/' + fileName;
         // An icon is a few kilobytes; a bigger file is no icon.
         const TFileBytes file = ReadRegularFile(AT_FDCWD, path, 1 << 20);
-        if (file.Result == TFileBytes::Absent && NothingAt(path)) continue;
-        const QImage icon =
-            file.Result == TFileBytes::Read ? DecodePicture(file.Bytes, "PNG") : QImage();
+        if (file.Error.Missing() && NothingAt(path)) continue;
+        const QImage icon = file.Error ? QImage() : DecodePicture(file.Bytes, "PNG");
         if (icon.isNull()) {
-            const std::string reason = file.Result == TFileBytes::Read ? "no picture" : file.Reason;
+            const std::string reason = file.Error ? file.Error.Reason : "no picture";
             std::fprintf(stderr, "%s: the icon \"%s\" is passed over: %s.\n",
                          QCoreApplication::applicationName().toLocal8Bit().constData(),
                          path.c_str(), reason.c_str());

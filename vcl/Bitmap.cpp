@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/Bitmap.h"
 
-#include "vcl/Picture.h"
+#include "vcl/internal/Picture.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/BmpLength.h"
+#include "vcl/internal/BmpLength.h"
 
 #include <algorithm>
 #include <cstdint>

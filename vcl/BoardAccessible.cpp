@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/BoardAccessible.h"
+#include "vcl/internal/BoardAccessible.h"
 
 #include "vcl/BoardOverlay.h"
-#include "vcl/BoardWidget.h"
-#include "vcl/QtBridge.h"
+#include "vcl/internal/BoardWidget.h"
+#include "vcl/internal/QtBridge.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

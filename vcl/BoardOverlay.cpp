@@ -2,9 +2,9 @@
 #include "vcl/BoardOverlay.h"
 
 #include "vcl/Application.h"
-#include "vcl/BoardAccessible.h"
-#include "vcl/BoardWidget.h"
-#include "vcl/QtBridge.h"
+#include "vcl/internal/BoardAccessible.h"
+#include "vcl/internal/BoardWidget.h"
+#include "vcl/internal/QtBridge.h"
 
 #include <stdexcept>
 

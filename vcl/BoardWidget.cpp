@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/BoardWidget.h"
+#include "vcl/internal/BoardWidget.h"
 
-#include "vcl/BoardAccessible.h"
 #include "vcl/BoardOverlay.h"
-#include "vcl/DevicePixels.h"
-#include "vcl/QtBridge.h"
+#include "vcl/internal/BoardAccessible.h"
+#include "vcl/internal/DevicePixels.h"
+#include "vcl/internal/QtBridge.h"
 
 #include <QApplication>
 #include <QFocusEvent>

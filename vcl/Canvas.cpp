@@ -2,10 +2,10 @@
 #include "vcl/Canvas.h"
 
 #include "vcl/Bitmap.h"
-#include "vcl/Drawing.h"
-#include "vcl/QtBridge.h"
-#include "vcl/Surface.h"
-#include "vcl/TextCells.h"
+#include "vcl/internal/Drawing.h"
+#include "vcl/internal/QtBridge.h"
+#include "vcl/internal/Surface.h"
+#include "vcl/internal/TextCells.h"
 
 #include <QImage>
 #include <QPolygon>

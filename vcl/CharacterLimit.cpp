@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/CharacterLimit.h"
+#include "vcl/internal/CharacterLimit.h"
 
 #include <QLineEdit>
 #include <QTextBoundaryFinder>

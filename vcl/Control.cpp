@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/Control.h"
 
-#include "vcl/QtBridge.h"
+#include "vcl/internal/QtBridge.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/DeferredIconStyle.h"
+#include "vcl/internal/DeferredIconStyle.h"
 
 #include <QIconEngine>
 

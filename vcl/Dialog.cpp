@@ -3,7 +3,7 @@
 
 #include "vcl/Canvas.h"
 #include "vcl/Form.h"
-#include "vcl/QtBridge.h"
+#include "vcl/internal/QtBridge.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/Drawing.h"
+#include "vcl/internal/Drawing.h"
 
-#include "vcl/Picture.h"
-#include "vcl/Surface.h"
+#include "vcl/internal/Picture.h"
+#include "vcl/internal/Surface.h"
 
 #include <QPainter>
 #include <algorithm>

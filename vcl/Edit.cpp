@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/Edit.h"
 
-#include "vcl/CharacterLimit.h"
-#include "vcl/QtBridge.h"
+#include "vcl/internal/CharacterLimit.h"
+#include "vcl/internal/QtBridge.h"
 
 #include <QLineEdit>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/FontFaces.h"
+#include "vcl/internal/FontFaces.h"
 
 #include <array>
 #include <string_view>

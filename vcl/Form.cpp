@@ -2,9 +2,9 @@
 #include "vcl/Form.h"
 
 #include "vcl/Edit.h"
-#include "vcl/KeyPreview.h"
-#include "vcl/QtBridge.h"
 #include "vcl/RadioButton.h"
+#include "vcl/internal/KeyPreview.h"
+#include "vcl/internal/QtBridge.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -2,8 +2,8 @@
 #include "vcl/Image.h"
 
 #include "vcl/Application.h"
-#include "vcl/DevicePixels.h"
-#include "vcl/TextEdges.h"
+#include "vcl/internal/DevicePixels.h"
+#include "vcl/internal/TextEdges.h"
 
 #include <QImage>
 #include <QMouseEvent>

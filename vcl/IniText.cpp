@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/IniText.h"
 
-#include "vcl/QtBridge.h"
+#include "vcl/internal/QtBridge.h"
 
 #include <QString>
 #include <algorithm>

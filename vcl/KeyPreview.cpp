@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/KeyPreview.h"
+#include "vcl/internal/KeyPreview.h"
 
 #include "vcl/Application.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/Picture.h"
+#include "vcl/internal/Picture.h"
 
 #include "files/PosixFile.h"
-#include "vcl/BmpLength.h"
 #include "vcl/Exceptions.h"
-#include "vcl/QtBridge.h"
+#include "vcl/internal/BmpLength.h"
+#include "vcl/internal/QtBridge.h"
 
 #include <array>
 
@@ -23,7 +23,7 @@ constexpr double Tolerance = 1e-6;
 // The picture of a BMP file read into memory; a null image when it could not be read or
 // holds less than its whole picture.
 QImage BmpOf(const TFileBytes& file) {
-    if (file.Result != TFileBytes::Read || !HoldsAllPixels(file.Bytes)) return {};
+    if (file.Error || !HoldsAllPixels(file.Bytes)) return {};
     return DecodePicture(file.Bytes, "BMP").convertToFormat(QImage::Format_RGB32);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/QtBridge.h"
+#include "vcl/internal/QtBridge.h"
 
-#include "vcl/FontFaces.h"
+#include "vcl/internal/FontFaces.h"
 
 #include <QBuffer>
 #include <QFontMetrics>

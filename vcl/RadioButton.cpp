@@ -2,7 +2,7 @@
 #include "vcl/RadioButton.h"
 
 #include "vcl/Application.h"
-#include "vcl/QtBridge.h"
+#include "vcl/internal/QtBridge.h"
 
 #include <QRadioButton>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/Surface.h"
+#include "vcl/internal/Surface.h"
 
-#include "vcl/DevicePixels.h"
-#include "vcl/Picture.h"
-#include "vcl/TextCells.h"
+#include "vcl/internal/DevicePixels.h"
+#include "vcl/internal/Picture.h"
+#include "vcl/internal/TextCells.h"
 
 #include <QPainter>
 #include <cmath>

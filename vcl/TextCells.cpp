@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/TextCells.h"
+#include "vcl/internal/TextCells.h"
 
 #include <QFontMetrics>
 #include <QPainter>

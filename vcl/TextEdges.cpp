@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/TextEdges.h"
+#include "vcl/internal/TextEdges.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/UserSettings.h"
 
+#include "files/DataFolder.h"
+#include "files/FileWriter.h"
 #include "files/PosixFile.h"
-#include "vcl/DataFolder.h"
-#include "vcl/Exceptions.h"
-#include "vcl/FileWriter.h"
+#include "vcl/FileErrors.h"
 #include "vcl/Translate.h"
 
 #include <fcntl.h>
@@ -26,24 +26,23 @@ TIniText& TUserSettings::Choices() const {
 
 std::optional<TIniText> TUserSettings::ReadFile() const {
     if (folder.empty()) {
-        try {
-            folder = ConfigFolder(program);
-        } catch (const Exception& error) {
+        const TFoundPath found = ConfigFolder(program);
+        if (found.Error) {
             Ignore(Translate(Context,
                              "%1 The choices start from their defaults and last for "
                              "this run only.",
-                             {error.Message()}));
+                             {ConfigFolderFailure(found.Error)}));
             return std::nullopt;
         }
+        folder = found.Path;
     }
     const std::string path = folder + "/" + program + ".conf";
     const TFileBytes file = ReadRegularFile(AT_FDCWD, path, LargestFile);
-    if (file.Result == TFileBytes::Read) return TIniText(file.Bytes);
+    if (!file.Error) return TIniText(file.Bytes);
     // No file yet: the choices start from their defaults, and the first one made writes it.
-    if (file.Result == TFileBytes::Absent) return TIniText();
-    const std::string reason = file.Result == TFileBytes::TooLarge
-                                   ? Translate(Context, "larger than 64 KiB")
-                                   : file.Reason;
+    if (file.Error.Missing()) return TIniText();
+    const std::string reason =
+        file.Error.TooLarge() ? Translate(Context, "larger than 64 KiB") : file.Error.Reason;
     Ignore(Translate(Context,
                      "Settings file \"%1\": %2. It is not used this run: the choices start from "
                      "their defaults, and the file is left as it is.",
@@ -66,13 +65,10 @@ void TUserSettings::WriteString(const std::string& key, const std::string& value
     const TFileContent content[] = {{program + ".conf", choices->Bytes()}};
     if (content[0].Bytes.size() > LargestFile)
         return NotSaved(Translate(Context, "The choices would take more than 64 KiB."));
-    if (const std::string reason = MakeFolders(folder); !reason.empty())
-        return NotSaved(Translate(Context, "Could not make the folder: %1.", {reason}));
-    try {
-        WriteFilesTogether(folder, content, LargestFile);
-    } catch (const Exception& error) {
-        NotSaved(error.Message());
-    }
+    if (const TFileError error = MakeFolders(folder))
+        return NotSaved(Translate(Context, "Could not make the folder: %1.", {error.Reason}));
+    if (const TFileError error = WriteFilesTogether(folder, content, LargestFile))
+        NotSaved(SaveFailure(error));
 }
 
 void TUserSettings::Ignore(const std::string& message) const {

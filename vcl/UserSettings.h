@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's choices that last between runs, kept in the desktop's configuration folder
 // for the program ("$XDG_CONFIG_HOME/<program>/<program>.conf", by default under ~/.config),
-// never in the working directory. The file is read and written with the layer's own file
-// calls, in the INI form of Qt's settings class: never waited on, read only up to a size, its
-// path taken as the system's bytes, and replaced in one step as the saved games are.
+// never in the working directory. The file is read and written with the file library, in the
+// INI form of Qt's settings class: never waited on, read only up to a size, its path taken as
+// the system's bytes, and replaced in one step as the saved games are.
 #pragma once
 
 #include "vcl/IniText.h"

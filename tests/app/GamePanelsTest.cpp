@@ -5,7 +5,7 @@
 #include "app/Colours.h"
 #include "app/SwatchPainter.h"
 #include "vcl/Bitmap.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QImage>
 #include <QTest>

@@ -8,7 +8,7 @@
 #include "app/Colours.h"
 #include "cube/Cells.h"
 #include "vcl/Bitmap.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QTest>
 #include <QWindow>

@@ -4,7 +4,7 @@
 #include "WindowFixture.h"
 #include "app/CubePicture.h"
 #include "cube/Cells.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -11,7 +11,6 @@
 #include "cube/Cells.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
-#include "vcl/FileWriter.h"
 
 #include <QDir>
 #include <QTest>
@@ -90,7 +89,7 @@ bool Shown(const TControl* control) {
 class MonkeyTest : public WindowFixture {
 protected:
     void TearDown() override {
-        FileStepHook() = nullptr;
+        SetCallHook(nullptr);
         WindowFixture::TearDown();
     }
 
@@ -219,7 +218,7 @@ protected:
         case ActionKind::FailingSave:
             InjectFault(*a.Fault);
             QTest::mouseClick(window, Qt::LeftButton, {}, at);
-            FileStepHook() = nullptr;
+            SetCallHook(nullptr);
             break;
         case ActionKind::Press:
             if (a.Twice)
@@ -231,8 +230,10 @@ protected:
     }
 
     void InjectFault(const DiskFault& fault) {
-        FileStepHook() = FailingStep(fault.OnWrite ? "write" : "replace", fault.File,
-                                     fault.OnWrite ? ENOSPC : EACCES);
+        // The staged file of the save: its write, or its rename into place.
+        const std::string staged = "." + std::string(fault.File) + ".*.new";
+        SetCallHook(fault.OnWrite ? FailingCalls({{TCall::Write, staged, ENOSPC}})
+                                  : FailingCalls({{TCall::RenameAt, staged, EACCES}}));
     }
 
     std::set<std::string> FilesBesidesPictures() const {

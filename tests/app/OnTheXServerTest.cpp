@@ -6,7 +6,7 @@
 #include "WindowFixture.h"
 #include "cube/Cells.h"
 #include "vcl/Canvas.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

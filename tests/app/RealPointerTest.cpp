@@ -8,7 +8,7 @@
 #include "vcl/Canvas.h"
 #include "vcl/MainMenu.h"
 #include "vcl/MenuItem.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

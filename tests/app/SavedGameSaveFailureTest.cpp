@@ -3,7 +3,6 @@
 // saved game that was there stays exactly as it was.
 #include "FailingDisk.h"
 #include "WindowFixture.h"
-#include "vcl/FileWriter.h"
 
 #include <QDir>
 #include <cerrno>
@@ -29,7 +28,7 @@ struct SaveFailure {
     Obstacle obstacle;
     // The file the obstacle takes the name of.
     QString obstructed;
-    // A folder that refuses every change, simulated through the writer's step hook.
+    // A folder that refuses every change, simulated through the file library's call hook.
     bool readOnly;
     // The file the error names, and why.
     std::string file, reason;
@@ -67,7 +66,7 @@ std::map<std::string, std::string> Entries(const WorkingFolder& folder) {
 class SaveFails : public WindowFixture, public ::testing::WithParamInterface<SaveFailure> {
 protected:
     void TearDown() override {
-        FileStepHook() = nullptr;
+        SetCallHook(nullptr);
         WindowFixture::TearDown();
     }
 };
@@ -93,7 +92,7 @@ TEST_P(SaveFails, NamesTheFileAndLeavesTheSavedGameAsItWas) {
     }
     const std::map<std::string, std::string> entriesBefore = Entries(folder);
     const WindowSnapshot before = TakeSnapshot();
-    if (f.readOnly) FileStepHook() = FailingStep("", "", EACCES);
+    if (f.readOnly) SetCallHook(RefusingChanges(EACCES));
 
     Click(MainWindow->Save);
     ASSERT_EQ(errors.size(), 1u);
@@ -104,7 +103,7 @@ TEST_P(SaveFails, NamesTheFileAndLeavesTheSavedGameAsItWas) {
     EXPECT_EQ(Entries(folder), entriesBefore);
     EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
 
-    FileStepHook() = nullptr;
+    SetCallHook(nullptr);
     if (f.obstacle == Obstacle::Folder) QDir(folder.Path(f.obstructed)).removeRecursively();
     if (f.obstacle == Obstacle::Pipe) ::unlink(obstructed.c_str());
     Click(MainWindow->Save);

@@ -11,7 +11,7 @@
 #include "vcl/Canvas.h"
 #include "vcl/Dialog.h"
 #include "vcl/MenuItem.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -8,7 +8,7 @@
 #include "cube/Cells.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QTest>
 #include <optional>

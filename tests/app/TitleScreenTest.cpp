@@ -3,7 +3,7 @@
 #include "ScreenStates.h"
 #include "WindowFixture.h"
 #include "vcl/Bitmap.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QFile>
 #include <QFontInfo>

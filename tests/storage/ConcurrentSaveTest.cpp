@@ -2,9 +2,9 @@
 // Programs started in one folder save and load at the same moment, many times: their saves
 // take turns, and every pair any of them finds is one that a single save wrote.
 #include "ChildProcess.h"
+#include "FailingDisk.h"
 #include "SaveFixture.h"
 #include "vcl/Exceptions.h"
-#include "vcl/FileWriter.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -154,18 +154,17 @@ bool Busy(const Exception& error) {
 class ThreeWindows : public SaveFixture {
 protected:
     // What window w meets, in a child process once `start` closes: its saves and as many loads
-    // in a random order, with random pauses between the commands and between the steps of
-    // each save.
+    // in a random order, with random pauses between the commands and before each call of a save
+    // that changes the folder.
     std::string Soak(int w, unsigned seed, int start) {
         std::mt19937 random(seed + static_cast<unsigned>(w));
         auto pause = [&random](unsigned most) {
             std::this_thread::sleep_for(std::chrono::microseconds(random() % (most + 1)));
         };
-        FileStepHook() = [&random, &pause](const std::string&, const std::string&,
-                                           const std::string&) {
-            if (random() % 2) pause(200);
+        SetCallHook([&random, &pause](const TCallSite& site) {
+            if (ChangesFolder(site) && random() % 2) pause(200);
             return 0;
-        };
+        });
         char go;
         if (::read(start, &go, 1) != 0) return Text({'E', 0, 0, false, "no start"});
         std::string report;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Save files that are symbolic links: the player's own keep the link, and the file it leads to
 // gets the content; a link someone else made is never written through.
+#include "FailingDisk.h"
 #include "SaveFixture.h"
 #include "vcl/Exceptions.h"
-#include "vcl/FileWriter.h"
 
 #include <QTemporaryDir>
 #include <unistd.h>
@@ -38,11 +38,11 @@ TEST_F(LinkedSaveFile, OfThePlayerKeepTheLinkAndTheTargetGetsTheContent) {
     EXPECT_EQ(Load(), OldPair);
 
     std::set<std::string> stagedIn;
-    FileStepHook() = [&stagedIn](const std::string& step, const std::string&,
-                                 const std::string& path) {
-        if (step == "write") stagedIn.insert(path.substr(0, path.rfind('/') + 1));
+    SetCallHook([&stagedIn](const TCallSite& site) {
+        if (CreatesFile(site) && IsCall(site, TCall::OpenAt, "*.new"))
+            stagedIn.insert(std::string(site.Path.substr(0, site.Path.rfind('/') + 1)));
         return 0;
-    };
+    });
     Save(NewPair);
 
     EXPECT_EQ(stagedIn, (std::set<std::string>{relative.substr(0, relative.rfind('/') + 1),

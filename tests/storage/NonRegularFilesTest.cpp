@@ -7,7 +7,6 @@
 #include "SaveFixture.h"
 #include "storage/SavedGame.h"
 #include "vcl/Exceptions.h"
-#include "vcl/FileWriter.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,14 +168,14 @@ TEST_F(OversizedOldFile, IsReplacedOrPutBackWithoutACopy) {
     PutSized(PathOf("abc.txt"), OldPair.Cells, off_t{2} << 30);
     const struct stat huge = StatusOf(PathOf("abc.txt"));
 
-    FileStepHook() = FailingStep("replace", "options.txt", EACCES);
+    SetCallHook(FailingCalls({{TCall::RenameAt, ".options.txt.*.new", EACCES}}));
     EXPECT_THROW(Save(NewPair), EFCreateError);
     const struct stat back = StatusOf(PathOf("abc.txt"));
     EXPECT_EQ(back.st_ino, huge.st_ino);
     EXPECT_EQ(back.st_size, huge.st_size);
     EXPECT_EQ(ReadBytes(PathOf("options.txt")), OldPair.Options);
 
-    FileStepHook() = nullptr;
+    SetCallHook(nullptr);
     Save(NewPair);
     EXPECT_EQ(OnDisk(), NewPair);
     EXPECT_EQ(InFolder().size(), 2u);
@@ -187,7 +186,7 @@ TEST_F(OversizedOldFile, IsReplacedOrPutBackWithoutACopy) {
 TEST_F(OversizedOldFile, WithoutHardLinksIsRefused) {
     Put(OldPair);
     PutSized(PathOf("options.txt"), OldPair.Options, Limit + 1);
-    FileStepHook() = FailingStep("keep", "", EPERM);
+    SetCallHook(FailingCalls({{TCall::LinkAt, "*", EPERM}}));
     try {
         Save(NewPair);
         FAIL() << "the save copied a file too large to be a saved game";

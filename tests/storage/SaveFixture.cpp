@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFixture.h"
 #include "cube/Cells.h"
+#include "files/SystemCalls.h"
 #include "storage/SavedGame.h"
-#include "vcl/FileWriter.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -38,7 +38,7 @@ std::string Reason(int error) {
 void SaveFixture::SetUp() {}
 
 void SaveFixture::TearDown() {
-    FileStepHook() = nullptr;
+    SetCallHook(nullptr);
 }
 
 void SaveFixture::Save(const SavedPair& pair) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the saved game as one unit: the steps of a save, in order, and the names it uses.
+#include "FailingDisk.h"
 #include "SaveFixture.h"
-#include "vcl/FileWriter.h"
 
 #include <algorithm>
 #include <set>
@@ -10,14 +10,14 @@
 
 namespace {
 
-// One step of a save as the writer took it.
+// One step of a save: a call that makes, syncs, renames, links or removes a file.
 struct Step {
-    std::string step, file, path;
+    std::string call, path, to;
     bool operator==(const Step&) const = default;
 };
 
 void PrintTo(const Step& s, std::ostream* out) {
-    *out << s.step << ' ' << s.file << ' ' << s.path;
+    *out << s.call << ' ' << s.path << (s.to.empty() ? "" : " -> ") << s.to;
 }
 
 class SaveSteps : public SaveFixture {
@@ -25,11 +25,12 @@ protected:
     // Records every step and lets it go on.
     void Record() {
         steps.clear();
-        FileStepHook() = [this](const std::string& step, const std::string& file,
-                                const std::string& path) {
-            steps.push_back({step, file, path});
+        SetCallHook([this](const TCallSite& site) {
+            if (ChangesFolder(site) || site.Call == TCall::Fsync)
+                steps.push_back({CreatesFile(site) ? "create" : CallName(site.Call),
+                                 std::string(site.Path), std::string(site.To)});
             return 0;
-        };
+        });
     }
 
     std::vector<Step> steps;
@@ -46,29 +47,39 @@ std::string TokenOf(const std::string& path, const std::string& file, const std:
 
 } // namespace
 
-// Over an existing pair, a save records itself, keeps both old files, writes and syncs both new
-// ones under names of its own in the folder, commits, replaces "abc.txt" and then
-// "options.txt", and clears up: the folder then holds the two files and nothing else.
+// Over an existing pair, a save records itself and syncs the record and its name, keeps both
+// old files, writes and syncs both new ones under names of its own in the folder, syncs the
+// folder, commits, replaces "abc.txt" and then "options.txt", syncs the folder, and clears up:
+// the folder then holds the two files and nothing else.
 TEST_F(SaveSteps, StagesBothUnderOwnNamesCommitsThenReplacesCellsThenOptions) {
     Put(OldPair);
     Record();
     Save(NewPair);
 
-    ASSERT_EQ(steps.size(), 11u);
+    ASSERT_EQ(steps.size(), 19u);
     const std::string token = TokenOf(steps[0].path, "abc.txt", "pending");
     EXPECT_EQ(token.size(), 16u);
+    const std::string cells = ".abc.txt." + token, options = ".options.txt." + token;
     const std::vector<Step> expected = {
-        {"mark", "", ".abc.txt." + token + ".pending"},
-        {"keep", "abc.txt", ".abc.txt." + token + ".old"},
-        {"keep", "options.txt", ".options.txt." + token + ".old"},
-        {"write", "abc.txt", ".abc.txt." + token + ".new"},
-        {"sync", "abc.txt", ".abc.txt." + token + ".new"},
-        {"write", "options.txt", ".options.txt." + token + ".new"},
-        {"sync", "options.txt", ".options.txt." + token + ".new"},
-        {"commit", "", ".abc.txt." + token + ".commit"},
-        {"replace", "abc.txt", "abc.txt"},
-        {"replace", "options.txt", "options.txt"},
-        {"finish", "", ".abc.txt." + token + ".commit"},
+        {"create", cells + ".pending", ""},
+        {"fsync", cells + ".pending", ""},
+        {"fsync", ".", ""},
+        {"linkat", "abc.txt", cells + ".old"},
+        {"linkat", "options.txt", options + ".old"},
+        {"create", cells + ".new", ""},
+        {"fsync", cells + ".new", ""},
+        {"create", options + ".new", ""},
+        {"fsync", options + ".new", ""},
+        {"fsync", ".", ""},
+        {"renameat", cells + ".pending", cells + ".commit"},
+        {"fsync", ".", ""},
+        {"renameat", cells + ".new", "abc.txt"},
+        {"renameat", options + ".new", "options.txt"},
+        {"fsync", ".", ""},
+        {"unlinkat", cells + ".old", ""},
+        {"unlinkat", options + ".old", ""},
+        {"unlinkat", cells + ".commit", ""},
+        {"fsync", ".", ""},
     };
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(InFolder(), Holding(NewPair));
@@ -82,7 +93,7 @@ TEST_F(SaveSteps, EachSaveHasNamesOfItsOwn) {
         Save(save % 2 ? OldPair : NewPair);
         ASSERT_FALSE(steps.empty());
         const auto keeps = std::count_if(steps.begin(), steps.end(),
-                                         [](const Step& step) { return step.step == "keep"; });
+                                         [](const Step& step) { return step.call == "linkat"; });
         EXPECT_EQ(keeps, save == 0 ? 0 : 2) << save;
         tokens.insert(TokenOf(steps[0].path, "abc.txt", "pending"));
     }

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving while the system refuses one step of it, simulated through the writer's step hook: the
-// previous saved pair survives byte for byte, nothing of the save is left behind, and the
-// error names the file that failed and why. The real disk's failures are in FullDiskTest.
+// Saving while the system refuses one of its calls, simulated through the file library's call
+// hook: the previous saved pair survives byte for byte, nothing of the save is left behind, and
+// the error names the file that failed and why. The real disk's failures are in FullDiskTest.
 #include "ChildProcess.h"
 #include "FailingDisk.h"
 #include "SaveFixture.h"
 #include "vcl/Exceptions.h"
-#include "vcl/FileWriter.h"
 
 #include <sys/stat.h>
 
@@ -17,9 +16,9 @@ namespace {
 
 struct Fault {
     const char* name;
-    const char* step;
-    // The file whose step fails; empty for a step of the whole save.
-    const char* file;
+    // The call that fails, and the path it fails on.
+    TCall call;
+    const char* path;
     int error;
     // A saved pair already lies in the folder.
     bool previousPair;
@@ -31,16 +30,20 @@ void PrintTo(const Fault& fault, std::ostream* out) {
     *out << fault.name;
 }
 
+// The save's own names: ".<file>.<token>.new" for a file's new content, ".<file>.<token>.old"
+// for its old one, and the record ".abc.txt.<token>.<state>".
 const Fault Faults[] = {
-    {"RecordRefused", "mark", "", EACCES, true, "abc.txt"},
-    {"FirstWriteDiskFull", "write", "abc.txt", ENOSPC, true, "abc.txt"},
-    {"SecondWriteDiskFull", "write", "options.txt", ENOSPC, true, "options.txt"},
-    {"SecondSyncFails", "sync", "options.txt", EIO, true, "options.txt"},
-    {"CommitFails", "commit", "", EIO, true, "abc.txt"},
-    {"FirstRenameRefused", "replace", "abc.txt", EACCES, true, "abc.txt"},
-    {"SecondRenameRefused", "replace", "options.txt", EACCES, true, "options.txt"},
-    {"SecondWriteDiskFullOnFirstSave", "write", "options.txt", ENOSPC, false, "options.txt"},
-    {"SecondRenameRefusedOnFirstSave", "replace", "options.txt", EACCES, false, "options.txt"},
+    {"RecordRefused", TCall::OpenAt, "*.pending", EACCES, true, "abc.txt"},
+    {"FirstWriteDiskFull", TCall::Write, ".abc.txt.*.new", ENOSPC, true, "abc.txt"},
+    {"SecondWriteDiskFull", TCall::Write, ".options.txt.*.new", ENOSPC, true, "options.txt"},
+    {"SecondSyncFails", TCall::Fsync, ".options.txt.*.new", EIO, true, "options.txt"},
+    {"CommitFails", TCall::RenameAt, "*.pending", EIO, true, "abc.txt"},
+    {"FirstRenameRefused", TCall::RenameAt, ".abc.txt.*.new", EACCES, true, "abc.txt"},
+    {"SecondRenameRefused", TCall::RenameAt, ".options.txt.*.new", EACCES, true, "options.txt"},
+    {"SecondWriteDiskFullOnFirstSave", TCall::Write, ".options.txt.*.new", ENOSPC, false,
+     "options.txt"},
+    {"SecondRenameRefusedOnFirstSave", TCall::RenameAt, ".options.txt.*.new", EACCES, false,
+     "options.txt"},
 };
 
 using SaveUnderFaults = SaveFixture;
@@ -55,7 +58,7 @@ TEST_P(SaveWithFault, KeepsThePreviousPairAndNamesTheFailingFile) {
     const Fault& fault = GetParam();
     if (fault.previousPair) Save(OldPair);
 
-    FileStepHook() = FailingStep(fault.step, fault.file, fault.error);
+    SetCallHook(FailingCalls({{fault.call, fault.path, fault.error}}));
     try {
         Save(NewPair);
         FAIL() << "the save did not report the failing disk";
@@ -63,7 +66,7 @@ TEST_P(SaveWithFault, KeepsThePreviousPairAndNamesTheFailingFile) {
         EXPECT_EQ(error.what(), "Could not save \"" + std::string(fault.named) +
                                     "\": " + Reason(fault.error) + ".");
     }
-    FileStepHook() = nullptr;
+    SetCallHook(nullptr);
     const FolderEntries none;
     EXPECT_EQ(InFolder(), fault.previousPair ? Holding(OldPair) : none);
 
@@ -77,11 +80,62 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, SaveWithFault, ::testing::ValuesIn(Faults),
 
 namespace {
 
+class SaveFailingAtAnyCall : public SaveFixture, public ::testing::WithParamInterface<bool> {};
+
+} // namespace
+
+// Whichever one of its calls to the system fails, a save either reports it, naming one of its
+// files and the reason, and leaves the previous pair as it was (or none) and nothing of its
+// own; or it has saved all the same (the call was one of its clean-up), and the next load finds
+// the new pair and leaves nothing else.
+TEST_P(SaveFailingAtAnyCall, LeavesThePreviousPairOrSaves) {
+    const bool previousPair = GetParam();
+    const FolderEntries before = previousPair ? Holding(OldPair) : FolderEntries{};
+    const std::string failure = ": " + Reason(EIO) + ".";
+    for (int failing = 0;; ++failing) {
+        for (const auto& [name, content] : InFolder()) ASSERT_EQ(::unlink(PathOf(name).c_str()), 0);
+        if (previousPair) Put(OldPair);
+        int calls = 0;
+        std::string failed;
+        SetCallHook([&](const TCallSite& site) {
+            if (calls++ != failing) return 0;
+            failed = CallName(site.Call) + (" " + std::string(site.Path));
+            return EIO;
+        });
+        std::string error;
+        try {
+            Save(NewPair);
+        } catch (const EFCreateError& e) {
+            error = e.what();
+        }
+        SetCallHook(nullptr);
+        // Past the save's last call: each has failed once.
+        if (failed.empty()) break;
+
+        SCOPED_TRACE("call " + std::to_string(failing) + ": " + failed);
+        if (error.empty()) {
+            EXPECT_EQ(Load(), NewPair);
+            EXPECT_EQ(InFolder(), Holding(NewPair));
+            continue;
+        }
+        EXPECT_TRUE(error == "Could not save \"abc.txt\"" + failure ||
+                    error == "Could not save \"options.txt\"" + failure)
+            << error;
+        EXPECT_EQ(InFolder(), before);
+        EXPECT_EQ(Load(), previousPair ? std::optional(OldPair) : std::nullopt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCall, SaveFailingAtAnyCall, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "OverAPair" : "FirstSave");
+});
+
+namespace {
+
 struct UndoFault {
     const char* name;
-    // The step of putting the old files back that fails too.
-    const char* step;
-    const char* file;
+    // The rename of putting the old files back that fails too, by the path it starts from.
+    const char* path;
     // The pair the next load finds: the save completed, or undone.
     const SavedPair* loaded;
 };
@@ -92,9 +146,9 @@ void PrintTo(const UndoFault& fault, std::ostream* out) {
 
 const UndoFault UndoFaults[] = {
     // The record still says "commit": the next load completes the save.
-    {"RecordCannotTurnToUndo", "undo", "", &NewPair},
+    {"RecordCannotTurnToUndo", "*.commit", &NewPair},
     // The record says "undo": the next load puts the old cells back.
-    {"OldCellsCannotGoBack", "restore", "abc.txt", &OldPair},
+    {"OldCellsCannotGoBack", ".abc.txt.*.old", &OldPair},
 };
 
 class SaveThatCannotBeUndone : public SaveFixture,
@@ -107,12 +161,10 @@ class SaveThatCannotBeUndone : public SaveFixture,
 TEST_P(SaveThatCannotBeUndone, IsFinishedByTheNextLoad) {
     const UndoFault& fault = GetParam();
     Save(OldPair);
-    FileStepHook() = [fault](const std::string& step, const std::string& file, const std::string&) {
-        if (step == "replace" && file == "options.txt") return EACCES;
-        return step == fault.step && file == fault.file ? EIO : 0;
-    };
+    SetCallHook(FailingCalls(
+        {{TCall::RenameAt, ".options.txt.*.new", EACCES}, {TCall::RenameAt, fault.path, EIO}}));
     EXPECT_THROW(Save(NewPair), EFCreateError);
-    FileStepHook() = nullptr;
+    SetCallHook(nullptr);
     EXPECT_GT(InFolder().size(), 2u);
 
     EXPECT_EQ(Load(), *fault.loaded);
@@ -126,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(UndoSteps, SaveThatCannotBeUndone, ::testing::ValuesIn(
 // removes what the save left.
 TEST_F(SaveUnderFaults, CleanUpThatFailsIsDoneByTheNextLoad) {
     Save(OldPair);
-    FileStepHook() = FailingStep("finish", "", EIO);
+    SetCallHook(FailingCalls({{TCall::UnlinkAt, "*", EIO}}));
     Save(NewPair);
-    FileStepHook() = nullptr;
+    SetCallHook(nullptr);
     EXPECT_EQ(OnDisk(), NewPair);
     EXPECT_EQ(InFolder().size(), 5u);
     EXPECT_EQ(Load(), NewPair);
@@ -139,14 +191,12 @@ TEST_F(SaveUnderFaults, CleanUpThatFailsIsDoneByTheNextLoad) {
 // a save that fails after replacing the cells puts the old cells back from their copy.
 TEST_F(SaveUnderFaults, WithoutHardLinksKeepsCopiesOfTheOldFiles) {
     Save(OldPair);
-    FileStepHook() = [](const std::string& step, const std::string& file, const std::string&) {
-        if (step == "keep") return EPERM;
-        return step == "replace" && file == "options.txt" ? EACCES : 0;
-    };
+    SetCallHook(FailingCalls(
+        {{TCall::LinkAt, "*", EPERM}, {TCall::RenameAt, ".options.txt.*.new", EACCES}}));
     EXPECT_THROW(Save(NewPair), EFCreateError);
     EXPECT_EQ(InFolder(), Holding(OldPair));
 
-    FileStepHook() = FailingStep("keep", "abc.txt", EPERM);
+    SetCallHook(FailingCalls({{TCall::LinkAt, "abc.txt", EPERM}}));
     Save(NewPair);
     EXPECT_EQ(InFolder(), Holding(NewPair));
 }
@@ -162,11 +212,11 @@ TEST_F(SaveUnderFaults, FolderTurningReadOnlyKeepsThePairAndTheNextSaveSucceeds)
 
     const ChildEnd end = InChild([this, path] {
         if (std::string failure = BecomePlayer(); !failure.empty()) return failure;
-        FileStepHook() = [path](const std::string& step, const std::string& file,
-                                const std::string&) {
-            if (step == "write" && file == "options.txt") ::chmod(path.c_str(), 0555);
+        SetCallHook([path](const TCallSite& site) {
+            if (CreatesFile(site) && IsCall(site, TCall::OpenAt, ".options.txt.*.new"))
+                ::chmod(path.c_str(), 0555);
             return 0;
-        };
+        });
         try {
             Save(NewPair);
             return std::string("the save did not report the read-only folder");
@@ -174,7 +224,7 @@ TEST_F(SaveUnderFaults, FolderTurningReadOnlyKeepsThePairAndTheNextSaveSucceeds)
             if (error.what() != "Could not save \"options.txt\": " + Reason(EACCES) + ".")
                 return std::string("wrong error: ") + error.what();
         }
-        FileStepHook() = nullptr;
+        SetCallHook(nullptr);
         if (OnDisk() != OldPair) return std::string("the failed save changed the pair");
         if (Load() != OldPair) return std::string("the old pair does not load");
         ::chmod(path.c_str(), 0755);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Someone who may write into the folder plants a symbolic link at a name a save is about to
 // make: the save never writes through it, and the file outside stays as it was.
+#include "FailingDisk.h"
 #include "SaveFixture.h"
 #include "vcl/Exceptions.h"
-#include "vcl/FileWriter.h"
 
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -15,9 +15,10 @@ namespace {
 
 struct PlantedName {
     const char* name;
-    // The step of the save whose name gets the link, just before the step.
-    const char* step;
-    const char* file;
+    // The call of the save whose new name gets the link, just before the call: by the path it
+    // creates, or the one a link or a rename starts from.
+    TCall call;
+    const char* path;
     // The save's error; empty when the step replaces the link itself and the save goes on.
     std::string error;
 };
@@ -29,13 +30,13 @@ void PrintTo(const PlantedName& planted, std::ostream* out) {
 const std::string Exists = ": " + Reason(EEXIST) + ".";
 
 const PlantedName PlantedNames[] = {
-    {"Record", "mark", "", "Could not save \"abc.txt\"" + Exists},
-    {"OldCells", "keep", "abc.txt", "Could not save \"abc.txt\"" + Exists},
-    {"OldOptions", "keep", "options.txt", "Could not save \"options.txt\"" + Exists},
-    {"NewCells", "write", "abc.txt", "Could not save \"abc.txt\"" + Exists},
-    {"NewOptions", "write", "options.txt", "Could not save \"options.txt\"" + Exists},
+    {"Record", TCall::OpenAt, "*.pending", "Could not save \"abc.txt\"" + Exists},
+    {"OldCells", TCall::LinkAt, "abc.txt", "Could not save \"abc.txt\"" + Exists},
+    {"OldOptions", TCall::LinkAt, "options.txt", "Could not save \"options.txt\"" + Exists},
+    {"NewCells", TCall::OpenAt, ".abc.txt.*.new", "Could not save \"abc.txt\"" + Exists},
+    {"NewOptions", TCall::OpenAt, ".options.txt.*.new", "Could not save \"options.txt\"" + Exists},
     // A rename replaces the link at its target name, never what it leads to.
-    {"CommittedRecord", "commit", "", ""},
+    {"CommittedRecord", TCall::RenameAt, "*.pending", ""},
 };
 
 // A file outside the working directory that the player may write.
@@ -58,14 +59,14 @@ TEST_P(LinkAtStagedName, NeverWritesThroughIt) {
     WriteBytes(outside, "precious");
     Save(OldPair);
     std::string link;
-    FileStepHook() = [&](const std::string& step, const std::string& file,
-                         const std::string& path) {
-        if (step == planted.step && file == planted.file && link.empty()) {
-            link = path;
-            if (::symlink(outside.c_str(), PathOf(path).c_str()) != 0) return EIO;
+    SetCallHook([&](const TCallSite& site) {
+        if (IsCall(site, planted.call, planted.path) && (CreatesFile(site) || !site.To.empty()) &&
+            link.empty()) {
+            link = site.To.empty() ? site.Path : site.To;
+            if (::symlink(outside.c_str(), PathOf(link).c_str()) != 0) return EIO;
         }
         return 0;
-    };
+    });
     std::string error;
     try {
         Save(NewPair);

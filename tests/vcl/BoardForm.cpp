@@ -2,7 +2,6 @@
 #include "BoardForm.h"
 
 #include "vcl/Canvas.h"
-#include "vcl/QtBridge.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,7 +3,7 @@
 // the pictures, the cell the player points at, and the board's place in the tab order.
 #include "BoardForm.h"
 #include "vcl/Canvas.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QApplication>
 #include <QTest>

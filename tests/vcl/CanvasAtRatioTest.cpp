@@ -4,7 +4,7 @@
 #include "WorkingFolder.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QImage>
 #include <cmath>

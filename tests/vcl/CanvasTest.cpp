@@ -2,7 +2,7 @@
 // The drawing rules that the game's pixels depend on.
 #include "vcl/Canvas.h"
 #include "vcl/Bitmap.h"
-#include "vcl/QtBridge.h"
+#include "vcl/internal/QtBridge.h"
 
 #include <QDir>
 #include <QFile>

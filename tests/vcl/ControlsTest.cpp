@@ -7,7 +7,7 @@
 #include "vcl/Canvas.h"
 #include "vcl/Edit.h"
 #include "vcl/Exceptions.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 #include "vcl/RadioButton.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's data folder for the program, as the desktop's command enters it: chosen by the
 // XDG rules from the environment's bytes, made where missing, and entered.
-#include "vcl/DataFolder.h"
+#include "files/DataFolder.h"
 #include "EnvironmentVariable.h"
 #include "WorkingFolder.h"
-#include "vcl/Exceptions.h"
+#include "vcl/FileErrors.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -68,15 +68,15 @@ TEST_P(DataFolderFor, IsMadeAndEntered) {
                              : environment.dataHome);
     const std::string expected = base + environment.folder;
 
-    EXPECT_EQ(DataFolder("glimmora"), expected);
-    EnterDataFolder("glimmora");
+    EXPECT_EQ(DataFolder("glimmora").Path, expected);
+    EXPECT_FALSE(EnterDataFolder("glimmora"));
     EXPECT_EQ(WorkingDirectory(), expected);
     for (std::string path = expected; path != base; path = path.substr(0, path.rfind('/')))
         EXPECT_EQ(ModeOf(path), 0700u) << path;
 
     ASSERT_EQ(::chdir(base.c_str()), 0);
     ASSERT_EQ(::chmod(expected.c_str(), 0750), 0);
-    EnterDataFolder("glimmora");
+    EXPECT_FALSE(EnterDataFolder("glimmora"));
     EXPECT_EQ(WorkingDirectory(), expected);
     EXPECT_EQ(ModeOf(expected), 0750u);
 }
@@ -84,7 +84,7 @@ TEST_P(DataFolderFor, IsMadeAndEntered) {
 INSTANTIATE_TEST_SUITE_P(Environments, DataFolderFor, ::testing::ValuesIn(Environments),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A folder that cannot be made or entered raises the error the error box shows, naming the
+// A folder that cannot be made or entered fails with the error the error box shows, naming the
 // folder and the reason; the working directory stays where it was.
 TEST(DataFolderFailure, NamesTheFolderAndTheReason) {
     const WorkingFolder folder(false);
@@ -108,12 +108,7 @@ TEST(DataFolderFailure, NamesTheFolderAndTheReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
         const EnvironmentVariable home("HOME", c.home), dataHome("XDG_DATA_HOME", c.dataHome);
-        try {
-            EnterDataFolder("glimmora");
-            ADD_FAILURE() << "no error";
-        } catch (const EFCreateError& error) {
-            EXPECT_EQ(error.what(), c.error);
-        }
+        EXPECT_EQ(DataFolderFailure(EnterDataFolder("glimmora")), c.error);
         EXPECT_EQ(WorkingDirectory(), base);
     }
 }

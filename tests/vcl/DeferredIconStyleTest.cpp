@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application's style: the desktop's own, with the menu bar's overflow icon read only
 // when it is drawn, and then the same as the desktop style's.
-#include "vcl/DeferredIconStyle.h"
+#include "vcl/internal/DeferredIconStyle.h"
 
 #include <QApplication>
 #include <QImage>

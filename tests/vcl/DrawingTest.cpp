@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a surface keeps of its drawing to draw it again at another density: everything that
 // still shows, and nothing that a later drawing has covered.
-#include "vcl/Drawing.h"
-#include "vcl/Picture.h"
-#include "vcl/QtBridge.h"
-#include "vcl/Surface.h"
-#include "vcl/TextCells.h"
+#include "vcl/internal/Drawing.h"
+#include "vcl/internal/Picture.h"
+#include "vcl/internal/QtBridge.h"
+#include "vcl/internal/Surface.h"
+#include "vcl/internal/TextCells.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // button, radio groups, shortcuts, and choosing items with the mouse.
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QMenu>
 #include <QMenuBar>

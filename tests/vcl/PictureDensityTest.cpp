@@ -7,7 +7,7 @@
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 #include "vcl/Exceptions.h"
-#include "vcl/QtBridge.h"
+#include "vcl/QtColor.h"
 
 #include <QDir>
 #include <QFile>

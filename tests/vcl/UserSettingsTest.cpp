@@ -7,10 +7,10 @@
 #include "vcl/UserSettings.h"
 #include "ByteNamedFolder.h"
 #include "EnvironmentVariable.h"
+#include "FailingDisk.h"
 #include "ProgramOutput.h"
 #include "WatchedPipe.h"
 #include "WorkingFolder.h"
-#include "vcl/FileWriter.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -354,14 +354,12 @@ TEST_F(UserSettings, WithoutAConfigurationFolderChoicesLastForTheRun) {
 TEST_F(UserSettings, AFailedWriteLeavesTheFileAsItWas) {
     TUserSettings(Program).WriteString("Players", "Computer1");
     const std::string before = Contents(File());
-    FileStepHook() = [](const std::string& step, const std::string&, const std::string&) {
-        return step == "write" ? ENOSPC : 0;
-    };
+    SetCallHook(FailingCalls({{TCall::Write, "*.new", ENOSPC}}));
     testing::internal::CaptureStderr();
     TUserSettings settings(Program);
     settings.WriteString("Players", "Two");
     const std::string said = testing::internal::GetCapturedStderr();
-    FileStepHook() = nullptr;
+    SetCallHook(nullptr);
     EXPECT_EQ(settings.ReadString("Players", "Computer1"), "Two");
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find(configuration + "/" + Program), std::string::npos) << said;

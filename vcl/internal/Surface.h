@@ -3,7 +3,7 @@
 // inside the platform layer.
 #pragma once
 
-#include "vcl/TextEdges.h"
+#include "vcl/internal/TextEdges.h"
 
 #include <QFont>
 #include <QImage>

@@ -2,7 +2,7 @@
 // Written text, kept for writing the same text again: used only inside the platform layer.
 #pragma once
 
-#include "vcl/TextEdges.h"
+#include "vcl/internal/TextEdges.h"
 
 #include <QFont>
 #include <QImage>

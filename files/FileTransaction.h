@@ -8,21 +8,14 @@
 // finds a record finishes what it says.
 #pragma once
 
-#include "vcl/SaveTarget.h"
+#include "files/FileError.h"
+#include "files/SaveTarget.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Why a step failed, and which file of the save it failed on (the first for a step of the
-// whole save).
-struct TStepFailure {
-    std::string Reason;
-    std::size_t File = 0;
-    explicit operator bool() const { return !Reason.empty(); }
-};
 
 class TFileTransaction {
 public:
@@ -38,31 +31,32 @@ public:
     // The saves that did not finish, from their records in the folder: only regular files of
     // the user the program runs as count as records. `failure` tells why the folder could not
     // be looked through.
-    static std::vector<TFileTransaction> Unfinished(int folder, std::string& failure);
+    static std::vector<TFileTransaction> Unfinished(int folder, TFileError& failure);
 
-    // The steps of a save, in this order.
+    // The steps of a save, in this order. An error names the file of the save it concerns, the
+    // first for a step of the whole save.
     // Writes the pending record and syncs it.
-    TStepFailure Begin();
+    TFileError Begin();
     // Keeps a file's old content under its backup name: a hard link, or where the file system
     // has none, a copy of at most `limit` bytes (a larger file cannot be saved there).
-    TStepFailure Keep(std::size_t file, std::size_t limit);
+    TFileError Keep(std::size_t file, std::size_t limit);
     // Writes a file's new content under its staged name and syncs it.
-    TStepFailure Stage(std::size_t file, std::string_view bytes);
+    TFileError Stage(std::size_t file, std::string_view bytes);
     // Syncs the folders and turns the record into a commit.
-    TStepFailure Commit();
+    TFileError Commit();
     // Renames the staged files into place, each that is still there, and syncs their folders.
-    TStepFailure MoveIn();
+    TFileError MoveIn();
     // Removes the kept old files and the record. What it cannot remove, a later save or load
     // does.
-    TStepFailure Finish();
+    TFileError Finish();
 
     // Undoes a save that failed: before its commit, removes what it staged; after it, puts the
     // old files back. What it cannot do is left to the next save or load.
     void Abandon();
 
     // Finishes an unfinished save as its record says: discards a pending one, completes a
-    // committed one, puts back the old files of an undone one. Empty, or why it could not.
-    std::string Recover();
+    // committed one, puts back the old files of an undone one; or why it could not.
+    TFileError Recover();
 
     // Whether the save writes a file of this name.
     bool Writes(const std::string& name) const;
@@ -80,16 +74,14 @@ private:
     std::string Backup(std::size_t file) const;
     // Every folder the save writes into: the save's own, and the targets' of links.
     std::vector<std::string> Folders() const;
-    TStepFailure SyncFolders() const;
-    // Runs the test hook for a step; its failure, if any.
-    TStepFailure Step(const char* step, std::size_t file, const std::string& path) const;
-    std::string Discard();
-    TStepFailure Undo();
-    TStepFailure PutBack();
-    // Removes the kept old files that remain and the record.
-    TStepFailure Tidy();
+    // An error named by the save's file `file`.
+    TFileError Of(std::size_t file, const TFileError& error) const;
+    TFileError SyncFolders() const;
+    TFileError Discard();
+    TFileError Undo();
+    TFileError PutBack();
     // Removes a file, if it is there.
-    std::string Remove(const std::string& path) const;
+    TFileError Remove(const std::string& path) const;
     // False only for a path that surely is not there.
     bool Present(const std::string& path) const;
 
@@ -105,5 +97,5 @@ private:
     std::vector<bool> staged, backedUp;
     bool recorded;
     // Why an unfinished save cannot be finished, even before trying.
-    std::string problem;
+    TFileError problem;
 };

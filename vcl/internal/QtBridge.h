@@ -3,20 +3,12 @@
 #pragma once
 
 #include "vcl/Font.h"
+#include "vcl/QtColor.h"
 
-#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QString>
 #include <string>
-
-inline QColor ToQColor(TColor color) {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-inline TColor FromQColor(QColor color) {
-    return RGBColor(color.red(), color.green(), color.blue());
-}
 
 inline QString ToQString(const std::string& text) {
     return QString::fromStdString(text);

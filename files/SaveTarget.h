@@ -3,6 +3,8 @@
 // own symbolic link, the file the link leads to; and the names a save uses beside it.
 #pragma once
 
+#include "files/FileError.h"
+
 #include <sys/stat.h>
 
 #include <string>
@@ -21,14 +23,13 @@ struct TSaveTarget {
 };
 
 // Follows a name of the open folder through the symbolic links that the player owns (made by
-// the user the program runs as) to the file that takes its content. Empty, or the reason: a
-// link of another user is never followed.
-std::string FindSaveTarget(int folder, const std::string& name, TSaveTarget& target);
+// the user the program runs as) to the file that takes its content. A link of another user is
+// never followed.
+TFileError FindSaveTarget(int folder, const std::string& name, TSaveTarget& target);
 
 // Checks that an existing target is a regular file the player may write, as opening it for
-// writing would: a read-only file, a folder, a pipe or a device is never replaced. Empty, or
-// the reason.
-std::string CheckReplaceable(int folder, TSaveTarget& target);
+// writing would: a read-only file, a folder, a pipe or a device is never replaced.
+TFileError CheckReplaceable(int folder, TSaveTarget& target);
 
 // The reason given for a symbolic link that someone else made.
 extern const char* const OthersLink;

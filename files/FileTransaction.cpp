@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/FileTransaction.h"
+#include "files/FileTransaction.h"
 
 #include "files/PosixFile.h"
-#include "vcl/FileWriter.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,8 +17,6 @@ constexpr const char* StateNames[] = {"pending", "commit", "undo"};
 constexpr std::size_t TokenLength = 16;
 // A record lists a few names: anything larger is no record of a save.
 constexpr std::size_t LargestRecord = 64 * 1024;
-// The file index of a step of the whole save.
-constexpr std::size_t WholeSave = static_cast<std::size_t>(-1);
 
 // Sixteen random hexadecimal digits: names that no other save uses.
 std::string NewToken() {
@@ -52,24 +47,15 @@ TFileTransaction::TFileTransaction(int folder, std::string token, std::string st
     : folder(folder), token(std::move(token)), stem(std::move(stem)), state(state), recorded(true) {
 }
 
-std::vector<TFileTransaction> TFileTransaction::Unfinished(int folder, std::string& failure) {
+std::vector<TFileTransaction> TFileTransaction::Unfinished(int folder, TFileError& failure) {
     std::vector<TFileTransaction> found;
-    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
-    if (!entries) {
-        failure = ErrorText(errno);
-        if (listing >= 0) ::close(listing);
-        return found;
-    }
+    TFolderListing listing;
+    if ((failure = posix::OpenListing(folder, ".", listing))) return found;
     for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(entries);
-        if (!entry) {
-            if (errno != 0) failure = ErrorText(errno);
-            break;
-        }
+        const char* entry = nullptr;
+        if ((failure = posix::ReadListing(listing, entry)) || !entry) break;
         // ".<first name>.<token>.<state>"
-        const std::string name = entry->d_name;
+        const std::string name = entry;
         const std::size_t dot = name.rfind('.');
         if (name[0] != '.' || dot == std::string::npos || dot < TokenLength + 2) continue;
         const auto known = std::find(std::begin(StateNames), std::end(StateNames),
@@ -80,22 +66,20 @@ std::vector<TFileTransaction> TFileTransaction::Unfinished(int folder, std::stri
             !IsToken(tokenText))
             continue;
         struct stat status {};
-        if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+        if (posix::FstatAt(folder, name, status, AT_SYMLINK_NOFOLLOW) || !S_ISREG(status.st_mode) ||
+            status.st_uid != posix::Geteuid())
             continue;
 
         TFileTransaction& save = found.emplace_back(
             TFileTransaction(folder, std::string(tokenText), name.substr(0, dot + 1),
                              static_cast<State>(known - std::begin(StateNames))));
-        const TFileHandle record(
-            ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (!record.IsOpen()) {
-            save.problem = ErrorText(errno);
+        TFileHandle record;
+        if ((save.problem = posix::OpenAt(folder, name,
+                                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, record)))
             continue;
-        }
         const TFileBytes read = ReadOpenFile(record, LargestRecord);
-        if (read.Result == TFileBytes::Failed) {
-            save.problem = read.Reason;
+        if (read.Error && !read.Error.TooLarge()) {
+            save.problem = read.Error;
             continue;
         }
         // Each file as its mark, k (its old content kept) or n (it had none), its name and a
@@ -115,19 +99,16 @@ std::vector<TFileTransaction> TFileTransaction::Unfinished(int folder, std::stri
             rest.remove_prefix(end + 1);
         }
         for (TFile& file : save.files)
-            if (std::string reason = FindSaveTarget(folder, file.Name, file.Target);
-                !reason.empty() && save.problem.empty())
-                save.problem = reason;
+            if (TFileError error = FindSaveTarget(folder, file.Name, file.Target);
+                error && !save.problem)
+                save.problem = error;
         save.staged.assign(save.files.size(), true);
         save.backedUp.assign(save.files.size(), true);
     }
-    ::closedir(entries);
     return found;
 }
 
-TStepFailure TFileTransaction::Begin() {
-    const std::string path = RecordPath(State::Pending);
-    if (TStepFailure failure = Step("mark", WholeSave, path)) return failure;
+TFileError TFileTransaction::Begin() {
     std::string record;
     for (std::size_t i = 0; i < files.size(); ++i) {
         record += kept[i] ? 'k' : 'n';
@@ -135,76 +116,62 @@ TStepFailure TFileTransaction::Begin() {
         record += '\0';
     }
     TFileHandle file;
-    std::string reason = WriteNewFile(folder, path, record, nullptr, file);
+    TFileError error = WriteNewFile(folder, RecordPath(State::Pending), record, nullptr, file);
     recorded = file.IsOpen();
-    if (reason.empty()) reason = SyncAndClose(file);
+    if (!error) error = SyncAndClose(file);
     // Its name on the disk too, before anything it lists is made.
-    if (reason.empty()) reason = SyncFolder(folder, ".");
-    return {reason, 0};
+    if (!error) error = SyncFolder(folder, ".");
+    return Of(0, error);
 }
 
-TStepFailure TFileTransaction::Keep(std::size_t i, std::size_t limit) {
+TFileError TFileTransaction::Keep(std::size_t i, std::size_t limit) {
     if (!kept[i]) return {};
     const std::string backup = Backup(i);
-    const TStepFailure refused = Step("keep", i, backup);
-    if (!refused &&
-        ::linkat(folder, files[i].Target.Path.c_str(), folder, backup.c_str(), 0) == 0) {
+    if (!posix::LinkAt(folder, files[i].Target.Path, backup)) {
         backedUp[i] = true;
         return {};
     }
     // A file system without hard links: a copy, which a file too large to be one of the
     // save's files does not get.
     const TFileBytes old = ReadRegularFile(folder, files[i].Target.Path, limit);
-    if (old.Result != TFileBytes::Read) return {old.Reason, i};
+    if (old.Error) return Of(i, old.Error);
     TFileHandle copy;
-    std::string reason = WriteNewFile(folder, backup, old.Bytes, &files[i].Target.Status, copy);
+    TFileError error = WriteNewFile(folder, backup, old.Bytes, &files[i].Target.Status, copy);
     backedUp[i] = copy.IsOpen();
-    if (reason.empty()) reason = SyncAndClose(copy);
-    return {reason, i};
+    if (!error) error = SyncAndClose(copy);
+    return Of(i, error);
 }
 
-TStepFailure TFileTransaction::Stage(std::size_t i, std::string_view bytes) {
-    const std::string path = Staged(i);
-    if (TStepFailure failure = Step("write", i, path)) return failure;
+TFileError TFileTransaction::Stage(std::size_t i, std::string_view bytes) {
     const TSaveTarget& target = files[i].Target;
     TFileHandle file;
-    std::string reason =
-        WriteNewFile(folder, path, bytes, target.Exists ? &target.Status : nullptr, file);
+    TFileError error =
+        WriteNewFile(folder, Staged(i), bytes, target.Exists ? &target.Status : nullptr, file);
     staged[i] = file.IsOpen();
-    if (reason.empty()) {
-        if (TStepFailure failure = Step("sync", i, path)) return failure;
-        reason = SyncAndClose(file);
-    }
-    return {reason, i};
+    if (!error) error = SyncAndClose(file);
+    return Of(i, error);
 }
 
-TStepFailure TFileTransaction::Commit() {
+TFileError TFileTransaction::Commit() {
     // The staged files and the kept ones are on the disk under their names before the record
     // says they are complete.
-    if (TStepFailure failure = SyncFolders()) return failure;
-    const std::string committed = RecordPath(State::Commit);
-    if (TStepFailure failure = Step("commit", WholeSave, committed)) return failure;
-    if (::renameat(folder, RecordPath(State::Pending).c_str(), folder, committed.c_str()) != 0)
-        return {ErrorText(errno), 0};
+    if (TFileError error = SyncFolders()) return error;
+    if (TFileError error =
+            posix::RenameAt(folder, RecordPath(State::Pending), RecordPath(State::Commit)))
+        return Of(0, error);
     state = State::Commit;
-    return {SyncFolder(folder, "."), 0};
+    return Of(0, SyncFolder(folder, "."));
 }
 
-TStepFailure TFileTransaction::MoveIn() {
+TFileError TFileTransaction::MoveIn() {
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string path = Staged(i);
         if (!Present(path)) continue;
-        if (TStepFailure failure = Step("replace", i, files[i].Target.Path)) return failure;
-        if (::renameat(folder, path.c_str(), folder, files[i].Target.Path.c_str()) != 0)
-            return {ErrorText(errno), i};
+        if (TFileError error = posix::RenameAt(folder, path, files[i].Target.Path))
+            return Of(i, error);
         staged[i] = false;
     }
     return SyncFolders();
-}
-
-TStepFailure TFileTransaction::Finish() {
-    if (TStepFailure failure = Step("finish", WholeSave, RecordPath(state))) return failure;
-    return Tidy();
 }
 
 void TFileTransaction::Abandon() {
@@ -215,16 +182,16 @@ void TFileTransaction::Abandon() {
         Undo();
 }
 
-std::string TFileTransaction::Recover() {
-    if (!problem.empty()) return problem;
+TFileError TFileTransaction::Recover() {
+    if (problem) return problem;
     switch (state) {
     case State::Pending:
         return Discard();
     case State::Commit:
-        if (TStepFailure failure = MoveIn()) return failure.Reason;
-        return Finish().Reason;
+        if (TFileError error = MoveIn()) return error;
+        return Finish();
     case State::Undo:
-        return PutBack().Reason;
+        return PutBack();
     }
     return {};
 }
@@ -237,7 +204,7 @@ bool TFileTransaction::Writes(const std::string& name) const {
 std::optional<std::string> TFileTransaction::ContentOf(const std::string& name) const {
     const auto file = std::find_if(files.begin(), files.end(),
                                    [&name](const TFile& f) { return f.Name == name; });
-    if (file == files.end() || !problem.empty()) return name;
+    if (file == files.end() || problem) return name;
     const std::size_t i = static_cast<std::size_t>(file - files.begin());
     switch (state) {
     case State::Pending:
@@ -274,81 +241,74 @@ std::vector<std::string> TFileTransaction::Folders() const {
     return folders;
 }
 
-TStepFailure TFileTransaction::SyncFolders() const {
+TFileError TFileTransaction::Of(std::size_t i, const TFileError& error) const {
+    return i < files.size() ? error.For(files[i].Name) : error;
+}
+
+TFileError TFileTransaction::SyncFolders() const {
     for (const std::string& path : Folders())
-        if (std::string reason = SyncFolder(folder, path); !reason.empty()) return {reason, 0};
+        if (TFileError error = SyncFolder(folder, path)) return Of(0, error);
     return {};
 }
 
-TStepFailure TFileTransaction::Step(const char* step, std::size_t file,
-                                    const std::string& path) const {
-    const TFileStepHook& hook = FileStepHook();
-    if (!hook) return {};
-    const int error = hook(step, file == WholeSave ? std::string() : files[file].Name, path);
-    return {error ? ErrorText(error) : std::string(), file == WholeSave ? 0 : file};
-}
-
-std::string TFileTransaction::Discard() {
-    std::string first;
+TFileError TFileTransaction::Discard() {
+    TFileError first;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (staged[i] && first.empty()) first = Remove(Staged(i));
-        if (backedUp[i] && kept[i] && first.empty()) first = Remove(Backup(i));
+        if (staged[i] && !first) first = Remove(Staged(i));
+        if (backedUp[i] && kept[i] && !first) first = Remove(Backup(i));
     }
     // The record goes last, so that what could not be removed stays listed.
-    if (recorded && first.empty()) first = Remove(RecordPath(state));
-    return first;
+    if (recorded && !first) first = Remove(RecordPath(state));
+    return Of(0, first);
 }
 
-TStepFailure TFileTransaction::Undo() {
+TFileError TFileTransaction::Undo() {
     if (state == State::Commit) {
-        const std::string undone = RecordPath(State::Undo);
-        if (TStepFailure failure = Step("undo", WholeSave, undone)) return failure;
-        if (::renameat(folder, RecordPath(State::Commit).c_str(), folder, undone.c_str()) != 0)
-            return {ErrorText(errno), 0};
+        if (TFileError error =
+                posix::RenameAt(folder, RecordPath(State::Commit), RecordPath(State::Undo)))
+            return Of(0, error);
         state = State::Undo;
-        if (std::string reason = SyncFolder(folder, "."); !reason.empty()) return {reason, 0};
+        if (TFileError error = SyncFolder(folder, ".")) return Of(0, error);
     }
     return PutBack();
 }
 
-TStepFailure TFileTransaction::PutBack() {
+TFileError TFileTransaction::PutBack() {
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string path = Staged(i);
         // Never moved in: the old file is still in place.
         if (Present(path)) {
-            if (std::string reason = Remove(path); !reason.empty()) return {reason, i};
+            if (TFileError error = Remove(path)) return Of(i, error);
             staged[i] = false;
             continue;
         }
         const std::string& target = files[i].Target.Path;
-        if (TStepFailure failure = Step("restore", i, target)) return failure;
         if (!kept[i]) {
             // There was no file before the save.
-            if (std::string reason = Remove(target); !reason.empty()) return {reason, i};
+            if (TFileError error = Remove(target)) return Of(i, error);
         } else if (const std::string backup = Backup(i); Present(backup)) {
-            if (::renameat(folder, backup.c_str(), folder, target.c_str()) != 0)
-                return {ErrorText(errno), i};
+            if (TFileError error = posix::RenameAt(folder, backup, target)) return Of(i, error);
             backedUp[i] = false;
         }
     }
-    if (TStepFailure failure = SyncFolders()) return failure;
-    return Tidy();
+    if (TFileError error = SyncFolders()) return error;
+    return Finish();
 }
 
-TStepFailure TFileTransaction::Tidy() {
+TFileError TFileTransaction::Finish() {
     for (std::size_t i = 0; i < files.size(); ++i)
         if (kept[i] && backedUp[i])
-            if (std::string reason = Remove(Backup(i)); !reason.empty()) return {reason, i};
-    if (std::string reason = Remove(RecordPath(state)); !reason.empty()) return {reason, 0};
-    return {SyncFolder(folder, "."), 0};
+            if (TFileError error = Remove(Backup(i))) return Of(i, error);
+    if (TFileError error = Remove(RecordPath(state))) return Of(0, error);
+    return Of(0, SyncFolder(folder, "."));
 }
 
-std::string TFileTransaction::Remove(const std::string& path) const {
-    return ::unlinkat(folder, path.c_str(), 0) == 0 || errno == ENOENT ? std::string()
-                                                                       : ErrorText(errno);
+TFileError TFileTransaction::Remove(const std::string& path) const {
+    TFileError error = posix::UnlinkAt(folder, path);
+    return error.Missing() ? TFileError{} : error;
 }
 
 bool TFileTransaction::Present(const std::string& path) const {
     struct stat status {};
-    return ::fstatat(folder, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+    return !posix::FstatAt(folder, path, status, AT_SYMLINK_NOFOLLOW).Missing();
 }

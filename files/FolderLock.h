@@ -3,7 +3,8 @@
 // lives: two windows started in one folder take turns and never interleave.
 #pragma once
 
-#include "files/PosixFile.h"
+#include "files/FileError.h"
+#include "files/SystemCalls.h"
 
 #include <string>
 
@@ -14,12 +15,12 @@ public:
     // freezes.
     explicit TFolderLock(const std::string& path);
 
-    // Empty when the folder is locked; otherwise why it is not.
-    const std::string& Failure() const { return failure; }
+    // Nothing when the folder is locked; otherwise why it is not.
+    const TFileError& Error() const { return error; }
     // The open folder, which every path of a save or load is taken from.
     int Folder() const { return folder.Get(); }
 
 private:
     TFileHandle folder;
-    std::string failure;
+    TFileError error;
 };
