@@ -7,6 +7,20 @@
 #include <QPainter>
 #include <cmath>
 
+namespace {
+
+// Copies the pixels of a row that are not the key colour. In blocks of a fixed size, which
+// compilers turn into vector instructions at the usual optimisation.
+void CopyUnkeyed(const QRgb* __restrict from, QRgb* __restrict to, int count, QRgb key) {
+    constexpr int Block = 8;
+    int x = 0;
+    for (; x + Block <= count; x += Block)
+        for (int k = 0; k < Block; ++k) to[x + k] = from[x + k] != key ? from[x + k] : to[x + k];
+    for (; x < count; ++x) to[x] = from[x] != key ? from[x] : to[x];
+}
+
+} // namespace
+
 TSurface::TSurface(QSize size, double ratio, TTextCells& texts)
     : size(size), ratio(ratio), deviceSize(ToDevice(QRect(QPoint(0, 0), size)).size()),
       texts(texts), edges(deviceSize) {}
@@ -79,7 +93,7 @@ QRect TSurface::Text(QPoint at, const QFont& font, QRgb ink, QRgb paper, const Q
     const QRect reach = written.Reach.translated(box.topLeft());
     QPainter(&surface).fillRect(box, QColor(paper));
     const QImage under = surface.copy(reach);
-    BlendInk(surface, reach.topLeft(), ink, written.Coverage);
+    BlendInk(surface, reach.topLeft(), ink, written, paper);
     const QImage& coverage = written.Coverage;
     edges.Forget(reach | box, [&](int px, int py) {
         return box.contains(px, py) ||
@@ -105,12 +119,11 @@ void TSurface::Picture(QPoint at, TPicture& picture, std::optional<QRgb> key) {
     } else {
         QImage& surface = Writable();
         const QRect target = area & surface.rect();
-        for (int ty = target.top(); ty <= target.bottom(); ++ty) {
-            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y));
-            auto* to = reinterpret_cast<QRgb*>(surface.scanLine(ty));
-            for (int tx = target.left(); tx <= target.right(); ++tx)
-                if (from[tx - x] != *key) to[tx] = from[tx - x];
-        }
+        for (int ty = target.top(); ty <= target.bottom(); ++ty)
+            CopyUnkeyed(reinterpret_cast<const QRgb*>(source.constScanLine(ty - y)) +
+                            (target.left() - x),
+                        reinterpret_cast<QRgb*>(surface.scanLine(ty)) + target.left(),
+                        target.width(), *key);
         edges.Forget(target, [&](int px, int py) { return source.pixel(px - x, py - y) != *key; });
     }
 }
