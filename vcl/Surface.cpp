@@ -73,20 +73,31 @@ void TSurface::Rectangle(const QRect& area, QRgb brush, QRgb pen) {
     edges.Forget(outer);
 }
 
-QRect TSurface::Text(QPoint at, const QFont& font, QRgb ink, QRgb paper, const QString& text,
-                     QRect& cell) {
+bool TSurface::Fits(const TWrittenText& written, const QRect& box) {
+    return !written.Written.isNull() && written.Written.size() == box.size();
+}
+
+QRect TSurface::TextArea(QPoint at, const QFont& font, QRgb ink, QRgb paper, const QString& text,
+                         QRect& cell) const {
     // Found first: finding another text may let the one found go.
     const QRect atOne =
         ratio == 1 ? QRect() : texts.Find(font, 1, ink, paper, text).Reach.translated(at);
     const TWrittenText& written = texts.Find(font, ratio, ink, paper, text);
     cell = QRect(at, written.Cell);
     const QRect box = ToDevice(cell);
+    if (Fits(written, box)) return cell | atOne;
+    return ToLogical(written.Reach.translated(box.topLeft()) | box) | atOne;
+}
+
+void TSurface::Text(QPoint at, const QFont& font, QRgb ink, QRgb paper, const QString& text) {
+    const TWrittenText& written = texts.Find(font, ratio, ink, paper, text);
+    const QRect box = ToDevice(QRect(at, written.Cell));
     QImage& surface = Writable();
-    if (!written.Written.isNull() && written.Written.size() == box.size()) {
+    if (Fits(written, box)) {
         QPainter(&surface).drawImage(box.topLeft(), written.Written);
         edges.Forget(box);
         edges.Keep(box, ink, written.Edges, paper);
-        return cell | atOne;
+        return;
     }
     // The glyphs reach outside the cell, where they blend into what the surface holds; or
     // the cell rounds to other device pixels here than where the text was made.
@@ -101,7 +112,12 @@ QRect TSurface::Text(QPoint at, const QFont& font, QRgb ink, QRgb paper, const Q
                 coverage.constScanLine(py - reach.top())[px - reach.left()] != 0);
     });
     edges.Keep(reach, ink, written.Edges, under);
-    return ToLogical(reach | box) | atOne;
+}
+
+QRect TSurface::PictureArea(QPoint at, TPicture& picture, std::optional<QRgb> key) const {
+    const QRect area(at, picture.Image().size());
+    picture.At(ratio, ToDevice(area).size(), key);
+    return area;
 }
 
 void TSurface::Picture(QPoint at, TPicture& picture, std::optional<QRgb> key) {
