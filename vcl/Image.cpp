@@ -2,6 +2,7 @@
 #include "vcl/Image.h"
 
 #include "vcl/Application.h"
+#include "vcl/QtBridge.h"
 #include "vcl/TextEdges.h"
 
 #include <QImage>
@@ -119,6 +120,16 @@ protected:
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+
+    // Enabled or not, a picture shows the same pixels, so it is not painted anew when that
+    // changes, as other widgets are (the board's four layers change together when a game
+    // ends); assistive technology is still told.
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange)
+            ReportEnabledChange(this);
+        else
+            QWidget::changeEvent(event);
+    }
 
     // Once shown, the picture watches the screen its window is on: moved to a screen of
     // another density it is painted anew, where the surface is then drawn again (not every
