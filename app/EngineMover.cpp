@@ -1,7 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/EngineMover.h"
 
-TEngineMover::TEngineMover(std::vector<std::string> bookFolders) : engine(std::move(bookFolders)) {}
+#include "files/PosixFile.h"
+
+#include <utility>
+
+namespace {
+
+// The book's file in the first of the folders that has anything of its name, read without
+// waiting on it and no further than a book can be long.
+engine::BookFile ReadBook(const std::vector<std::string>& folders) {
+    std::vector<std::string> paths;
+    for (const std::string& folder : folders) paths.push_back(folder + '/' + engine::BookFileName);
+    TFoundFile found = ReadFirstPresent(paths, engine::LargestBookFile);
+    if (found.File.Result != TFileBytes::Read) return {found.Path, std::nullopt, found.File.Reason};
+    return {found.Path, std::move(found.File.Bytes), {}};
+}
+
+std::string FaultText(const engine::BookFault& fault) {
+    return "The opening book \"" + fault.Path + "\" " +
+           (fault.Damaged ? "is damaged: " : "cannot be read: ") + fault.Reason +
+           "; the computer plays on without it.";
+}
+
+} // namespace
+
+TEngineMover::TEngineMover(std::vector<std::string> bookFolders)
+    : engine([folders = std::move(bookFolders)] { return ReadBook(folders); }) {}
 
 std::vector<std::string> TEngineMover::Levels() const {
     std::vector<std::string> names;
@@ -9,12 +34,21 @@ std::vector<std::string> TEngineMover::Levels() const {
     return names;
 }
 
-int TEngineMover::BestMove(const CellStates& cells, int player, int level, std::uint64_t seed,
+int TEngineMover::BestMove(const CellStates& cells, Player player, int level, std::uint64_t seed,
                            const std::atomic<bool>& cancelled) {
-    const engine::Position position =
-        engine::FromCellStates(cells, player == 1 ? engine::Player::First : engine::Player::Second);
-    return engine
-        .BestMove(position, engine::Levels.at(static_cast<std::size_t>(level)), seed,
-                  {.Flag = &cancelled})
-        .Cell;
+    const engine::Position position = engine::FromCellStates(cells, player);
+    const int cell = engine
+                         .BestMove(position, engine::Levels.at(static_cast<std::size_t>(level)),
+                                   seed, {.Flag = &cancelled})
+                         .Cell;
+    if (const std::optional<engine::BookFault> fault = engine.TakeBookFault()) {
+        const std::lock_guard lock(troubleMutex);
+        trouble = FaultText(*fault);
+    }
+    return cell;
+}
+
+std::string TEngineMover::TakeTrouble() {
+    const std::lock_guard lock(troubleMutex);
+    return std::exchange(trouble, {});
 }

@@ -5,18 +5,26 @@
 #include "app/Mover.h"
 #include "engine/Engine.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
 class TEngineMover : public TMover {
 public:
-    // The opening book is looked for in these folders, the first time it is needed.
+    // The opening book is looked for in these folders, in order, the first time it is needed:
+    // the first that has anything of its name holds it.
     explicit TEngineMover(std::vector<std::string> bookFolders);
 
     std::vector<std::string> Levels() const override;
-    int BestMove(const CellStates& cells, int player, int level, std::uint64_t seed,
+    int BestMove(const CellStates& cells, Player player, int level, std::uint64_t seed,
                  const std::atomic<bool>& cancelled) override;
+    // A book found but not used: "The opening book "./glimmora.book" is damaged: …; the
+    // computer plays on without it."
+    std::string TakeTrouble() override;
 
 private:
     engine::Engine engine;
+    // What the searches met, until the window takes it.
+    std::mutex troubleMutex;
+    std::string trouble;
 };

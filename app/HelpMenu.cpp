@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Help menu: how to play, with a picture of the cube, and what the game is.
 #include "app/CubePicture.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "vcl/Canvas.h"
 
 #include <filesystem>
@@ -24,7 +24,7 @@ constexpr const char* HowToPlayText =
 
 } // namespace
 
-void TForm1::HowToPlayClick(TObject*) {
+void TMainWindow::HowToPlayClick(TObject*) {
     if (!HowToPlayDialog) {
         TCanvas picture(CubePictureWidth, CubePictureHeight, PixelRatio());
         DrawCubePicture(picture);
@@ -33,7 +33,7 @@ void TForm1::HowToPlayClick(TObject*) {
     HowToPlayDialog->Show();
 }
 
-void TForm1::AboutClick(TObject*) {
+void TMainWindow::AboutClick(TObject*) {
     if (!AboutDialog) {
         const std::string text =
             "Glimmora " GLIMMORA_VERSION "\n\n"

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the keyboard: the cell cursor on the cube and the move at it.
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "cube/Cells.h"
-#include "game/Globals.h"
 
 #include <algorithm>
 #include <optional>
@@ -57,8 +56,8 @@ bool TakesTheFocus(TKey key) {
 // focus to it. The first key shows the cursor where it was; digits go to their layer at
 // once. Space and Enter make the move at the cursor through the layer's own press handler,
 // as a press at the cell's centre; Enter keeps its meaning while the cursor is hidden.
-void TForm1::FormKeyDown(TObject*, TKey& Key, TShiftState Shift) {
-    if (Shift.Ctrl || Shift.Alt || !BoardPlayable()) return;
+void TMainWindow::FormKeyDown(TObject*, TKey& Key, TShiftState Shift) {
+    if (Shift.Ctrl || Shift.Alt || !play.BoardTakesKeys()) return;
     if (!Overlay->Focused()) {
         if (!TakesTheFocus(Key)) return;
         Overlay->SetFocus();
@@ -79,7 +78,7 @@ void TForm1::FormKeyDown(TObject*, TKey& Key, TShiftState Shift) {
         return;
     }
     Key = 0;
-    TImage* layer = LayerImages[LayerOf(cursor)];
+    TImage* layer = Layers()[LayerOf(cursor)];
     const LayerPoint centre = CellCentre(PositionOf(cursor));
     if (layer->OnMouseDown) layer->OnMouseDown(layer, TMouseButton::mbLeft, {}, centre.X, centre.Y);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cube/Cells.h"
+#include "cube/Player.h"
 
 #include <atomic>
 #include <cstdint>
@@ -16,10 +17,15 @@ public:
     // The names of the levels, weakest first.
     virtual std::vector<std::string> Levels() const = 0;
 
-    // The empty cell (16 x layer + position) that the player to move (1 or 2) takes, at a
-    // level (an index into Levels); the same seed gives the same choice. Called on a worker
+    // The empty cell (16 x layer + position) that the player to move takes, at a level (an
+    // index into Levels); the same seed gives the same choice. Called on a worker
     // thread, one search at a time; returns soon once `cancelled` is set, with any cell, which
-    // is then not used.
-    virtual int BestMove(const CellStates& cells, int player, int level, std::uint64_t seed,
+    // is then not used. Never waits on a file.
+    virtual int BestMove(const CellStates& cells, Player player, int level, std::uint64_t seed,
                          const std::atomic<bool>& cancelled) = 0;
+
+    // Trouble the searches met and the player has not been told yet (the opening book is
+    // damaged), for the error box, once; empty mostly. Called on the window's thread, it
+    // never waits for a search.
+    virtual std::string TakeTrouble() { return {}; }
 };

@@ -1,35 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Players menu: two people, or the computer for one of them at a level of strength; the
 // choice lasts between runs.
-#include "app/Unit1.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/StatusLine.h"
+#include "app/MainWindow.h"
+#include "app/WorkerSearch.h"
+#include "engine/Level.h"
+#include "vcl/Translate.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
-
-constexpr const char* ComputerName = "Computer";
 
 // What the choice is stored as.
 constexpr const char* PlayersKey = "Players";
 constexpr const char* StrengthKey = "Strength";
 constexpr const char* const PlayersValues[] = {"Two", "Computer1", "Computer2"};
 
-// The name a name box holds until the player types another.
-std::string DefaultName(int player) {
-    return "Player " + std::to_string(player);
+// The computer's player a stored choice names, by its place in PlayersValues.
+std::optional<Player> ComputerOf(int choice) {
+    if (choice == 0) return std::nullopt;
+    return choice == 1 ? Player::First : Player::Second;
+}
+
+int ChoiceOf(std::optional<Player> computer) {
+    return computer ? Number(*computer) : 0;
+}
+
+// The menu's caption of a level: the player's words for the engine's levels; a level of
+// another mover shows its own name. The settings keep the name, whatever the language.
+std::string StrengthCaption(const std::string& level) {
+    const std::optional<engine::Level> known = engine::LevelNamed(level);
+    if (!known) return level;
+    switch (*known) {
+    case engine::Level::Beginner:
+        return Translate("TMainWindow", "Beginner");
+    case engine::Level::Good:
+        return Translate("TMainWindow", "Good");
+    case engine::Level::Strong:
+        return Translate("TMainWindow", "Strong");
+    case engine::Level::Perfect:
+        return Translate("TMainWindow", "Perfect");
+    }
+    return level;
 }
 
 } // namespace
 
-void TForm1::UseMover(std::unique_ptr<TMover> mover) {
-    Mover = std::move(mover);
-    const std::vector<std::string> levels = Mover->Levels();
+void TMainWindow::UseMover(std::unique_ptr<TMover> mover) {
+    auto search = std::make_unique<WorkerSearch>(std::move(mover));
+    const std::vector<std::string> levels = search->Levels();
     const std::string stored = Settings.ReadString(StrengthKey, "");
+    int strength = 0;
     for (std::size_t level = 0; level < levels.size(); ++level) {
-        TMenuItem* item = PlayersMenu->Add("Strength" + std::to_string(level), levels[level], 2);
+        TMenuItem* item =
+            PlayersMenu->Add("Strength" + std::to_string(level), StrengthCaption(levels[level]), 2);
         item->OnClick = [this](TObject* sender) { StrengthClick(sender); };
         StrengthItems.push_back(item);
         if (levels[level] == stored) strength = static_cast<int>(level);
@@ -39,48 +63,26 @@ void TForm1::UseMover(std::unique_ptr<TMover> mover) {
     PlayersComputer2->SetEnabled(true);
     const std::string players = Settings.ReadString(PlayersKey, PlayersValues[0]);
     const auto found = std::find(std::begin(PlayersValues), std::end(PlayersValues), players);
-    computer = found == std::end(PlayersValues) ? 0 : static_cast<int>(found - PlayersValues);
-    (computer == 1   ? PlayersComputer1
-     : computer == 2 ? PlayersComputer2
-                     : PlayersTwo)
+    const std::optional<Player> computer =
+        found == std::end(PlayersValues) ? std::nullopt
+                                         : ComputerOf(static_cast<int>(found - PlayersValues));
+    (computer == Player::First    ? PlayersComputer1
+     : computer == Player::Second ? PlayersComputer2
+                                  : PlayersTwo)
         ->SetChecked(true);
-    NameThePlayers();
-    AfterCommand();
+    play.UseSearch(std::move(search), computer, strength);
 }
 
-void TForm1::PlayersClick(TObject* Sender) {
-    const int chosen = Sender == PlayersComputer1 ? 1 : Sender == PlayersComputer2 ? 2 : 0;
-    if (chosen == computer) return;
-    computer = chosen;
-    Settings.WriteString(PlayersKey, PlayersValues[computer]);
-    NameThePlayers();
-    AfterCommand();
+void TMainWindow::PlayersClick(TObject* Sender) {
+    const std::optional<Player> chosen = Sender == PlayersComputer1   ? Player::First
+                                         : Sender == PlayersComputer2 ? Player::Second
+                                                                      : std::optional<Player>();
+    if (play.SeatComputer(chosen))
+        Settings.WriteString(PlayersKey, PlayersValues[ChoiceOf(chosen)]);
 }
 
-void TForm1::StrengthClick(TObject* Sender) {
+void TMainWindow::StrengthClick(TObject* Sender) {
     const auto found = std::find(StrengthItems.begin(), StrengthItems.end(), Sender);
-    strength = static_cast<int>(found - StrengthItems.begin());
-    Settings.WriteString(StrengthKey, (*found)->Caption());
-}
-
-// The computer's box gets "Computer" unless a name was typed there, and a box the computer
-// leaves gets its default name back if it still reads "Computer". In a game the names
-// change with the boxes, and while it runs the status line and the side panel show them.
-void TForm1::NameThePlayers() {
-    bool renamed = false;
-    for (int player : {1, 2}) {
-        TEdit* box = player == 1 ? Edit1 : Edit2;
-        const std::string text = box->Text();
-        std::string name = text;
-        if (player == computer && text == DefaultName(player)) name = ComputerName;
-        if (player != computer && text == ComputerName) name = DefaultName(player);
-        if (name == text) continue;
-        box->SetText(name);
-        if (!Image1->Visible()) continue;
-        (player == 1 ? Player1Name : Player2Name) = name;
-        renamed = true;
-    }
-    if (!renamed || GameState.Finished != 0) return;
-    WritePlayerStatus(History.PlayerToMove(), " is on the turn.");
-    if (Image9->Visible()) PaintSidePanel();
+    play.SetStrength(static_cast<int>(found - StrengthItems.begin()));
+    Settings.WriteString(StrengthKey, play.Levels().at(static_cast<std::size_t>(play.Strength())));
 }

@@ -2,8 +2,10 @@
 // The opening book as the Perfect level meets it: reading the file the first time the
 // computer plays, and finding a position's move.
 #include "engine/Book.h"
+#include "files/PosixFile.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <string>
 
 namespace {
@@ -12,9 +14,16 @@ using namespace engine;
 
 const std::string BookPath = std::string(GLIMMORA_BOOK_FOLDER) + "/" + BookFileName;
 
+// The book's file read and checked, as the program does.
+std::optional<Book> ReadBook() {
+    const TFileBytes file = ReadRegularFile(AT_FDCWD, BookPath, LargestBookFile);
+    std::string damage;
+    return file.Result == TFileBytes::Read ? Book::Parse(file.Bytes, damage) : std::nullopt;
+}
+
 void Read(benchmark::State& state) {
     for (auto _ : state) {
-        std::optional<Book> book = Book::Read(BookPath);
+        std::optional<Book> book = ReadBook();
         if (!book) {
             state.SkipWithError("no book");
             return;
@@ -25,7 +34,7 @@ void Read(benchmark::State& state) {
 
 // A position of the book's proof, after the opening and a reply.
 void Lookup(benchmark::State& state) {
-    const std::optional<Book> book = Book::Read(BookPath);
+    const std::optional<Book> book = ReadBook();
     if (!book) {
         state.SkipWithError("no book");
         return;

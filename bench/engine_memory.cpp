@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's memory while playing: one engine plays games at every level, on both sides,
 // against a player that takes any empty cell; prints the process's peak resident memory.
+#include "ShippedBook.h"
 #include "engine/Engine.h"
 
 #include <sys/resource.h>
@@ -10,7 +11,7 @@
 using namespace engine;
 
 int main() {
-    Engine engine({GLIMMORA_BOOK_FOLDER});
+    Engine engine(ShippedBook());
     std::uint64_t random = 12345;
     int moves = 0;
     for (Level level : Levels)
@@ -25,10 +26,10 @@ int main() {
                 } else {
                     random = random * 6364136223846793005u + 1442695040888963407u;
                     const CellMask empty = position.Empty();
-                    int n = static_cast<int>((random >> 33) % __builtin_popcountll(empty));
+                    int n = static_cast<int>((random >> 33) % Count(empty));
                     CellMask left = empty;
                     while (n-- > 0) left &= left - 1;
-                    cell = __builtin_ctzll(left);
+                    cell = First(left);
                 }
                 position = position.Play(cell);
                 if (CompletesLine(position.Waiting(), position.Mover(), cell)) break;

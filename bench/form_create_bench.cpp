@@ -18,11 +18,10 @@ void CreateForm(benchmark::State& state) {
         TApplication application(argc, nullptr);
         application.Initialize();
         const auto start = IterationTimes::Clock::now();
-        application.CreateForm(Form1);
+        application.CreateForm(MainWindow);
         times.Record(state, start);
         application.DestroyMainForm();
-        Form1 = nullptr;
-        FreeBoardAndSwatches();
+        MainWindow = nullptr;
     }
     times.Report(state);
 }
@@ -32,15 +31,14 @@ void FormCreate(benchmark::State& state) {
     TemporaryWorkingFolder folder;
     IterationTimes times;
     for (auto _ : state) {
-        auto form = std::make_unique<TForm1>();
-        Form1 = form.get();
+        auto form = std::make_unique<TMainWindow>();
+        MainWindow = form.get();
         const auto start = IterationTimes::Clock::now();
         form->DoCreate();
         times.Record(state, start);
         form->OnDestroy(form.get());
         form.reset();
-        Form1 = nullptr;
-        FreeBoardAndSwatches();
+        MainWindow = nullptr;
     }
     times.Report(state);
 }

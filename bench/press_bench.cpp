@@ -8,9 +8,6 @@
 #include "cube/Cells.h"
 #include "cube/Lines.h"
 #include "cube/Rules.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 
 #include <QEvent>
 #include <QObject>
@@ -26,8 +23,9 @@ enum class PressKind { EmptyCell, TakenCell, WinningPress };
 // Counts the paint events of the four layer pictures, to check that a press was repainted.
 class LayerPaints : public QObject {
 public:
-    LayerPaints() {
-        for (TImage* layer : LayerImages) layer->Widget()->installEventFilter(this);
+    explicit LayerPaints(TMainWindow& form) {
+        for (TImage* layer : {form.Layer1, form.Layer2, form.Layer3, form.Layer4})
+            layer->Widget()->installEventFilter(this);
     }
     int Count = 0;
 
@@ -37,11 +35,6 @@ protected:
         return false;
     }
 };
-
-// The piece the next press places: 1 player 1, -1 player 2.
-int NextPiece() {
-    return (GameState.Turn + 1) % 2 == 1 ? 1 : -1;
-}
 
 // The moves of one game so far, played through the window without being timed.
 class Game {
@@ -57,12 +50,12 @@ public:
     // cube holds none or is mostly full.
     int QuietEmptyCell() {
         for (;;) {
-            const CellStates states = Board->States();
+            const CellStates states = Cells();
             std::vector<int> quiet;
             for (int cell = 0; cell < CellCount; ++cell) {
                 if (states[cell] != 0) continue;
                 CellStates after = states;
-                after[cell] = NextPiece();
+                after[cell] = StateOf(window.Form().Play().CurrentGame().ToMove());
                 if (FirstCompleteLine(after) < 0) quiet.push_back(cell);
             }
             if (quiet.size() >= 16) return quiet[random() % quiet.size()];
@@ -72,7 +65,7 @@ public:
 
     // A taken cell, after one quiet move if the cube holds none.
     int TakenCell() {
-        const CellStates states = Board->States();
+        const CellStates states = Cells();
         std::vector<int> taken;
         for (int cell = 0; cell < CellCount; ++cell)
             if (states[cell] != 0) taken.push_back(cell);
@@ -99,6 +92,8 @@ public:
     }
 
 private:
+    const CellStates& Cells() const { return window.Form().Play().CurrentGame().Cells(); }
+
     GameWindow& window;
     std::mt19937& random;
 };
@@ -115,8 +110,8 @@ void Press(benchmark::State& state, PressKind kind, bool helpOn) {
     std::mt19937 random(20240611);
     Game game(window, random);
     game.Restart();
-    if (helpOn) window.Form().RadioButton2Click(nullptr);
-    LayerPaints paints;
+    if (helpOn) window.Form().HelpOnClick(nullptr);
+    LayerPaints paints(window.Form());
     IterationTimes times;
     for (auto _ : state) {
         int cell = 0;

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The result test and the hint analysis on random positions of random games: the pure
-// rules, and the board's CheckResult and Hint as a press runs them.
-#include "support/GameWindow.h"
-
+// rules, and the game's result test and hint analysis as a press runs them.
 #include "cube/Cells.h"
 #include "cube/Rules.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
+#include "game/Game.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -48,22 +44,29 @@ void Rules(benchmark::State& state) {
     }
 }
 
-// The board's own CheckResult and Hint, on positions without a complete line; the position
-// is copied into the cells within the timed loop (one store a cell).
+// The game's own result test and hint analysis, as a press on a taken cell runs them and
+// nothing else, on positions without a complete line; the game of the position is copied
+// within the timed loop.
 void BoardCheckResultAndHint(benchmark::State& state, bool helpOn) {
-    const std::vector<CellStates> positions = RandomPositions(true);
-    GameWindow window;
-    window.Form().StartClick(nullptr);
-    GameState.HelpOn = helpOn ? 1 : 0;
+    std::vector<Game> games;
+    std::vector<int> taken;
+    for (const CellStates& position : RandomPositions(true)) {
+        Game& game = games.emplace_back();
+        game.NewGame("Player 1", "Player 2");
+        game.SetHelp(helpOn);
+        game.Load({{0, 1}, 0, {position.begin(), position.end()}});
+        taken.push_back(static_cast<int>(
+            std::find_if(position.begin(), position.end(), [](int s) { return s != 0; }) -
+            position.begin()));
+        // Switching the help on asks the next press to wipe the marks; this one does.
+        game.Press(taken.back());
+    }
     std::size_t next = 0;
     for (auto _ : state) {
-        for (int cell = 0; cell < CellCount; ++cell)
-            Board->Cell(cell).State = positions[next][cell];
-        benchmark::DoNotOptimize(Board->CheckResult());
-        Board->Hint();
-        next = (next + 1) % positions.size();
+        Game game = games[next];
+        benchmark::DoNotOptimize(game.Press(taken[next]));
+        next = (next + 1) % games.size();
     }
-    RepaintNow();
 }
 
 } // namespace

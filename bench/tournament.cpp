@@ -9,6 +9,7 @@
 // N games per pairing (default 200), N threads (default one per core); --pair plays one
 // pairing alone, for example --pair strong,perfect. The Perfect level's move times are the
 // processor time of each move on its thread.
+#include "ShippedBook.h"
 #include "engine/Engine.h"
 
 #include <algorithm>
@@ -67,10 +68,10 @@ void Play(Game& game, Engine& engine, Times& perfect) {
         int cell;
         if (player == 0) {
             const CellMask empty = position.Empty();
-            int n = static_cast<int>((random = Mix(random)) % __builtin_popcountll(empty));
+            int n = static_cast<int>((random = Mix(random)) % Count(empty));
             CellMask left = empty;
             while (n-- > 0) left &= left - 1;
-            cell = __builtin_ctzll(left);
+            cell = First(left);
         } else {
             const Level level = Levels[player - 1];
             const double start = ThreadMilliseconds();
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
     std::vector<std::thread> workers;
     for (unsigned j = 0; j < jobs; ++j)
         workers.emplace_back([&, j] {
-            Engine engine({GLIMMORA_BOOK_FOLDER});
+            Engine engine(ShippedBook());
             for (std::size_t i; (i = next++) < all.size();) Play(all[i], engine, times[j]);
         });
     for (std::thread& worker : workers) worker.join();

@@ -5,22 +5,18 @@
 #include "engine/Threes.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 
 namespace {
 
 constexpr char Magic[8] = {'G', 'L', 'M', 'B', 'O', 'O', 'K', '1'};
-// No real book comes near this; a bigger file is not one.
-constexpr std::size_t LargestFile = 4 << 20;
 
 void PutU32(std::string& out, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) out += static_cast<char>(value >> (8 * i) & 0xFF);
 }
 
-std::uint32_t GetU32(const std::string& in, std::size_t at) {
+std::uint32_t GetU32(std::string_view in, std::size_t at) {
     std::uint32_t value = 0;
     for (int i = 0; i < 4; ++i)
         value |= std::uint32_t{static_cast<unsigned char>(in[at + i])} << (8 * i);
@@ -28,7 +24,7 @@ std::uint32_t GetU32(const std::string& in, std::size_t at) {
 }
 
 // FNV-1a over the entries, so that a damaged file is refused.
-std::uint32_t Checksum(const std::string& bytes, std::size_t from) {
+std::uint32_t Checksum(std::string_view bytes, std::size_t from) {
     std::uint32_t hash = 2166136261u;
     for (std::size_t i = from; i < bytes.size(); ++i) {
         hash ^= static_cast<unsigned char>(bytes[i]);
@@ -38,6 +34,8 @@ std::uint32_t Checksum(const std::string& bytes, std::size_t from) {
 }
 
 constexpr std::size_t HeaderSize = sizeof(Magic) + 8;
+// An entry's taken cells and its move, without a piece.
+constexpr std::size_t SmallestEntry = 9;
 
 } // namespace
 
@@ -73,7 +71,7 @@ void Book::Merge(const Book& other) {
         Add(Position{{entry.First, entry.Second}, Player::First}, entry.Move);
 }
 
-bool Book::Write(const std::string& path) const {
+std::string Book::Bytes() const {
     // Each entry: the taken cells, then one bit per taken cell in cell order (set for player
     // 1's), then the move.
     std::string body;
@@ -94,65 +92,78 @@ bool Book::Write(const std::string& path) const {
     std::string file(Magic, sizeof(Magic));
     PutU32(file, static_cast<std::uint32_t>(entries.size()));
     PutU32(file, Checksum(body, 0));
-    file += body;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(file.data(), static_cast<std::streamsize>(file.size()));
-    out.close();
-    return static_cast<bool>(out);
+    return file + body;
 }
 
-std::optional<Book> Book::Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string file;
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof(chunk)) || in.gcount() > 0) {
-        file.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (file.size() > LargestFile) return std::nullopt;
-    }
-    if (in.bad() || file.size() < HeaderSize ||
-        !std::equal(Magic, Magic + sizeof(Magic), file.begin()))
+std::optional<Book> Book::Parse(std::string_view file, std::string& damage) {
+    auto damaged = [&damage](std::string why) {
+        damage = std::move(why);
         return std::nullopt;
+    };
+    if (file.size() > LargestBookFile)
+        return damaged("it is " + std::to_string(file.size()) +
+                       " bytes long, longer than any book");
+    if (file.size() < HeaderSize)
+        return damaged("it is " + std::to_string(file.size()) +
+                       " bytes long, shorter than a book's header");
+    if (!std::equal(Magic, Magic + sizeof(Magic), file.begin()))
+        return damaged("it does not begin as a book does");
+    // Every entry takes at least its taken cells and its move: a count the file cannot hold
+    // is refused before anything is made for it.
     const std::uint32_t count = GetU32(file, sizeof(Magic));
-    if (GetU32(file, sizeof(Magic) + 4) != Checksum(file, HeaderSize)) return std::nullopt;
+    if (count > (file.size() - HeaderSize) / SmallestEntry)
+        return damaged("it counts " + std::to_string(count) + " entries in " +
+                       std::to_string(file.size() - HeaderSize) + " bytes");
+    if (GetU32(file, sizeof(Magic) + 4) != Checksum(file, HeaderSize))
+        return damaged("its checksum does not match its entries");
     Book book;
     book.entries.reserve(count);
     std::size_t at = HeaderSize;
     for (std::uint32_t n = 0; n < count; ++n) {
-        if (file.size() - at < 9) return std::nullopt;
+        // Named only when it is wrong: a good book's entries cost no text.
+        auto named = [n](const std::string& what) {
+            return "entry " + std::to_string(n + 1) + what;
+        };
+        if (file.size() - at < SmallestEntry) return damaged(named(" is cut short"));
         CellMask taken = 0;
         for (int i = 0; i < 8; ++i)
             taken |= CellMask{static_cast<unsigned char>(file[at + i])} << (8 * i);
         at += 8;
+        const int pieces = __builtin_popcountll(taken);
+        const std::size_t bitBytes = static_cast<std::size_t>(pieces + 7) / 8;
+        if (file.size() - at < bitBytes + 1) return damaged(named(" is cut short"));
         Entry entry{0, 0, 0};
-        int count8 = 0;
-        for (CellMask cells = taken; cells != 0; cells &= cells - 1) {
-            if (at >= file.size()) return std::nullopt;
-            const bool first = static_cast<unsigned char>(file[at]) >> count8 & 1;
+        int index = 0;
+        for (CellMask cells = taken; cells != 0; cells &= cells - 1, ++index) {
+            const bool first = static_cast<unsigned char>(file[at + index / 8]) >> (index % 8) & 1;
             (first ? entry.First : entry.Second) |= cells & -cells;
-            if (++count8 == 8) {
-                ++at;
-                count8 = 0;
-            }
         }
-        if (count8 != 0) ++at;
-        if (at >= file.size()) return std::nullopt;
-        entry.Move = static_cast<std::uint8_t>(file[at++]);
+        // The bits past the last piece are clear, as a book is written: one book, one file.
+        if (pieces % 8 != 0 &&
+            static_cast<unsigned char>(file[at + bitBytes - 1]) >> (pieces % 8) != 0)
+            return damaged(named(" has bits set past its pieces"));
+        at += bitBytes;
+        const int move = static_cast<unsigned char>(file[at++]);
+        if (move >= CellCount)
+            return damaged(named("'s move is cell " + std::to_string(move) + ", outside the cube"));
+        if (taken & CellBit(move)) return damaged(named("'s move is on a taken cell"));
+        if (__builtin_popcountll(entry.First) != __builtin_popcountll(entry.Second))
+            return damaged(named(" is not a position with the first player to move"));
+        entry.Move = static_cast<std::uint8_t>(move);
         const bool ordered = book.entries.empty() ||
                              std::pair{book.entries.back().First, book.entries.back().Second} <
                                  std::pair{entry.First, entry.Second};
-        if (entry.Move >= CellCount || (taken & CellBit(entry.Move)) || !ordered)
-            return std::nullopt;
+        if (!ordered) return damaged(named(" is out of order"));
         book.entries.push_back(entry);
     }
-    if (at != file.size()) return std::nullopt;
+    if (at != file.size()) return damaged("it goes on after its last entry");
     return book;
 }
 
 std::optional<int> ProvedMove(const Book& book, const Position& position, ThreatSearch& threats) {
     const Threes lines = Threes::Of(position);
     if (const CellMask wins = lines.Completions[static_cast<int>(position.ToMove)])
-        return __builtin_ctzll(wins);
+        return First(wins);
     if (const std::optional<int> move = book.Move(position)) return move;
     return threats.WinningMove(position, lines);
 }

@@ -10,12 +10,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 // The book's file name, found where the game's pictures are.
 inline constexpr const char* BookFileName = "glimmora.book";
+
+// No real book comes near this; a bigger file is not one, and whoever reads a book's file
+// reads no more.
+inline constexpr std::size_t LargestBookFile = 4 << 20;
 
 // How far the first player's threat search looks in a position the book leaves to it.
 inline constexpr std::uint64_t BookThreatBudget = 500'000;
@@ -28,10 +33,12 @@ public:
     std::optional<int> Move(const Position& position) const;
     std::size_t Size() const { return entries.size(); }
 
-    // Writes the book to a file; false when the file cannot be written whole.
-    bool Write(const std::string& path) const;
-    // Reads a book file; none when it cannot be read or is not a whole, valid book.
-    static std::optional<Book> Read(const std::string& path);
+    // The book as its file holds it.
+    std::string Bytes() const;
+    // The book a file's bytes hold; none when they are not a whole, valid book, and then
+    // `damage` says what is wrong ("its checksum does not match its entries"). Everything is
+    // checked before it is trusted: nothing is made for a count the bytes cannot hold.
+    static std::optional<Book> Parse(std::string_view file, std::string& damage);
     // The entries of another book join these.
     void Merge(const Book& other);
 

@@ -5,49 +5,19 @@
 #include "engine/Threes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> Names{"beginner", "good", "strong", "perfect"};
-
-// What a level looks at, in positions searched: its own wins by threats, the opponent's
-// after each of its moves, a proof search for its own win, and for each move left a proof
-// search for the opponent's win after it, to choose the move that makes that hardest.
-// Beginner sees one move of the opponent's ahead, without a search.
-struct Budget {
-    std::uint64_t OwnThreats, TheirThreats, Proof, Defence;
-};
-
-constexpr Budget BudgetOf(Level level) {
-    switch (level) {
-    case Level::Beginner:
-        return {0, 0, 0, 0};
-    case Level::Good:
-        return {400, 60, 0, 0};
-    case Level::Strong:
-        return {100'000, 20'000, 15'000, 200};
-    case Level::Perfect:
-        break;
-    }
-    return {BookThreatBudget, 20'000, 20'000, 2'500};
-}
-
-// The proof search while playing: a table for a few ten thousand positions, without the
-// symmetric keys, which pay off only in long searches.
+// The proof search while playing: a table for a few ten thousand positions,
+// without the symmetric keys, which pay off only in long searches.
 constexpr std::size_t PlayTableBytes = 4 << 20;
 constexpr ProofLimits PlayLimits{.SymmetricUpTo = 0};
 
-constexpr bool Several(CellMask cells) {
-    return (cells & (cells - 1)) != 0;
-}
-
-constexpr int First(CellMask cells) {
-    return __builtin_ctzll(cells);
-}
-
-// Chance drawn from the seed and the position alone, so that a seed replays its game.
+// Chance drawn from the seed and the position alone, so that a seed replays its
+// game.
 class Chance {
 public:
     Chance(std::uint64_t seed, const Position& position)
@@ -81,27 +51,69 @@ CellMask Forks(const Threes& lines, int side, CellMask own, CellMask other) {
     return twice;
 }
 
+// The moves a level looks at, and those of them after which it sees no win for
+// the opponent.
+struct Safety {
+    // With a three of the opponent's to answer, only its cell; else every empty
+    // cell.
+    CellMask Moves = 0;
+    CellMask Safe = 0;
+    // Whether the opponent's threat search found a win after every move: the
+    // position is lost.
+    bool AllLost = true;
+    // The move looked at when the search was told to stop; -1 when it was not.
+    int StoppedAt = -1;
+};
+
+// Beginner sees only the opponent's two threes at once after a move; the others
+// look with their threat search.
+Safety SafeMoves(const Position& position, const Threes& lines, const Skill& skill,
+                 const Stop& stop) {
+    const int mover = static_cast<int>(position.ToMove), waiting = 1 - mover;
+    const CellMask own = position.Mover(), other = position.Waiting();
+    const CellMask against = lines.Completions[waiting];
+    Safety safety;
+    safety.Moves = against != 0 ? against : position.Empty();
+    ThreatSearch theirs(std::max<std::uint64_t>(skill.TheirThreats, 1));
+    for (CellMask left = safety.Moves; left != 0; left &= left - 1) {
+        const int cell = First(left);
+        if (skill.TheirThreats > 0 ? stop.Due() : stop.Flagged()) {
+            safety.StoppedAt = cell;
+            return safety;
+        }
+        const Position next = position.Play(cell);
+        const Threes after = lines.After(own, other, mover, cell);
+        bool loses;
+        if (skill.TheirThreats == 0) {
+            loses = after.Completions[waiting] != 0 ||
+                    (after.Completions[mover] == 0 &&
+                     Forks(after, waiting, next.Mover(), next.Waiting()) != 0);
+            safety.AllLost = false;
+        } else {
+            loses = theirs.WinningMove(next, after).has_value();
+            safety.AllLost = safety.AllLost && loses;
+            if (!loses && theirs.Exhausted()) safety.AllLost = false;
+        }
+        if (!loses) safety.Safe |= CellBit(cell);
+    }
+    return safety;
+}
+
 } // namespace
 
-std::string_view LevelName(Level level) {
-    return Names[static_cast<int>(level)];
-}
-
-std::optional<Level> LevelNamed(std::string_view name) {
-    for (Level level : Levels)
-        if (LevelName(level) == name) return level;
-    return std::nullopt;
-}
-
-Engine::Engine(std::vector<std::string> bookFolders) : bookFolders(std::move(bookFolders)) {}
+Engine::Engine(BookSource source) : bookSource(std::move(source)) {}
 
 Engine::~Engine() = default;
 
 const Book& Engine::OpeningBook() {
     if (!bookRead) {
         bookRead = true;
-        for (const std::string& folder : bookFolders)
-            if ((book = Book::Read(folder + "/" + BookFileName))) break;
+        const BookFile file = bookSource ? bookSource() : BookFile{};
+        std::string damage;
+        if (!file.Path.empty() && !file.Bytes)
+            bookFault = BookFault{file.Path, false, file.Reason};
+        else if (file.Bytes && !(book = Book::Parse(*file.Bytes, damage)))
+            bookFault = BookFault{file.Path, true, damage};
     }
     static const Book none;
     return book ? *book : none;
@@ -113,112 +125,88 @@ bool Engine::HasBook() {
     return book.has_value();
 }
 
-Choice Engine::BestMove(const Position& position, Level level, std::uint64_t seed,
-                        const Stop& stop) {
+std::optional<BookFault> Engine::TakeBookFault() {
     const std::lock_guard lock(searching);
-    const CellMask empty = position.Empty();
-    if (empty == 0) return {};
-    const int mover = static_cast<int>(position.ToMove), waiting = 1 - mover;
-    const CellMask own = position.Mover(), other = position.Waiting();
-    const Threes lines = Threes::Of(position);
-    const Budget budget = BudgetOf(level);
-    Chance chance(seed, position);
-    auto halted = [&] { return stop.Flagged() || stop.Late(); };
+    return std::exchange(bookFault, std::nullopt);
+}
 
-    if (lines.Completions[mover]) return {First(lines.Completions[mover]), Outcome::Win};
-    if (level == Level::Perfect && position.ToMove == Player::First) {
+std::optional<Choice> Engine::Settled(const Position& position, const Threes& lines,
+                                      const Skill& skill) {
+    const int mover = static_cast<int>(position.ToMove), waiting = 1 - mover;
+    if (lines.Completions[mover]) return Choice{First(lines.Completions[mover]), Outcome::Win};
+    if (skill.PlaysTheBook(position.ToMove)) {
         if (!bookThreats) bookThreats = std::make_unique<ThreatSearch>(BookThreatBudget);
         if (const std::optional<int> move = ProvedMove(OpeningBook(), position, *bookThreats))
-            return {*move, Outcome::Win};
+            return Choice{*move, Outcome::Win};
     }
     const CellMask against = lines.Completions[waiting];
-    if (Several(against)) return {First(against), Outcome::Loss};
-
-    if (budget.OwnThreats > 0)
+    if (Several(against)) return Choice{First(against), Outcome::Loss};
+    if (skill.OwnThreats > 0)
         if (const std::optional<int> move =
-                ThreatSearch(budget.OwnThreats).WinningMove(position, lines))
-            return {*move, Outcome::Win};
+                ThreatSearch(skill.OwnThreats).WinningMove(position, lines))
+            return Choice{*move, Outcome::Win};
+    return std::nullopt;
+}
 
-    // The moves that do not let the opponent win: with a three to answer, only its cell.
-    // Beginner sees only the opponent's two threes at once; the others its threat search.
-    const CellMask moves = against != 0 ? against : empty;
-    CellMask safe = 0;
-    bool allLost = true;
-    ThreatSearch theirs(std::max<std::uint64_t>(budget.TheirThreats, 1));
-    for (CellMask left = moves; left != 0; left &= left - 1) {
-        const int cell = First(left);
-        if (budget.TheirThreats > 0 ? halted() : stop.Flagged())
-            return {cell, Outcome::Unknown, true};
-        const Position next = position.Play(cell);
-        const Threes after = lines.After(own, other, mover, cell);
-        bool loses;
-        if (budget.TheirThreats == 0) {
-            loses = after.Completions[waiting] != 0 ||
-                    (after.Completions[mover] == 0 &&
-                     Forks(after, waiting, next.Mover(), next.Waiting()) != 0);
-            allLost = false;
-        } else {
-            loses = theirs.WinningMove(next, after).has_value();
-            allLost = allLost && loses;
-            if (!loses && theirs.Exhausted()) allLost = false;
-        }
-        if (!loses) safe |= CellBit(cell);
-    }
-    const Outcome value = safe == 0 && allLost ? Outcome::Loss : Outcome::Unknown;
-
-    CellMask choices = safe != 0 ? safe : moves;
-    if ((budget.Proof > 0 || budget.Defence > 0) && Several(choices)) {
-        // Started afresh for each move, so that the seed replays.
-        if (!proofs) proofs = std::make_unique<ProofSearch>(PlayTableBytes, PlayLimits);
-        proofs->Forget();
-    }
-    // A proof of its own win.
-    if (budget.Proof > 0 && Several(choices)) {
-        const Outcome outcome = proofs->Prove(position, position.ToMove, budget.Proof, stop);
-        if (outcome == Outcome::Win)
-            if (const std::optional<int> move = proofs->WinningMove(position))
-                return {*move, Outcome::Win};
-        if (halted()) return {First(choices), value, true};
-    }
-    // The most promising of the choices; Beginner takes any, Good one of the more promising,
-    // Strong one of the more promising in the opening. Moves after which a proof of the
-    // opponent's win is found are left out, while others remain.
+Choice Engine::Choose(const Position& position, CellMask choices, const Skill& skill, Outcome value,
+                      std::uint64_t seed, const Stop& stop) {
+    // The most promising first; Beginner takes any, Good one of the more
+    // promising, Strong one of the more promising in the opening.
     std::vector<std::pair<int, int>> ranked;
     for (CellMask left = choices; left != 0; left &= left - 1)
-        ranked.push_back({Promise(own, other, First(left)), First(left)});
+        ranked.push_back({Promise(position.Mover(), position.Waiting(), First(left)), First(left)});
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    const bool opening = __builtin_popcountll(~empty) < 8;
-    auto floorOf = [&](int best) {
-        switch (level) {
-        case Level::Beginner:
-            return 0;
-        case Level::Good:
-            return best * 7 / 10;
-        case Level::Strong:
-            return opening ? best * 85 / 100 : best;
-        case Level::Perfect:
-            break;
-        }
-        return best;
-    };
+    const int pieces = Count(~position.Empty());
+    // Moves after which a proof of the opponent's win is found are left out,
+    // while others remain.
     std::vector<int> picks;
-    if (budget.Defence > 0 && ranked.size() > 1) {
+    if (skill.Defence > 0) {
         int floor = -1;
         for (const auto& [score, cell] : ranked) {
             if (floor >= 0 && score < floor) break;
             const Outcome outcome =
-                proofs->Prove(position.Play(cell), Opponent(position.ToMove), budget.Defence, stop);
-            if (halted()) return {cell, value, true};
+                proofs->Prove(position.Play(cell), Opponent(position.ToMove), skill.Defence, stop);
+            if (stop.Due()) return {cell, value, true};
             if (outcome == Outcome::Win) continue;
-            if (floor < 0) floor = floorOf(score);
+            if (floor < 0) floor = skill.Floor(score, pieces);
             picks.push_back(cell);
         }
     }
     if (picks.empty())
         for (const auto& [score, cell] : ranked)
-            if (score >= floorOf(ranked.front().first)) picks.push_back(cell);
+            if (score >= skill.Floor(ranked.front().first, pieces)) picks.push_back(cell);
+    Chance chance(seed, position);
     return {picks[static_cast<std::size_t>(chance.Below(static_cast<int>(picks.size())))], value};
+}
+
+Choice Engine::BestMove(const Position& position, Level level, std::uint64_t seed,
+                        const Stop& stop) {
+    const std::lock_guard lock(searching);
+    if (position.Empty() == 0) return {};
+    const Skill skill = Skill::Of(level);
+    const Threes lines = Threes::Of(position);
+    if (const std::optional<Choice> settled = Settled(position, lines, skill)) return *settled;
+
+    const Safety safety = SafeMoves(position, lines, skill, stop);
+    if (safety.StoppedAt >= 0) return {safety.StoppedAt, Outcome::Unknown, true};
+    const Outcome value = safety.Safe == 0 && safety.AllLost ? Outcome::Loss : Outcome::Unknown;
+    const CellMask choices = safety.Safe != 0 ? safety.Safe : safety.Moves;
+    if (!Several(choices)) return {First(choices), value};
+
+    if (skill.Proves()) {
+        // Started afresh for each move, so that the seed replays.
+        if (!proofs) proofs = std::make_unique<ProofSearch>(PlayTableBytes, PlayLimits);
+        proofs->Forget();
+    }
+    if (skill.Proof > 0) {
+        const Outcome outcome = proofs->Prove(position, position.ToMove, skill.Proof, stop);
+        if (outcome == Outcome::Win)
+            if (const std::optional<int> move = proofs->WinningMove(position))
+                return {*move, Outcome::Win};
+        if (stop.Due()) return {First(choices), value, true};
+    }
+    return Choose(position, choices, skill, value, seed, stop);
 }
 
 } // namespace engine

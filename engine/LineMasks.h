@@ -4,14 +4,11 @@
 #pragma once
 
 #include "cube/Lines.h"
+#include "engine/Bits.h"
 
 #include <array>
-#include <cstdint>
 
 namespace engine {
-
-// A set of cells, bit k for cell k.
-using CellMask = std::uint64_t;
 
 inline constexpr int LineCount = static_cast<int>(Lines.size());
 

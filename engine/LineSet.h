@@ -26,9 +26,8 @@ struct LineSet {
 
 // Calls visit(line) for each line of the set, in table order.
 template <typename Visit> void ForEachLine(LineSet lines, Visit&& visit) {
-    for (std::uint64_t bits = lines.Low; bits != 0; bits &= bits - 1) visit(__builtin_ctzll(bits));
-    for (std::uint64_t bits = lines.High; bits != 0; bits &= bits - 1)
-        visit(64 + __builtin_ctzll(bits));
+    for (std::uint64_t bits = lines.Low; bits != 0; bits &= bits - 1) visit(First(bits));
+    for (std::uint64_t bits = lines.High; bits != 0; bits &= bits - 1) visit(64 + First(bits));
 }
 
 inline constexpr std::array<LineSet, CellCount> LineSetThrough = [] {

@@ -32,7 +32,7 @@ CellMask WinningCells(CellMask own, CellMask other) {
         if (line & other) continue;
         const CellMask gap = line & empty;
         // Exactly one empty cell: the line holds three of its own.
-        if (gap != 0 && (gap & (gap - 1)) == 0) cells |= gap;
+        if (Single(gap)) cells |= gap;
     }
     return cells;
 }

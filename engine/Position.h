@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cube/Cells.h"
+#include "cube/Player.h"
 #include "engine/LineMasks.h"
 
 #include <array>
@@ -11,11 +12,9 @@
 
 namespace engine {
 
-enum class Player : std::uint8_t { First, Second };
-
-constexpr Player Opponent(Player player) {
-    return player == Player::First ? Player::Second : Player::First;
-}
+// The cube's one player type.
+using ::Opponent;
+using ::Player;
 
 // The cells of player 1 and of player 2, and the player to move. A cell taken by neither
 // player (a loaded game's digits 3 to 9) is in both masks: every line through it then holds

@@ -11,8 +11,8 @@ int Promise(CellMask own, CellMask other, int cell) {
     for (int i = 0; i < lines.Count; ++i) {
         const CellMask line = lines.Mask[i];
         const bool mine = (line & own) != 0, theirs = (line & other) != 0;
-        if (!theirs) score += Build[__builtin_popcountll(line & own)];
-        if (!mine) score += Block[__builtin_popcountll(line & other)];
+        if (!theirs) score += Build[Count(line & own)];
+        if (!mine) score += Block[Count(line & other)];
     }
     return score;
 }

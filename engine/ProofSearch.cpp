@@ -9,10 +9,6 @@ namespace engine {
 
 namespace {
 
-constexpr bool Several(CellMask cells) {
-    return (cells & (cells - 1)) != 0;
-}
-
 constexpr std::uint32_t Add(std::uint32_t a, std::uint32_t b) {
     if (a == Infinite || b == Infinite) return Infinite;
     // Sums short of a settled position stop just below infinity.
@@ -46,7 +42,7 @@ ProofSearch::ProofSearch(std::size_t tableBytes, ProofLimits limits)
 
 ProofSearch::Node ProofSearch::MakeNode(const Position& position) const {
     Node node{position, Threes::Of(position), {}, {}};
-    if (__builtin_popcountll(~position.Empty()) <= limits.SymmetricUpTo) {
+    if (Count(~position.Empty()) <= limits.SymmetricUpTo) {
         node.images.emplace(position);
         node.key = Key(node.images->Smallest(), position.ToMove);
     } else {
@@ -64,11 +60,10 @@ int ProofSearch::Children(const Node& node, Child* children) const {
     const CellMask own = position.Mover(), other = position.Waiting();
     const CellMask forced = node.threes.Completions[1 - static_cast<int>(position.ToMove)];
     CellMask moves = forced != 0 ? forced : position.Empty();
-    const bool symmetric =
-        node.images && __builtin_popcountll(~position.Empty()) + 1 <= limits.SymmetricUpTo;
+    const bool symmetric = node.images && Count(~position.Empty()) + 1 <= limits.SymmetricUpTo;
     int count = 0;
     for (; moves != 0; moves &= moves - 1) {
-        const int cell = __builtin_ctzll(moves);
+        const int cell = First(moves);
         std::array<CellMask, 2> cells = position.Cells;
         cells[static_cast<int>(position.ToMove)] |= CellBit(cell);
         if (symmetric) cells = node.images->SmallestWith(position.ToMove, cell);
@@ -150,7 +145,7 @@ void ProofSearch::Search(const Node& node, std::uint32_t phiLimit, std::uint32_t
                   node.threes.After(position.Mover(), position.Waiting(), mover, chosen.Cell),
                   chosen.Key,
                   {}};
-        if (node.images && __builtin_popcountll(~next.position.Empty()) <= limits.SymmetricUpTo) {
+        if (node.images && Count(~next.position.Empty()) <= limits.SymmetricUpTo) {
             next.images = node.images;
             next.images->Add(position.ToMove, chosen.Cell);
         }

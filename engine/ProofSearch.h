@@ -5,6 +5,7 @@
 // is asked first, for the player to move, and the moves that answer a three come first.
 #pragma once
 
+#include "engine/Outcome.h"
 #include "engine/Position.h"
 #include "engine/ProofTable.h"
 #include "engine/Stop.h"
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace engine {
-
-enum class Outcome : std::uint8_t { Unknown, Win, Loss };
 
 struct ProofLimits {
     // Positions each threat search within the proof search may visit.

@@ -68,7 +68,7 @@ const std::array<std::array<CellMask, CellCount>, SymmetryCount> CellImages = []
 
 CellMask Image(int symmetry, CellMask cells) {
     CellMask image = 0;
-    for (; cells != 0; cells &= cells - 1) image |= CellImages[symmetry][__builtin_ctzll(cells)];
+    for (; cells != 0; cells &= cells - 1) image |= CellImages[symmetry][First(cells)];
     return image;
 }
 
@@ -80,7 +80,7 @@ int Preimage(int symmetry, int cell) {
 Images::Images(const Position& position) {
     for (int p = 0; p < 2; ++p)
         for (CellMask cells = position.Cells[p]; cells != 0; cells &= cells - 1) {
-            const int cell = __builtin_ctzll(cells);
+            const int cell = First(cells);
             for (int s = 0; s < SymmetryCount; ++s) image[p][s] |= CellImages[s][cell];
         }
 }
@@ -128,7 +128,7 @@ std::vector<int> DistinctMoves(const Position& position) {
     std::vector<int> moves;
     std::vector<std::array<CellMask, 2>> seen;
     for (CellMask empty = position.Empty(); empty != 0; empty &= empty - 1) {
-        const int cell = __builtin_ctzll(empty);
+        const int cell = First(empty);
         const std::array<CellMask, 2> image = images.SmallestWith(position.ToMove, cell);
         if (std::find(seen.begin(), seen.end(), image) != seen.end()) continue;
         seen.push_back(image);

@@ -7,14 +7,6 @@ namespace engine {
 
 namespace {
 
-constexpr bool Several(CellMask cells) {
-    return (cells & (cells - 1)) != 0;
-}
-
-constexpr int First(CellMask cells) {
-    return __builtin_ctzll(cells);
-}
-
 // The slot of a position among 2^bits: the top bits of a product hash.
 constexpr std::size_t Slot(CellMask attacker, CellMask defender, int bits) {
     const std::uint64_t mixed = (attacker * 0x9E3779B97F4A7C15u) ^ (defender * 0xC2B2AE3D27D4EB4Fu);

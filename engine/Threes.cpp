@@ -3,20 +3,6 @@
 
 namespace engine {
 
-namespace {
-
-// The line holds exactly two of the cells.
-constexpr bool Two(CellMask cells) {
-    const CellMask rest = cells & (cells - 1);
-    return rest != 0 && (rest & (rest - 1)) == 0;
-}
-
-constexpr bool Single(CellMask cells) {
-    return cells != 0 && (cells & (cells - 1)) == 0;
-}
-
-} // namespace
-
 Threes Threes::Of(const Position& position) {
     Threes threes;
     for (int i = 0; i < LineCount; ++i)

@@ -32,10 +32,9 @@ struct Threes {
             const CellMask line = lines.Mask[i];
             if (line & other) continue;
             const CellMask gap = line & ~mine;
-            const CellMask rest = gap & (gap - 1);
-            if (rest == 0)
+            if (Single(gap))
                 next.Completions[side] |= gap;
-            else if ((rest & (rest - 1)) == 0)
+            else if (Two(gap))
                 next.Twos[side].Add(lines.Index[i]);
         }
         return next;

@@ -10,6 +10,22 @@
 
 const char* const NotARegularFile = "not a regular file";
 
+namespace {
+
+// Why a file that is there but is not a regular one is not read: a folder as the system says
+// it, anything else (a pipe, a device, a socket) as not a regular file.
+std::string NotRegularReason(const struct stat& status) {
+    return S_ISDIR(status.st_mode) ? ErrorText(EISDIR) : NotARegularFile;
+}
+
+// A file that could not be looked at or opened: absent when nothing is at its name, refused
+// for any other reason, such as a permission the player lacks.
+TFileBytes NotOpened(int error) {
+    return {error == ENOENT ? TFileBytes::Absent : TFileBytes::Failed, {}, ErrorText(error)};
+}
+
+} // namespace
+
 TFileHandle::~TFileHandle() {
     Close();
 }
@@ -78,7 +94,7 @@ std::string SyncAndClose(TFileHandle& file) {
 TFileBytes ReadOpenFile(const TFileHandle& file, std::size_t limit) {
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0) return {TFileBytes::Failed, {}, ErrorText(errno)};
-    if (!S_ISREG(status.st_mode)) return {TFileBytes::Absent, {}, NotARegularFile};
+    if (!S_ISREG(status.st_mode)) return {TFileBytes::Failed, {}, NotRegularReason(status)};
     const auto size = static_cast<std::size_t>(status.st_size);
     if (size > limit) return {TFileBytes::TooLarge, {}, ErrorText(EFBIG)};
 
@@ -110,14 +126,22 @@ bool NothingAt(const std::string& path) {
 }
 
 TFileBytes ReadRegularFile(int folder, const std::string& path, std::size_t limit) {
-    // Looked at before it is opened, so that a pipe or a device is not even opened; what is
-    // then opened is looked at again, in case it changed in between.
-    struct stat status {};
-    if (::fstatat(folder, path.c_str(), &status, 0) != 0)
-        return {TFileBytes::Absent, {}, ErrorText(errno)};
-    if (!S_ISREG(status.st_mode)) return {TFileBytes::Absent, {}, NotARegularFile};
+    // Opened first, without waiting (a pipe no one writes, or a device, opens at once), and
+    // only then looked at: a name cannot turn into a pipe between a look and an open.
     const TFileHandle file(
         ::openat(folder, path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.IsOpen()) return {TFileBytes::Absent, {}, ErrorText(errno)};
+    // A socket, or a device without its hardware, cannot be opened at all.
+    if (!file.IsOpen())
+        return errno == ENXIO ? TFileBytes{TFileBytes::Failed, {}, NotARegularFile}
+                              : NotOpened(errno);
     return ReadOpenFile(file, limit);
+}
+
+TFoundFile ReadFirstPresent(const std::vector<std::string>& paths, std::size_t limit) {
+    for (const std::string& path : paths) {
+        TFileBytes file = ReadRegularFile(AT_FDCWD, path, limit);
+        // Looked at only after a failed open: what is not there is passed over.
+        if (file.Result != TFileBytes::Absent || !NothingAt(path)) return {path, std::move(file)};
+    }
+    return {{}, {TFileBytes::Absent, {}, ErrorText(ENOENT)}};
 }

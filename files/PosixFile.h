@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // An open file descriptor, closed when it goes.
 class TFileHandle {
@@ -52,15 +53,30 @@ std::string SyncAndClose(TFileHandle& file);
 // The bytes of a regular file, read through any link but never from a pipe or a device:
 // those are opened without waiting, if at all, and left unread.
 struct TFileBytes {
+    // Absent: nothing is at the name (or a link there leads nowhere). Failed: something is,
+    // but could not be read: not a regular file, not to be opened (a permission the player
+    // lacks), or a read that failed.
     enum Outcome { Read, Absent, TooLarge, Failed } Result = Absent;
     std::string Bytes;
-    // Why it was absent (not there, not a regular file, could not be opened) or failed.
+    // Why it was absent or failed, as the system says it ("Permission denied", "Is a
+    // directory"), or NotARegularFile.
     std::string Reason;
 };
 
 // Reads a file of at most `limit` bytes; a larger one is TooLarge and is not read. `folder` is
-// an open folder, or AT_FDCWD for the working directory.
+// an open folder, or AT_FDCWD for the working directory. The name is opened first, without
+// waiting, and what was opened is then looked at: a pipe, a device, a socket or a folder
+// Failed, unread, and a name can never turn into a pipe between a look and an open.
 TFileBytes ReadRegularFile(int folder, const std::string& path, std::size_t limit);
+
+// The first of these paths under which anything at all exists (a file, a folder, a pipe, even
+// a dangling link), read as ReadRegularFile reads it.
+struct TFoundFile {
+    // The path; empty when nothing exists under any of them.
+    std::string Path;
+    TFileBytes File;
+};
+TFoundFile ReadFirstPresent(const std::vector<std::string>& paths, std::size_t limit);
 
 // Whether nothing at all exists under the path: no file, folder or link, not even a
 // dangling one.

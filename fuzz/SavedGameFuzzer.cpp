@@ -1,26 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds the saved-game reader any pair of files a player could leave in the working folder and
-// checks that each pair ends in a fully loaded board or in the conversion error with nothing
+// checks that each pair ends in a fully loaded game or in the conversion error with nothing
 // changed. The pair is written as real files into a temporary folder, and read from there by
-// the reader Load uses.
+// the reader Load uses, into the game model; no window, picture or drawing surface is needed.
 //
 // An input is split into the two files: its first byte is the length of options.txt, the
 // bytes after it are options.txt and then abc.txt (options.txt takes what there is when the
 // input is shorter).
-#include "BoardSquares.h"
-#include "Pictures.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
+#include "game/Game.h"
 #include "storage/SavedGame.h"
-#include "vcl/Bitmap.h"
-#include "vcl/Canvas.h"
 #include "vcl/Exceptions.h"
 #include "vcl/StrToInt.h"
 
 #include <QByteArrayView>
-#include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringDecoder>
 
@@ -32,8 +26,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -101,16 +93,8 @@ std::string ConvertErrorFor(std::string_view named) {
     return "no error";
 }
 
-// The board and everything it draws with, as the main window sets them up.
-struct Scene {
-    std::vector<std::unique_ptr<TBitmap>> pictures;
-    std::vector<std::unique_ptr<TCanvas>> layers;
-    // What a cell must show: the empty picture, or a piece of colour k over it.
-    QImage empty;
-    std::array<QImage, 10> pieceOverEmpty;
-};
-
-Scene* scene = nullptr;
+// The game that every input is loaded into, as the window's one game is.
+Game* game = nullptr;
 
 // The temporary folder the files are written into and read from.
 std::string filesFolder;
@@ -131,89 +115,65 @@ void WriteFile(const char* name, std::string_view bytes) {
     ::close(file);
 }
 
-TBitmap* LoadPicture(const std::string& name) {
-    scene->pictures.push_back(std::make_unique<TBitmap>());
-    scene->pictures.back()->LoadFromFile(name);
-    return scene->pictures.back().get();
-}
-
 // Everything a load may change, to show that a refused pair changed nothing.
 struct Snapshot {
-    CellStates states;
-    TGameState game;
-    std::array<QImage, 4> layers;
+    CellStates States;
+    std::array<CellLook, CellCount> Looks;
+    int Turn, Colour1, Colour2;
+    bool BoardEnabled;
 
     static Snapshot Take() {
-        Snapshot s{Board->States(), GameState, {}};
-        for (int k = 0; k < 4; ++k) s.layers[k] = LayerCanvas[k]->Image();
+        Snapshot s{game->Cells(),
+                   {},
+                   game->Turn(),
+                   game->Colour(Player::First),
+                   game->Colour(Player::Second),
+                   game->BoardEnabled()};
+        for (int k = 0; k < CellCount; ++k) s.Looks[k] = game->Look(k);
         return s;
     }
 
-    bool operator==(const Snapshot& o) const {
-        return states == o.states && game.Turn == o.game.Turn &&
-               game.Player1Color == o.game.Player1Color &&
-               game.Player2Color == o.game.Player2Color &&
-               game.BoardEnabled == o.game.BoardEnabled && layers == o.layers;
-    }
+    bool operator==(const Snapshot&) const = default;
 };
 
-// Loads the pair as the Load button does and checks the board against the files.
-void CheckLoaded(const TSavedGame& saved, const std::string& settings, const std::string& cells) {
-    Require(saved.Player1Color == settings[0] - '0', "wrong colour of player 1");
-    Require(saved.Player2Color == settings[1] - '0', "wrong colour of player 2");
+// Loads the pair as the Load button does and checks the game against the files.
+void CheckLoaded(const SavedGame& saved, const std::string& settings, const std::string& cells) {
+    Require(saved.Colours[0] == settings[0] - '0', "wrong colour of player 1");
+    Require(saved.Colours[1] == settings[1] - '0', "wrong colour of player 2");
     Require(saved.Turn == settings[2] - '0', "wrong turn");
     Require(saved.Cells.size() == cells.size(), "not every cell of the file was read");
 
-    GameState.Player1Color = saved.Player1Color;
-    GameState.Player2Color = saved.Player2Color;
-    LoadCells(*Board, saved);
-    GameState.Turn = saved.Turn;
+    game->Load(saved);
 
-    const CellStates states = Board->States();
     for (int k = 0; k < CellCount; ++k) {
         const int digit = k < static_cast<int>(cells.size()) ? cells[k] - '0' : 0;
         const int state = digit == 2 ? -1 : digit;
-        Require(states[k] == state, "a cell does not hold what the file says");
-        const QImage& shown = state == 1    ? scene->pieceOverEmpty[saved.Player1Color]
-                              : state == -1 ? scene->pieceOverEmpty[saved.Player2Color]
-                                            : scene->empty;
-        Require(CellSquare(k) == shown, "a cell does not show what it holds");
+        Require(game->Cells()[k] == state, "a cell does not hold what the file says");
+        CellLook shown;
+        shown.Cover(CellPicture::Empty);
+        if (const std::optional<Player> owner = OwnerOf(state))
+            shown.DrawPiece(saved.Colours[IndexOf(*owner)]);
+        Require(game->Look(k) == shown, "a cell does not show what it holds");
     }
-    Require(GameState.BoardEnabled == 1, "the loaded board does not take presses");
+    Require(game->Turn() == saved.Turn, "the loaded game does not take the saved turn");
+    Require(game->BoardEnabled(), "the loaded board does not take presses");
     // Saving the loaded game gives the files back in their plain form.
-    Require(OptionsText(GameState) == settings, "saving does not give the options back");
-    Require(CellsText(*Board) == cells + std::string(CellCount - cells.size(), '0'),
+    Require(OptionsText(*game) == settings, "saving does not give the options back");
+    Require(CellsText(*game) == cells + std::string(CellCount - cells.size(), '0'),
             "saving does not give the cells back");
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
-    // The pictures lie beside the program.
-    TBitmap::SearchPath = {std::filesystem::absolute((*argv)[0]).parent_path().string()};
-    scene = new Scene;
-    for (int k = 0; k < 10; ++k) {
-        PiecePictures[k] = LoadPicture("o" + std::to_string(k) + ".bmp");
-        PiecePictures[k]->Transparent = true;
-    }
-    EmptyPicture = LoadPicture("semmi.bmp");
-    HighlightPicture = LoadPicture("szin.bmp");
-    HintPicture = LoadPicture("B.bmp");
-    for (int k = 0; k < 4; ++k) {
-        scene->layers.push_back(std::make_unique<TCanvas>(LayerPixels, LayerPixels));
-        LayerCanvas[k] = scene->layers.back().get();
-    }
-    Board = new THra;
-    Board->ClearAll();
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    game = new Game;
+    game->NewGame("Player 1", "Player 2");
     const char* temporary = std::getenv("TMPDIR");
     std::string pattern =
         std::string(temporary && *temporary ? temporary : "/tmp") + "/saved_game_fuzzer-XXXXXX";
     Require(::mkdtemp(pattern.data()) != nullptr, "no temporary folder");
     filesFolder = pattern;
     std::atexit(RemoveFilesFolder);
-    scene->empty = Composed(*EmptyPicture, nullptr);
-    for (int k = 0; k < 10; ++k)
-        scene->pieceOverEmpty[k] = Composed(*EmptyPicture, PiecePictures[k]);
     return 0;
 }
 
@@ -239,7 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The reader must not write as it reads: a refused pair leaves the board, the colours
     // and the turn as the previous input left them.
-    std::optional<TSavedGame> saved;
+    std::optional<SavedGame> saved;
     {
         const Snapshot before = Snapshot::Take();
         try {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/MoveHistory.h"
 
-void TMoveHistory::Begin(const CellStates& cells, int turn) {
+void MoveHistory::Begin(const CellStates& cells, int turn) {
     startCells = cells;
     startTurn = turn;
     moves.clear();
@@ -9,7 +9,7 @@ void TMoveHistory::Begin(const CellStates& cells, int turn) {
     ++version;
 }
 
-void TMoveHistory::Played(int cell) {
+void MoveHistory::Played(int cell) {
     if (NextRedo() == cell)
         undone.pop_back();
     else
@@ -18,7 +18,7 @@ void TMoveHistory::Played(int cell) {
     ++version;
 }
 
-void TMoveHistory::TakeBack(int count) {
+void MoveHistory::TakeBack(int count) {
     while (static_cast<int>(moves.size()) > count) {
         undone.push_back(moves.back());
         moves.pop_back();
@@ -27,17 +27,17 @@ void TMoveHistory::TakeBack(int count) {
 }
 
 // Each move advances the turn's parity, and the next move is player 1's when it is even.
-int TMoveHistory::PlayerToMove(int count) const {
-    return (startTurn + count) % 2 == 0 ? 1 : 2;
+Player MoveHistory::PlayerToMove(int count) const {
+    return (startTurn + count) % 2 == 0 ? Player::First : Player::Second;
 }
 
-int TMoveHistory::UndoTarget(int computer) const {
+int MoveHistory::UndoTarget(std::optional<Player> computer) const {
     for (int count = static_cast<int>(moves.size()) - 1; count >= 0; --count)
         if (PlayerToMove(count) != computer) return count;
     return -1;
 }
 
-int TMoveHistory::RedoCount(int computer) const {
+int MoveHistory::RedoCount(std::optional<Player> computer) const {
     const int played = static_cast<int>(moves.size());
     const int available = static_cast<int>(undone.size());
     for (int count = 1; count < available; ++count)

@@ -4,10 +4,13 @@
 #pragma once
 
 #include "cube/Cells.h"
+#include "cube/Player.h"
+
+#include <optional>
 
 #include <vector>
 
-class TMoveHistory {
+class MoveHistory {
 public:
     // Begins a new history at the position of these cells, with this turn.
     void Begin(const CellStates& cells, int turn);
@@ -30,17 +33,17 @@ public:
     // The next move to replay; -1 when none was taken back.
     int NextRedo() const { return undone.empty() ? -1 : undone.back(); }
 
-    // The player to move (1 or 2) after this many moves, and now.
-    int PlayerToMove(int count) const;
-    int PlayerToMove() const { return PlayerToMove(static_cast<int>(moves.size())); }
+    // The player to move after this many moves, and now.
+    Player PlayerToMove(int count) const;
+    Player PlayerToMove() const { return PlayerToMove(static_cast<int>(moves.size())); }
 
     // How many moves stay after Undo: it goes back to the last position before this one in
-    // which a person is to move; the computer, when it plays, is player 1 or 2 (0: nobody).
-    // -1 when there is no such position.
-    int UndoTarget(int computer) const;
+    // which a person is to move, not the computer's player (if it plays). -1 when there is
+    // no such position.
+    int UndoTarget(std::optional<Player> computer) const;
     // How many moves Redo replays: up to the next position in which a person is to move, or
     // to the last move taken back. 0 when there is none.
-    int RedoCount(int computer) const;
+    int RedoCount(std::optional<Player> computer) const;
 
 private:
     CellStates startCells{};

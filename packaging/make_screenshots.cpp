@@ -8,11 +8,8 @@
 // Usage: make_screenshots PICTURES_DIR OUTDIR
 // scripts/screenshots runs it on a virtual X server.
 #include "app/EngineMover.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
 
@@ -39,8 +36,8 @@ void Click(TButton* button) {
 
 // A press in the middle of a cell of a layer.
 void Press(int layer, int position) {
-    const std::array<TImage*, 4> layers = {Form1->Image1, Form1->Image2, Form1->Image3,
-                                           Form1->Image4};
+    const std::array<TImage*, 4> layers = {MainWindow->Layer1, MainWindow->Layer2,
+                                           MainWindow->Layer3, MainWindow->Layer4};
     QTest::mouseClick(layers[layer]->Widget(), Qt::LeftButton, {},
                       QPoint(CellCentre(position).X, CellCentre(position).Y));
 }
@@ -51,7 +48,7 @@ void Play(std::initializer_list<std::pair<int, int>> moves) {
 }
 
 // Saves what a window shows, the main window unless told otherwise.
-bool Shoot(const QDir& folder, const char* name, QWidget* widget = Form1->Window()) {
+bool Shoot(const QDir& folder, const char* name, QWidget* widget = MainWindow->Window()) {
     QApplication::processEvents();
     const QString path = folder.filePath(QString::fromLatin1(name));
     if (widget->grab().toImage().save(path, "PNG")) return true;
@@ -85,65 +82,65 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_screenshots: %s\n", error.what());
         failed = true;
     };
-    application.CreateForm(Form1);
+    application.CreateForm(MainWindow);
     if (failed) return 1;
-    Form1->UseMover(std::make_unique<TEngineMover>(TBitmap::SearchPath));
-    Form1->ComputerPause = std::chrono::milliseconds(0);
-    Form1->Show();
-    if (!QTest::qWaitForWindowExposed(Form1->Widget())) return 1;
+    MainWindow->UseMover(std::make_unique<TEngineMover>(TBitmap::SearchPath));
+    MainWindow->Play().ComputerPause = std::chrono::milliseconds(0);
+    MainWindow->Show();
+    if (!QTest::qWaitForWindowExposed(MainWindow->Widget())) return 1;
     // Keys need the active window, also on an X server without a manager.
-    Form1->Window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(Form1->Window())) return 1;
+    MainWindow->Window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(MainWindow->Window())) return 1;
 
     bool ok = Shoot(out, "title.png");
 
-    Form1->Menu()->Find("HelpHowToPlay")->Click();
-    ok = Shoot(out, "howtoplay.png", Form1->HowToPlayDialog->Widget()) && ok;
-    Form1->HowToPlayDialog->Close();
+    MainWindow->Menu()->Find("HelpHowToPlay")->Click();
+    ok = Shoot(out, "howtoplay.png", MainWindow->HowToPlayDialog->Widget()) && ok;
+    MainWindow->HowToPlayDialog->Close();
 
-    Click(Form1->Options);
+    Click(MainWindow->Options);
     ok = Shoot(out, "settings.png") && ok;
-    Click(Form1->Exit);
+    Click(MainWindow->Exit);
 
     // Player 1 takes the cube's diagonal from corner to corner.
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     Play({{0, 0}, {0, 1}, {1, 5}, {1, 6}, {2, 10}, {3, 3}, {3, 15}});
     ok = Shoot(out, "win.png") && ok;
 
     // A game against the computer, at its strongest, as player 2, after three moves; then
     // played to its end, so that the next game can start.
-    Form1->StrengthItems.back()->Click();
-    Form1->PlayersComputer2->Click();
-    Click(Form1->Start);
+    MainWindow->StrengthItems.back()->Click();
+    MainWindow->PlayersComputer2->Click();
+    Click(MainWindow->Start);
     auto answered = [] {
-        return QTest::qWaitFor([] { return !Form1->ComputerThinking(); }, 10000);
+        return QTest::qWaitFor([] { return !MainWindow->Play().ComputerThinking(); }, 10000);
     };
     for (const auto& [layer, position] : {std::pair{1, 5}, {2, 10}, {1, 6}}) {
         Press(layer, position);
         ok = answered() && ok;
     }
     ok = Shoot(out, "computer.png") && ok;
-    while (GameState.Finished == 0 && ok) {
-        const CellStates cells = Board->States();
+    while (!MainWindow->Play().CurrentGame().Finished() && ok) {
+        const CellStates cells = MainWindow->Play().CurrentGame().Cells();
         const int cell = static_cast<int>(std::find(cells.begin(), cells.end(), 0) - cells.begin());
         Press(LayerOf(cell), PositionOf(cell));
         ok = answered() && ok;
     }
-    Form1->PlayersTwo->Click();
+    MainWindow->PlayersTwo->Click();
 
     // Each player has three of a line; "?" marks the cell that completes each.
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     Play({{0, 0}, {2, 5}, {0, 1}, {2, 10}, {0, 2}, {2, 15}});
-    Click(Form1->Button5);
+    Click(MainWindow->HintButton);
     ok = Shoot(out, "hints.png") && ok;
 
     // Two moves on, the keyboard's cursor on an inner cell of the second layer, with the
     // seven lines through it outlined: the mover's cells apart from the other player's,
     // dashed.
     Play({{1, 6}, {3, 9}});
-    Form1->ViewLines->Click();
+    MainWindow->ViewLines->Click();
     for (Qt::Key key : {Qt::Key_2, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right})
-        QTest::keyClick(Form1->Window(), key);
+        QTest::keyClick(MainWindow->Window(), key);
     ok = Shoot(out, "lines.png") && ok;
 
     return ok && !failed ? 0 : 1;

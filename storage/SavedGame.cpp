@@ -2,10 +2,10 @@
 #include "storage/SavedGame.h"
 
 #include "cube/Cells.h"
+#include "files/Utf8.h"
 #include "vcl/FileReader.h"
 #include "vcl/FileWriter.h"
 #include "vcl/StrToInt.h"
-#include "vcl/Utf8.h"
 
 namespace {
 
@@ -34,49 +34,44 @@ int Digit(std::string_view text, std::size_t at) {
 
 } // namespace
 
-std::optional<TSavedGame> ParseSavedGame(std::string_view options, std::string_view cells) {
+std::optional<SavedGame> ParseSavedGame(std::string_view options, std::string_view cells) {
     const std::vector<std::size_t> settings = Characters(options, 3);
     if (settings.size() < 3) return std::nullopt;
-    TSavedGame saved;
-    saved.Player1Color = Digit(options, settings[0]);
-    saved.Player2Color = Digit(options, settings[1]);
+    SavedGame saved;
+    saved.Colours[0] = Digit(options, settings[0]);
+    saved.Colours[1] = Digit(options, settings[1]);
     for (std::size_t at : Characters(cells, CellCount)) {
+        // The digit 2 is the second player's.
         const int v = Digit(cells, at);
-        saved.Cells.push_back(v == 2 ? -1 : v);
+        saved.Cells.push_back(v == 2 ? StateOf(Player::Second) : v);
     }
     saved.Turn = Digit(options, settings[2]);
     return saved;
 }
 
-std::optional<TSavedGame> ReadSavedGame(const std::string& folder) {
+std::optional<SavedGame> ReadSavedGame(const std::string& folder) {
     const std::string names[] = {OptionsFile, CellsFile};
     const std::vector<std::string> files = ReadFilesTogether(folder, names, LargestSavedFile);
     if (files.size() < 2) return std::nullopt;
     return ParseSavedGame(files[0], files[1]);
 }
 
-void LoadCells(THra& board, const TSavedGame& saved) {
-    board.ClearAll();
-    for (std::size_t k = 0; k < saved.Cells.size(); ++k) {
-        const int cell = static_cast<int>(k), layer = LayerOf(cell), pos = PositionOf(cell);
-        board.Cells[layer][pos]->Place(saved.Cells[k], layer, pos);
-    }
+std::string OptionsText(const Game& game) {
+    return std::to_string(game.Colour(Player::First)) +
+           std::to_string(game.Colour(Player::Second)) + std::to_string(game.Turn());
 }
 
-std::string OptionsText(const TGameState& state) {
-    return std::to_string(state.Player1Color) + std::to_string(state.Player2Color) +
-           std::to_string(state.Turn);
-}
-
-std::string CellsText(const THra& board) {
+// The second player's cells are written as the digit 2.
+std::string CellsText(const Game& game) {
     std::string text;
-    for (int state : board.States()) text += state == -1 ? "2" : std::to_string(state);
+    for (int state : game.Cells())
+        text += state == StateOf(Player::Second) ? "2" : std::to_string(state);
     return text;
 }
 
-void SaveGame(const TGameState& state, const THra& board) {
+void SaveGame(const Game& game) {
     // The cells go first: options.txt is replaced last, so it never stands beside cells
     // from another save.
-    const TFileContent files[] = {{CellsFile, CellsText(board)}, {OptionsFile, OptionsText(state)}};
-    WriteFilesTogether(files, LargestSavedFile);
+    const TFileContent files[] = {{CellsFile, CellsText(game)}, {OptionsFile, OptionsText(game)}};
+    WriteFilesTogether(".", files, LargestSavedFile);
 }

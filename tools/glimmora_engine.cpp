@@ -2,15 +2,28 @@
 // glimmora-engine: the computer opponent from the command line, for tournaments and for
 // checking the engine from outside.
 //
-//   glimmora-engine [--value]     reads positions from standard input, one a line
-//   glimmora-engine --levels      prints the levels' names, weakest first
+//   glimmora-engine [--value]        reads positions from standard input, one a line
+//   glimmora-engine --levels         prints the levels' names, weakest first
+//   glimmora-engine --record FILE    prints each position of a game record, from its start
+//   glimmora-engine --help           prints how it is used
 //
-// A line is the 64 cells in the saved game's digits (0 empty, 1 player 1, 2 player 2; the
-// player to move follows from the counts), a space, a level's name, a space, and a seed.
-// For each line the chosen cell (0 to 63) is printed, with --value followed by what the
-// engine proved for the player to move: win, loss or unknown. A line that is not such a
-// position gets one error line on standard error, and the next line is read.
+// A line is the 64 cells in the saved game's digits (0 empty, 1 player 1, 2 player 2, 3 to 9
+// taken by neither, as a loaded game may hold them; the player to move follows from the
+// counts), a space, a level's name, a space, and a seed. For each line the chosen cell (0 to
+// 63) is printed, with --value followed by what the engine proved for the player to move:
+// win, loss or unknown. A line that is not such a position gets one error line on standard
+// error, and the next line is read. An opening book that is found but cannot be used gets
+// one error line when a move first needs it, and the engine plays on without it.
+//
+// --record prints one line for each position of the record's game, its start first: the 64
+// cells in the digits above, a space, and the turn digit as a saved game holds it (even:
+// player 1 to move). A record that cannot be read gets one error line naming the file, the
+// line and why, and nothing else.
 #include "engine/Engine.h"
+#include "files/PosixFile.h"
+#include "storage/RecordError.h"
+#include "storage/RecordReader.h"
+#include "storage/Replay.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +31,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -52,24 +66,25 @@ std::optional<Question> Parse(std::string_view line, std::string& why) {
         return std::nullopt;
     }
     Question question{};
+    CellStates states{};
     int counts[2] = {0, 0};
     for (int cell = 0; cell < CellCount; ++cell) {
         const char digit = cells[cell];
-        if (digit != '0' && digit != '1' && digit != '2') {
-            why = "cell " + std::to_string(cell) + " is not 0, 1 or 2";
+        if (digit < '0' || digit > '9') {
+            why = "cell " + std::to_string(cell) + " is not a digit";
             return std::nullopt;
         }
-        if (digit == '0') continue;
-        const int player = digit - '1';
-        question.Position.Cells[player] |= CellBit(cell);
-        ++counts[player];
+        // As the saved game holds it: 2 is player 2's, the other digits their own value.
+        states[cell] = digit == '2' ? -1 : digit - '0';
+        if (digit == '1' || digit == '2') ++counts[digit - '1'];
     }
     if (counts[0] != counts[1] && counts[0] != counts[1] + 1) {
         why = "impossible counts: " + std::to_string(counts[0]) + " pieces of player 1 and " +
               std::to_string(counts[1]) + " of player 2";
         return std::nullopt;
     }
-    question.Position.ToMove = counts[0] == counts[1] ? Player::First : Player::Second;
+    question.Position =
+        FromCellStates(states, counts[0] == counts[1] ? Player::First : Player::Second);
     if (const std::optional<Player> winner = Winner(question.Position)) {
         why = "the game is over: player " + std::to_string(static_cast<int>(*winner) + 1) +
               " has a line";
@@ -129,8 +144,38 @@ std::vector<std::string> BookFolders(const char* argv0) {
     return {folder.string(), (folder / ".." / "share" / "glimmora").string()};
 }
 
+// The book's file in the first of the folders that has anything of its name, read without
+// waiting on it and no further than a book can be long.
+BookFile ReadBook(const std::vector<std::string>& folders) {
+    std::vector<std::string> paths;
+    for (const std::string& folder : folders) paths.push_back(folder + '/' + BookFileName);
+    TFoundFile found = ReadFirstPresent(paths, LargestBookFile);
+    if (found.File.Result != TFileBytes::Read) return {found.Path, std::nullopt, found.File.Reason};
+    return {found.Path, std::move(found.File.Bytes), {}};
+}
+
 const char* ValueName(Outcome value) {
     return value == Outcome::Win ? "win" : value == Outcome::Loss ? "loss" : "unknown";
+}
+
+constexpr const char* Usage =
+    "usage: glimmora-engine [--value] | --levels | --record FILE | --help\n";
+constexpr const char* Help =
+    "  [--value]        answers each position read from standard input with a cell\n"
+    "  --levels         names the levels, weakest first\n"
+    "  --record FILE    prints each position of a game record, from its start\n"
+    "  --help           prints this\n";
+
+// Prints the positions of a record's game; 1 when it cannot be read.
+int PrintRecord(const std::string& path) {
+    try {
+        for (const std::string& position : RecordPositions(ReadRecord(path)))
+            std::printf("%s\n", position.c_str());
+        return 0;
+    } catch (const RecordError& error) {
+        std::fprintf(stderr, "glimmora-engine: %s\n", error.what());
+        return 1;
+    }
 }
 
 } // namespace
@@ -143,14 +188,19 @@ int main(int argc, char** argv) {
             for (Level level : Levels) std::printf("%s\n", std::string(LevelName(level)).c_str());
             return 0;
         }
+        if (arg == "--help") {
+            std::printf("%s%s", Usage, Help);
+            return 0;
+        }
+        if (arg == "--record" && argc == 3) return PrintRecord(argv[2]);
         if (arg == "--value") {
             value = true;
         } else {
-            std::fprintf(stderr, "usage: glimmora-engine [--value] | --levels\n");
+            std::fprintf(stderr, "%s", Usage);
             return 2;
         }
     }
-    Engine engine(BookFolders(argv[0]));
+    Engine engine([folders = BookFolders(argv[0])] { return ReadBook(folders); });
     std::string line, why;
     bool cut;
     for (std::uint64_t number = 1; ReadLine(line, cut); ++number) {
@@ -166,6 +216,13 @@ int main(int argc, char** argv) {
             continue;
         }
         const Choice choice = engine.BestMove(question->Position, question->Level, question->Seed);
+        if (const std::optional<BookFault> fault = engine.TakeBookFault()) {
+            std::fprintf(stderr,
+                         "glimmora-engine: the opening book \"%s\" %s: %s; playing on without it\n",
+                         fault->Path.c_str(), fault->Damaged ? "is damaged" : "cannot be read",
+                         fault->Reason.c_str());
+            std::fflush(stderr);
+        }
         if (value)
             std::printf("%d %s\n", choice.Cell, ValueName(choice.Value));
         else

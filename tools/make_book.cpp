@@ -12,7 +12,9 @@
 #include "engine/Book.h"
 #include "engine/ProofSearch.h"
 #include "engine/Symmetry.h"
+#include "files/PosixFile.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <string>
@@ -124,7 +127,7 @@ private:
             }
         }
         for (CellMask empty = position.Empty(); empty != 0 && fewest > 0; empty &= empty - 1) {
-            const int cell = __builtin_ctzll(empty);
+            const int cell = First(empty);
             if (Unanswered(position, cell, 0) == 0) {
                 best = cell;
                 fewest = 0;
@@ -141,6 +144,22 @@ private:
     Book book;
 };
 
+// The book of a file; none when there is no whole, valid book at the path.
+std::optional<Book> ReadBook(const std::string& path) {
+    const TFileBytes file = ReadRegularFile(AT_FDCWD, path, LargestBookFile);
+    std::string damage;
+    return file.Result == TFileBytes::Read ? Book::Parse(file.Bytes, damage) : std::nullopt;
+}
+
+// Writes a book's file; false when it cannot be written whole.
+bool WriteBook(const Book& book, const std::string& path) {
+    const std::string bytes = book.Bytes();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
 std::string PartFile(const Options& options, int reply) {
     return options.Parts + "/reply-" + std::to_string(reply) + ".book";
 }
@@ -149,7 +168,7 @@ Report ProveReply(const Options& options, int reply) {
     Report report;
     report.Reply = reply;
     const std::string part = PartFile(options, reply);
-    if (const std::optional<Book> kept = Book::Read(part)) {
+    if (const std::optional<Book> kept = ReadBook(part)) {
         report.Result = Outcome::Win;
         report.Entries = kept->Size();
         report.Resumed = true;
@@ -171,7 +190,7 @@ Report ProveReply(const Options& options, int reply) {
             report.Entries = extraction.Part().Size();
             // Written whole under another name first, so that a part file is always complete.
             const std::string unfinished = part + ".new";
-            if (!extraction.Part().Write(unfinished)) {
+            if (!WriteBook(extraction.Part(), unfinished)) {
                 std::fprintf(stderr, "make_book: cannot write %s\n", unfinished.c_str());
                 std::exit(1);
             }
@@ -267,8 +286,8 @@ int main(int argc, char** argv) {
         }
     Book book;
     book.Add(Position{}, Corner);
-    for (int reply : replies) book.Merge(*Book::Read(PartFile(options, reply)));
-    if (!book.Write(options.Output)) {
+    for (int reply : replies) book.Merge(*ReadBook(PartFile(options, reply)));
+    if (!WriteBook(book, options.Output)) {
         std::fprintf(stderr, "make_book: cannot write %s\n", options.Output.c_str());
         return 1;
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/Application.h"
 
-#include "vcl/DeferredIconStyle.h"
 #include "files/PosixFile.h"
+#include "vcl/DeferredIconStyle.h"
 #include "vcl/QtBridge.h"
 
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 
 TApplication* Application = nullptr;
@@ -42,11 +43,19 @@ void TApplication::Initialize() {
 
 void TApplication::LoadIcon(const std::string& fileName, const std::vector<std::string>& folders) {
     for (const std::string& folder : folders) {
+        const std::string path = folder + '/' + fileName;
         // An icon is a few kilobytes; a bigger file is no icon.
-        const TFileBytes file = ReadRegularFile(AT_FDCWD, folder + '/' + fileName, 1 << 20);
-        if (file.Result != TFileBytes::Read) continue;
-        const QImage icon = DecodePicture(file.Bytes, "PNG");
-        if (icon.isNull()) continue;
+        const TFileBytes file = ReadRegularFile(AT_FDCWD, path, 1 << 20);
+        if (file.Result == TFileBytes::Absent && NothingAt(path)) continue;
+        const QImage icon =
+            file.Result == TFileBytes::Read ? DecodePicture(file.Bytes, "PNG") : QImage();
+        if (icon.isNull()) {
+            const std::string reason = file.Result == TFileBytes::Read ? "no picture" : file.Reason;
+            std::fprintf(stderr, "%s: the icon \"%s\" is passed over: %s.\n",
+                         QCoreApplication::applicationName().toLocal8Bit().constData(),
+                         path.c_str(), reason.c_str());
+            continue;
+        }
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
         return;
     }

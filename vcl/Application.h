@@ -53,7 +53,8 @@ public:
     // Gives every window of the application the icon in a picture file (PNG), taken from
     // the first of the folders that holds it readable; the paths are used as their bytes.
     // Without one the windows keep the system's icon: a missing icon is no reason to stop
-    // the program.
+    // the program. A file of that name that is no picture, or no regular file (never waited
+    // on), is passed over with one line on standard error that names it.
     void LoadIcon(const std::string& fileName, const std::vector<std::string>& folders);
 
     std::function<void(const std::exception&)> OnException;

@@ -2,7 +2,6 @@
 #include "vcl/Bitmap.h"
 
 #include "vcl/Picture.h"
-#include "files/PosixFile.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,23 +14,22 @@ TBitmap::~TBitmap() = default;
 
 namespace {
 
-// Where a file is read from: a bare name of which nothing at all exists in the working
-// directory comes from the first folder of the search path that has something of that
-// name. Anything else under the name (a broken file, a folder, a dangling link) is what
-// the name means, and fails to read as that.
-std::string Located(const std::string& fileName) {
-    if (fileName.find('/') != std::string::npos || !NothingAt(fileName)) return fileName;
-    for (const std::string& folder : TBitmap::SearchPath) {
-        const std::string path = folder + '/' + fileName;
-        if (!NothingAt(path)) return path;
-    }
-    return fileName;
+// Where a file may be read from: a bare name of which nothing at all exists in the working
+// directory comes from the first folder of the search path that has something of that name.
+// Anything else under the name (a broken file, a folder, a dangling link) is what the name
+// means, and fails to read as that.
+std::vector<std::string> Candidates(const std::string& fileName) {
+    std::vector<std::string> paths{fileName};
+    if (fileName.find('/') == std::string::npos)
+        for (const std::string& folder : TBitmap::SearchPath)
+            paths.push_back(folder + '/' + fileName);
+    return paths;
 }
 
 } // namespace
 
 void TBitmap::LoadFromFile(const std::string& fileName) {
-    picture = TPicture::Read(Located(fileName), fileName);
+    picture = TPicture::Read(Candidates(fileName), fileName);
 }
 
 const QImage& TBitmap::Image() const {

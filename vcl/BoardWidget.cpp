@@ -3,6 +3,7 @@
 
 #include "vcl/BoardAccessible.h"
 #include "vcl/BoardOverlay.h"
+#include "vcl/DevicePixels.h"
 #include "vcl/QtBridge.h"
 
 #include <QApplication>
@@ -129,7 +130,9 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseMove:
         if (const int picture = PictureIndex(watched); picture >= 0) {
-            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const QWidget& shown = *owner.Pictures()[picture]->Widget();
+            const QPoint at =
+                PixelAt(shown, WindowDevicePixel(shown, static_cast<QMouseEvent&>(*event)));
             if (const int cell = CellUnder(picture, at); cell >= 0) owner.PointerAt(cell);
         }
         break;

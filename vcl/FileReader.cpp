@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/FileReader.h"
 
+#include "files/PosixFile.h"
 #include "vcl/Exceptions.h"
 #include "vcl/FileTransaction.h"
 #include "vcl/FolderLock.h"
-#include "files/PosixFile.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/FileTransaction.h"
 
-#include "vcl/FileWriter.h"
 #include "files/PosixFile.h"
+#include "vcl/FileWriter.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -31,8 +31,9 @@ TFileStepHook& FileStepHook() {
     return hook;
 }
 
-void WriteFilesTogether(std::span<const TFileContent> files, std::size_t limit) {
-    const TFolderLock lock(".");
+void WriteFilesTogether(const std::string& folder, std::span<const TFileContent> files,
+                        std::size_t limit) {
+    const TFolderLock lock(folder);
     if (!lock.Failure().empty()) Fail(files.front().Name, lock.Failure());
     std::string failure;
     for (TFileTransaction& unfinished : TFileTransaction::Unfinished(lock.Folder(), failure))

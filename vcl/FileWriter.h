@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writing a set of files of the working directory as one unit: either every file gets its new
+// Writing a set of files of a folder as one unit: either every file gets its new
 // content, or none does, whatever fails and even when the program is stopped half-way.
 #pragma once
 
@@ -13,17 +13,18 @@ struct TFileContent {
     std::string Bytes;
 };
 
-// Replaces the files with the new contents, in the given order, under the folder's lock. A
-// save that an earlier one left unfinished is finished or undone first. Each file keeps its
-// permissions (and its owner and group where the player may give them); a name that is the
-// player's own symbolic link keeps the link, and its target gets the content. A file that
-// cannot be opened for writing, is not a regular file, or is a link of another user, is
-// refused before anything is written. An old file is kept until the save is done by a hard
-// link, or where the file system has none by a copy, which a file of more than `limit` bytes
-// does not get: it is then refused. Raises EFCreateError naming the file that could not be
-// saved and why ("Could not save "abc.txt": No space left on device."); the files are then as
-// they were before.
-void WriteFilesTogether(std::span<const TFileContent> files, std::size_t limit);
+// Replaces the files of a folder ("." for the working directory) with the new contents, in the
+// given order, under the folder's lock. A save that an earlier one left unfinished is finished
+// or undone first. Each file keeps its permissions (and its owner and group where the player
+// may give them); a name that is the player's own symbolic link keeps the link, and its target
+// gets the content. A file that cannot be opened for writing, is not a regular file, or is a
+// link of another user, is refused before anything is written. An old file is kept until the
+// save is done by a hard link, or where the file system has none by a copy, which a file of
+// more than `limit` bytes does not get: it is then refused. Raises EFCreateError naming the file
+// that could not be saved and why ("Could not save "abc.txt": No space left on device."); the files
+// are then as they were before.
+void WriteFilesTogether(const std::string& folder, std::span<const TFileContent> files,
+                        std::size_t limit);
 
 // For tests: called before each step of a save with the step's name, the file it concerns
 // (empty for a step of the whole save) and the path it makes, renames or removes. A non-zero

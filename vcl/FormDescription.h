@@ -69,6 +69,8 @@ template <class F> struct TControlDescription {
 
 // The name of a control and the field that holds it, from one spelling of the name.
 #define CONTROL(Form, name) .Name = #name, .Field = &Form::name
+// A control whose described name differs from the field that holds it.
+#define NAMED_CONTROL(Form, name, field) .Name = name, .Field = &Form::field
 
 // A board of square cells over some of the window's pictures, for the keyboard and for
 // assistive technology (vcl/BoardOverlay.h).

@@ -2,6 +2,7 @@
 #include "vcl/Image.h"
 
 #include "vcl/Application.h"
+#include "vcl/DevicePixels.h"
 #include "vcl/QtBridge.h"
 #include "vcl/TextEdges.h"
 
@@ -11,7 +12,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -71,7 +71,9 @@ void DrawKeyed(QPainter& painter, const TCanvas& canvas, const QRect& area) {
 // Paints the part of the owner's surface that needs it.
 class PictureWidget : public QWidget {
 public:
-    PictureWidget(TImage& owner, QWidget* parent) : QWidget(parent), owner(owner) {}
+    PictureWidget(TImage& owner, QWidget* parent) : QWidget(parent), owner(owner) {
+        if (parent) parent->installEventFilter(this);
+    }
 
     void SurfaceChanged(const TRect& area) {
         // A new bottom-left colour changes what is transparent everywhere.
@@ -109,14 +111,9 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* event) override {
-        if (!owner.OnMouseDown) return;
-        // The pixel under the pointer: a point between pixels belongs to the one it lies in,
-        // as the cells do (a cell is X div 40), also under a fractional display scale.
-        const QPoint at(static_cast<int>(std::floor(event->position().x())),
-                        static_cast<int>(std::floor(event->position().y())));
-        const TMouseButton button = ToMouseButton(event->button());
-        const TShiftState shift = ToShiftState(*event);
-        Application->Dispatch([&] { owner.OnMouseDown(&owner, button, shift, at.x(), at.y()); });
+        // The pixel the window shows under the pointer: at a fractional display scale the one
+        // whose device pixels hold the pointer's, not the point Qt rounds to.
+        Pressed(*event, PixelAt(*this, WindowDevicePixel(*this, *event)));
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
@@ -129,6 +126,22 @@ protected:
             ReportEnabledChange(this);
         else
             QWidget::changeEvent(event);
+    }
+
+    // Qt gives a press to the widget under the point it rounds to, which may be the parent
+    // where the picture still shows its last device pixels: the picture takes those presses,
+    // where no other control lies above it.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parentWidget() && (event->type() == QEvent::MouseButtonPress ||
+                                          event->type() == QEvent::MouseButtonDblClick)) {
+            const auto& press = static_cast<const QMouseEvent&>(*event);
+            const QPoint at = PixelAt(*this, WindowDevicePixel(*parentWidget(), press));
+            if (rect().contains(at) && isEnabled() && parentWidget()->childAt(pos() + at) == this) {
+                Pressed(press, at);
+                return true;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
     }
 
     // Once shown, the picture watches the screen its window is on: moved to a screen of
@@ -144,6 +157,13 @@ protected:
     }
 
 private:
+    void Pressed(const QMouseEvent& event, QPoint at) {
+        if (!owner.OnMouseDown) return;
+        const TMouseButton button = ToMouseButton(event.button());
+        const TShiftState shift = ToShiftState(event);
+        Application->Dispatch([&] { owner.OnMouseDown(&owner, button, shift, at.x(), at.y()); });
+    }
+
     // The window has moved to a screen of another density since the surface was drawn:
     // it is drawn again at the new one once this paint is over (until then Qt scales it),
     // where what that may raise can be shown.

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/Picture.h"
 
+#include "files/PosixFile.h"
 #include "vcl/BmpLength.h"
 #include "vcl/Exceptions.h"
-#include "files/PosixFile.h"
 #include "vcl/QtBridge.h"
 
 #include <array>
-#include <fcntl.h>
 
 namespace {
 
@@ -21,10 +20,9 @@ constexpr std::array<int, 2> Densities = {2, 3};
 // A ratio as near a density as screens report it counts as that density.
 constexpr double Tolerance = 1e-6;
 
-// The picture of a BMP file; a null image when the file cannot be read or holds less than
-// its whole picture.
-QImage ReadBmp(const std::string& path) {
-    const TFileBytes file = ReadRegularFile(AT_FDCWD, path, PictureFileLimit);
+// The picture of a BMP file read into memory; a null image when it could not be read or
+// holds less than its whole picture.
+QImage BmpOf(const TFileBytes& file) {
     if (file.Result != TFileBytes::Read || !HoldsAllPixels(file.Bytes)) return {};
     return DecodePicture(file.Bytes, "BMP").convertToFormat(QImage::Format_RGB32);
 }
@@ -72,20 +70,22 @@ QImage ScaledKeyed(const QImage& source, QSize size, QRgb key) {
 TPicture::TPicture(QImage image, std::string path, std::string name)
     : image(std::move(image)), path(std::move(path)), name(std::move(name)) {}
 
-std::shared_ptr<TPicture> TPicture::Read(const std::string& path, const std::string& name) {
-    QImage read = ReadBmp(path);
+std::shared_ptr<TPicture> TPicture::Read(const std::vector<std::string>& paths,
+                                         const std::string& name) {
+    const TFoundFile found = ReadFirstPresent(paths, PictureFileLimit);
+    QImage read = BmpOf(found.File);
     if (read.isNull()) throw EFOpenError("Cannot open file \"" + name + "\".");
-    return std::make_shared<TPicture>(std::move(read), path, name);
+    return std::make_shared<TPicture>(std::move(read), found.Path, name);
 }
 
 const QImage* TPicture::Denser(int density) {
     Density& file = densities[density];
     if (file.State == Density::Unknown) {
-        const std::string denser = DenserName(path, density);
-        if (NothingAt(denser)) {
+        const TFoundFile found = ReadFirstPresent({DenserName(path, density)}, PictureFileLimit);
+        if (found.Path.empty()) {
             file.State = Density::Absent;
         } else {
-            file.Image = ReadBmp(denser);
+            file.Image = BmpOf(found.File);
             file.State = file.Image.isNull() ? Density::Broken : Density::Read;
             if (file.State == Density::Broken)
                 throw EFOpenError("Cannot open file \"" + DenserName(name, density) + "\".");

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // A picture as its file holds it, and the same picture drawn denser for screens of more
 // device pixels to a logical one, in files beside it named as desktop programs name them
@@ -21,9 +22,11 @@ public:
     // no denser files.
     explicit TPicture(QImage image, std::string path = {}, std::string name = {});
 
-    // Reads a BMP file by the bytes of its path; raises EFOpenError naming `name` when it
-    // cannot be read or holds less than its whole picture.
-    static std::shared_ptr<TPicture> Read(const std::string& path, const std::string& name);
+    // Reads the BMP file of the first of these paths (the bytes of each) under which
+    // anything exists; raises EFOpenError naming `name` when there is none, or it cannot be
+    // read or holds less than its whole picture.
+    static std::shared_ptr<TPicture> Read(const std::vector<std::string>& paths,
+                                          const std::string& name);
 
     // The picture itself, one pixel a logical pixel (RGB32).
     const QImage& Image() const { return image; }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/StrToInt.h"
 
+#include "files/Utf8.h"
 #include "vcl/Exceptions.h"
-#include "vcl/Utf8.h"
 
 #include <QChar>
 #include <charconv>

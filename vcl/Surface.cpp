@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/Surface.h"
 
+#include "vcl/DevicePixels.h"
 #include "vcl/Picture.h"
 #include "vcl/TextCells.h"
 
@@ -41,9 +42,7 @@ QImage& TSurface::Writable() {
 
 QRect TSurface::ToDevice(const QRect& area) const {
     if (ratio == 1) return area;
-    const auto device = [this](int logical) {
-        return static_cast<int>(std::floor(logical * ratio + 0.5));
-    };
+    const auto device = [this](int logical) { return DeviceEdge(logical, ratio); };
     return QRect(
         QPoint(device(area.left()), device(area.top())),
         QPoint(device(area.left() + area.width()) - 1, device(area.top() + area.height()) - 1));

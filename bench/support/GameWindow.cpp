@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameWindow.h"
 
-#include "app/TOptions.h"
 #include "cube/Cells.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Bitmap.h"
 
 #include <QApplication>
@@ -25,22 +22,22 @@ TemporaryWorkingFolder::~TemporaryWorkingFolder() {
 
 GameWindow::GameWindow() : application(argc, nullptr) {
     application.Initialize();
-    application.CreateForm(Form1);
-    Form1->Show();
-    if (!QTest::qWaitForWindowExposed(Form1->Widget())) throw std::runtime_error("no window");
+    application.CreateForm(MainWindow);
+    MainWindow->Show();
+    if (!QTest::qWaitForWindowExposed(MainWindow->Widget())) throw std::runtime_error("no window");
     RepaintNow();
 }
 
 GameWindow::~GameWindow() {
     application.DestroyMainForm();
-    Form1 = nullptr;
-    FreeBoardAndSwatches();
+    MainWindow = nullptr;
 }
 
 namespace {
 
 QWidget* LayerWidget(int cell) {
-    TImage* pictures[] = {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4};
+    TImage* pictures[] = {MainWindow->Layer1, MainWindow->Layer2, MainWindow->Layer3,
+                          MainWindow->Layer4};
     return pictures[LayerOf(cell)]->Widget();
 }
 
@@ -68,16 +65,4 @@ void GameWindow::Play(int cell) const {
 
 void RepaintNow() {
     QApplication::sendPostedEvents();
-}
-
-void FreeBoardAndSwatches() {
-    delete Board;
-    delete Swatch1;
-    delete Swatch2;
-    Board = nullptr;
-    Swatch1 = Swatch2 = nullptr;
-    LayerCanvas = {};
-    LayerImages = {};
-    SettingsCanvas = PanelCanvas = nullptr;
-    StatusLine = nullptr;
 }

@@ -3,7 +3,7 @@
 // working folder, with the pictures found beside the program.
 #pragma once
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "vcl/Application.h"
 
 #include <QString>
@@ -23,8 +23,7 @@ private:
     QString previous;
 };
 
-// The application with its main window, shown; its end frees the board and the swatches,
-// which the program itself keeps to the end of the process.
+// The application with its main window, shown.
 class GameWindow {
 public:
     GameWindow();
@@ -32,7 +31,7 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    TForm1& Form() const { return *Form1; }
+    TMainWindow& Form() const { return *MainWindow; }
 
     // The left button pressed, and released, at the middle of a cell (16 x layer + position)
     // of a layer picture, as mouse events.
@@ -50,6 +49,3 @@ private:
 // Paints at once what the last handler left to repaint, as the event loop does before it
 // takes the next input event.
 void RepaintNow();
-
-// Frees what a run of FormCreate made and FormDestroy leaves: the board and the swatches.
-void FreeBoardAndSwatches();

@@ -4,9 +4,6 @@
 // goes on while it thinks, and what changes the position stops it without a late move.
 #include "GamePositions.h"
 #include "WindowFixture.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 
 #include <QTest>
 #include <algorithm>
@@ -18,7 +15,7 @@ class Computer : public WindowFixture {
 protected:
     // Waits, handling events, until the computer has no move to come.
     static bool Settled() {
-        return QTest::qWaitFor([] { return !Form1->ComputerThinking(); }, 5000);
+        return QTest::qWaitFor([] { return !MainWindow->Play().ComputerThinking(); }, 5000);
     }
 
     // The cancelled searches have returned, and whatever they might have posted has been
@@ -28,9 +25,9 @@ protected:
         QTest::qWait(20);
     }
 
-    static int StateOf(int cell) { return Board->States()[cell]; }
+    static int StateOf(int cell) { return TheGame().Cells()[cell]; }
     static int Pieces() {
-        const CellStates cells = Board->States();
+        const CellStates cells = TheGame().Cells();
         return static_cast<int>(64 - std::count(cells.begin(), cells.end(), 0));
     }
 
@@ -43,12 +40,12 @@ protected:
     // The computer plays player 2, the game has begun and the person has taken cell 0; the
     // computer's search is held.
     void ThinkingAfterTheFirstMove() {
-        Form1->PlayersComputer2->Click();
-        Click(Form1->Start);
+        MainWindow->PlayersComputer2->Click();
+        Click(MainWindow->Start);
         mover->Hold();
         PressCentre(0);
         ASSERT_TRUE(mover->AwaitStarted(1));
-        ASSERT_TRUE(Form1->ComputerThinking());
+        ASSERT_TRUE(MainWindow->Play().ComputerThinking());
     }
 };
 
@@ -74,12 +71,12 @@ protected:
     // The names typed and, if asked, the help switched on before the game begins.
     void Prepare() {
         if (GetParam().HelpOn) {
-            Click(Form1->Options);
-            QTest::mouseClick(Form1->RadioButton2->Widget(), Qt::LeftButton);
-            Click(Form1->Exit);
+            Click(MainWindow->Options);
+            QTest::mouseClick(MainWindow->HelpOn->Widget(), Qt::LeftButton);
+            Click(MainWindow->Exit);
         }
-        Form1->Edit1->SetText("Ann");
-        Form1->Edit2->SetText("Bob");
+        MainWindow->NameBox1->SetText("Ann");
+        MainWindow->NameBox2->SetText("Bob");
     }
 };
 
@@ -90,8 +87,8 @@ protected:
 TEST_P(ComputerReply, IsAPressAtTheMiddleOfTheCell) {
     const Reply& reply = GetParam();
     Prepare();
-    Form1->PlayersComputer2->Click();
-    Click(Form1->Start);
+    MainWindow->PlayersComputer2->Click();
+    Click(MainWindow->Start);
     for (std::size_t k = 0; k < reply.Before.size(); k += 2) {
         const bool last = k + 1 == reply.Before.size();
         mover->Prefer({last ? reply.Cell : reply.Before[k + 1]});
@@ -102,15 +99,15 @@ TEST_P(ComputerReply, IsAPressAtTheMiddleOfTheCell) {
     ASSERT_TRUE(errors.empty());
     const WindowSnapshot computers = TakeSnapshot();
     const MoverControl::Request asked = mover->LastRequest();
-    EXPECT_EQ(asked.Player, 2);
+    EXPECT_EQ(asked.ToMove, Player::Second);
     EXPECT_EQ(asked.Level, 0);
 
     TearDown();
     SetUp();
     Prepare();
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     for (int cell : reply.Before) PressCentre(cell);
-    EXPECT_EQ(Board->States(), asked.Cells);
+    EXPECT_EQ(TheGame().Cells(), asked.Cells);
     PressCentre(reply.Cell);
     std::vector<std::string> differences = Differences(TakeSnapshot(), computers);
     EXPECT_TRUE(differences.empty()) << testing::PrintToString(differences);
@@ -125,27 +122,27 @@ INSTANTIATE_TEST_SUITE_P(Replies, ComputerReply, testing::ValuesIn(Replies),
 // and then goes back to the person's turn.
 TEST_F(Computer, AsPlayerOneItOpensAndUndoGoesBackToThePersonsTurn) {
     mover->Prefer({21, 42});
-    Form1->PlayersComputer1->Click();
-    EXPECT_EQ(Form1->Edit1->Text(), "Computer");
-    Click(Form1->Start);
+    MainWindow->PlayersComputer1->Click();
+    EXPECT_EQ(MainWindow->NameBox1->Text(), "Computer");
+    Click(MainWindow->Start);
     ASSERT_TRUE(Settled());
     EXPECT_EQ(StateOf(21), 1);
-    EXPECT_EQ(mover->LastRequest().Player, 1);
-    EXPECT_FALSE(Form1->GameUndo->Enabled());
+    EXPECT_EQ(mover->LastRequest().ToMove, Player::First);
+    EXPECT_FALSE(MainWindow->GameUndo->Enabled());
     PressCentre(0);
     ASSERT_TRUE(Settled());
     EXPECT_EQ(StateOf(42), 1);
     EXPECT_EQ(Pieces(), 3);
-    ASSERT_TRUE(Form1->GameUndo->Enabled());
-    Form1->GameUndo->Click();
+    ASSERT_TRUE(MainWindow->GameUndo->Enabled());
+    MainWindow->GameUndo->Click();
     EXPECT_EQ(Pieces(), 1);
     EXPECT_EQ(StateOf(21), 1);
-    EXPECT_FALSE(Form1->ComputerThinking());
-    EXPECT_FALSE(Form1->GameUndo->Enabled());
+    EXPECT_FALSE(MainWindow->Play().ComputerThinking());
+    EXPECT_FALSE(MainWindow->GameUndo->Enabled());
     // Redo replays the person's move and the computer's reply, without a new search.
-    Form1->GameRedo->Click();
+    MainWindow->GameRedo->Click();
     EXPECT_EQ(Pieces(), 3);
-    EXPECT_FALSE(Form1->ComputerThinking());
+    EXPECT_FALSE(MainWindow->Play().ComputerThinking());
     EXPECT_EQ(mover->Started(), 2);
 }
 
@@ -153,26 +150,26 @@ TEST_F(Computer, AsPlayerOneItOpensAndUndoGoesBackToThePersonsTurn) {
 // a Load, not after a Load of a won position; and at once when it is chosen with its player
 // to move, or a Load gives it the move in a game.
 TEST_F(Computer, MovesOnlyWhereAPersonCouldPress) {
-    Form1->PlayersComputer2->Click();
+    MainWindow->PlayersComputer2->Click();
     SavePosition("1", 1);
-    Click(Form1->Load);
-    EXPECT_FALSE(Form1->ComputerThinking());
-    Click(Form1->Start);
+    Click(MainWindow->Load);
+    EXPECT_FALSE(MainWindow->Play().ComputerThinking());
+    Click(MainWindow->Start);
     SavePosition("1111222", 1);
-    Click(Form1->Load);
-    EXPECT_FALSE(Form1->ComputerThinking());
+    Click(MainWindow->Load);
+    EXPECT_FALSE(MainWindow->Play().ComputerThinking());
     SavePosition("1", 1);
     mover->Prefer({30});
-    Click(Form1->Load);
+    Click(MainWindow->Load);
     ASSERT_TRUE(Settled());
     EXPECT_EQ(StateOf(30), -1);
     EXPECT_EQ(mover->Started(), 1);
 
-    Form1->PlayersTwo->Click();
+    MainWindow->PlayersTwo->Click();
     PressCentre(5);
-    EXPECT_FALSE(Form1->ComputerThinking());
+    EXPECT_FALSE(MainWindow->Play().ComputerThinking());
     mover->Prefer({31});
-    Form1->PlayersComputer2->Click();
+    MainWindow->PlayersComputer2->Click();
     ASSERT_TRUE(Settled());
     EXPECT_EQ(StateOf(31), -1);
     EXPECT_TRUE(errors.empty());
@@ -209,11 +206,11 @@ void ClickButton(TButton* button) {
 }
 
 const Interruption Interruptions[] = {
-    {"Load", [] { ClickButton(Form1->Load); }, {0, 1}},
-    {"Undo", [] { Form1->GameUndo->Click(); }, {}},
-    {"TwoPlayers", [] { Form1->PlayersTwo->Click(); }, {0}},
-    {"ComputerPlaysPlayerOne", [] { Form1->PlayersComputer1->Click(); }, {0}},
-    {"Quit", [] { ClickButton(Form1->Quit); }, {0}},
+    {"Load", [] { ClickButton(MainWindow->Load); }, {0, 1}},
+    {"Undo", [] { MainWindow->GameUndo->Click(); }, {}},
+    {"TwoPlayers", [] { MainWindow->PlayersTwo->Click(); }, {0}},
+    {"ComputerPlaysPlayerOne", [] { MainWindow->PlayersComputer1->Click(); }, {0}},
+    {"Quit", [] { ClickButton(MainWindow->Quit); }, {0}},
 };
 
 class ComputerInterrupted : public Computer, public testing::WithParamInterface<Interruption> {};
@@ -225,7 +222,7 @@ TEST_P(ComputerInterrupted, LeavesNoLateMove) {
     SavePosition("12", 0);
     ThinkingAfterTheFirstMove();
     GetParam().Command();
-    EXPECT_FALSE(Form1->ComputerThinking());
+    EXPECT_FALSE(MainWindow->Play().ComputerThinking());
     mover->Release();
     Drained(1);
     EXPECT_EQ(mover->Cancelled(), 1);
@@ -247,9 +244,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, ComputerInterrupted, testing::ValuesIn(Interr
 TEST_F(Computer, SaveLetsItFinish) {
     mover->Prefer({21});
     ThinkingAfterTheFirstMove();
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     EXPECT_EQ(folder.Read("abc.txt"), "1" + std::string(63, '0'));
-    EXPECT_TRUE(Form1->ComputerThinking());
+    EXPECT_TRUE(MainWindow->Play().ComputerThinking());
     mover->Release();
     ASSERT_TRUE(Settled());
     EXPECT_EQ(StateOf(21), -1);
@@ -261,25 +258,25 @@ TEST_F(Computer, TheWindowGoesOnWhileItThinks) {
     mover->Prefer({21});
     ThinkingAfterTheFirstMove();
     QTest::qWait(30);
-    EXPECT_TRUE(Form1->ComputerThinking());
-    Click(Form1->Button5);
-    EXPECT_EQ(GameState.HintsShown, 1);
-    EXPECT_EQ(Screenshot().copy(Form1->Image1->Left(), Form1->Image1->Top(), 40, 40),
-              CellPicture(PiecePictures[GameState.Player1Color]));
-    Form1->Menu()->Find("HelpHowToPlay")->Click();
-    EXPECT_TRUE(Form1->HowToPlayDialog->Visible());
-    Form1->HowToPlayDialog->Close();
+    EXPECT_TRUE(MainWindow->Play().ComputerThinking());
+    Click(MainWindow->HintButton);
+    EXPECT_TRUE(TheGame().HintsShown());
+    EXPECT_EQ(Screenshot().copy(MainWindow->Layer1->Left(), MainWindow->Layer1->Top(), 40, 40),
+              CellPicture(Piece(TheGame().Colour(Player::First))));
+    MainWindow->Menu()->Find("HelpHowToPlay")->Click();
+    EXPECT_TRUE(MainWindow->HowToPlayDialog->Visible());
+    MainWindow->HowToPlayDialog->Close();
     mover->Release();
     ASSERT_TRUE(Settled());
     EXPECT_EQ(StateOf(21), -1);
-    EXPECT_EQ(GameState.HintsShown, 0);
+    EXPECT_FALSE(TheGame().HintsShown());
 }
 
 // The move is shown no sooner than the pause after the press.
 TEST_F(Computer, ReplyComesAfterThePause) {
-    Form1->ComputerPause = std::chrono::milliseconds(300);
-    Form1->PlayersComputer2->Click();
-    Click(Form1->Start);
+    MainWindow->Play().ComputerPause = std::chrono::milliseconds(300);
+    MainWindow->PlayersComputer2->Click();
+    Click(MainWindow->Start);
     const auto pressed = std::chrono::steady_clock::now();
     PressCentre(0);
     ASSERT_TRUE(mover->AwaitFinished(1));
@@ -289,19 +286,19 @@ TEST_F(Computer, ReplyComesAfterThePause) {
 
 // The chosen strength is the level the mover is asked for.
 TEST_F(Computer, PlaysAtTheChosenStrength) {
-    Form1->StrengthItems[1]->Click();
-    Form1->PlayersComputer2->Click();
-    Click(Form1->Start);
+    MainWindow->StrengthItems[1]->Click();
+    MainWindow->PlayersComputer2->Click();
+    Click(MainWindow->Start);
     PressCentre(0);
     ASSERT_TRUE(Settled());
     EXPECT_EQ(mover->LastRequest().Level, 1);
     // A new strength in the middle of a search lets it finish.
-    Form1->StrengthItems[0]->Click();
+    MainWindow->StrengthItems[0]->Click();
     mover->Hold();
     PressCentre(5);
     ASSERT_TRUE(mover->AwaitStarted(2));
-    Form1->StrengthItems[1]->Click();
-    EXPECT_TRUE(Form1->ComputerThinking());
+    MainWindow->StrengthItems[1]->Click();
+    EXPECT_TRUE(MainWindow->Play().ComputerThinking());
     mover->Release();
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Pieces(), 4);
@@ -311,20 +308,20 @@ TEST_F(Computer, PlaysAtTheChosenStrength) {
 // Redo while the computer thinks stops it and replays its move taken back.
 TEST_F(Computer, RedoWhileItThinksReplaysTheMoveTakenBack) {
     mover->Prefer({21});
-    Form1->PlayersComputer2->Click();
-    Click(Form1->Start);
+    MainWindow->PlayersComputer2->Click();
+    Click(MainWindow->Start);
     PressCentre(0);
     ASSERT_TRUE(Settled());
-    Form1->GameUndo->Click();
+    MainWindow->GameUndo->Click();
     ASSERT_EQ(Pieces(), 0);
     // The person plays the move taken back; the computer's reply is still there to redo.
     mover->Hold();
     mover->Prefer({42});
     PressCentre(0);
     ASSERT_TRUE(mover->AwaitStarted(2));
-    ASSERT_TRUE(Form1->GameRedo->Enabled());
-    Form1->GameRedo->Click();
-    EXPECT_FALSE(Form1->ComputerThinking());
+    ASSERT_TRUE(MainWindow->GameRedo->Enabled());
+    MainWindow->GameRedo->Click();
+    EXPECT_FALSE(MainWindow->Play().ComputerThinking());
     mover->Release();
     Drained(2);
     EXPECT_EQ(StateOf(21), -1);

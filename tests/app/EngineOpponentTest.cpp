@@ -3,9 +3,6 @@
 // person pressing with the mouse; and Perfect as the first player wins.
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 
 #include <QTest>
 #include <algorithm>
@@ -21,16 +18,16 @@ protected:
 
     // Waits, handling events, until the computer has no move to come.
     static bool Settled() {
-        return QTest::qWaitFor([] { return !Form1->ComputerThinking(); }, 20000);
+        return QTest::qWaitFor([] { return !MainWindow->Play().ComputerThinking(); }, 20000);
     }
 
     // The person takes the first empty cell of an order that visits the cube from its far
     // corner, until the game has a result; the computer answers each move.
     void PlayToTheEnd() {
-        for (int turn = 0; turn < CellCount && GameState.Finished == 0; ++turn) {
+        for (int turn = 0; turn < CellCount && TheGame().Finished() == 0; ++turn) {
             ASSERT_TRUE(Settled());
-            if (GameState.Finished != 0) break;
-            const CellStates cells = Board->States();
+            if (TheGame().Finished() != 0) break;
+            const CellStates cells = TheGame().Cells();
             int cell = CellCount - 1;
             while (cell >= 0 && cells[cell] != 0) --cell;
             ASSERT_GE(cell, 0);
@@ -40,7 +37,7 @@ protected:
     }
 
     static int Pieces(int state) {
-        const CellStates cells = Board->States();
+        const CellStates cells = TheGame().Cells();
         return static_cast<int>(std::count(cells.begin(), cells.end(), state));
     }
 };
@@ -52,11 +49,11 @@ class EngineOpponent : public EngineGame, public ::testing::WithParamInterface<i
 // At every level the computer as player 2 answers each move with one piece of its own, and
 // the game ends with a result announced, without an error.
 TEST_P(EngineOpponent, PlaysAWholeGameAsPlayerTwo) {
-    Form1->StrengthItems.at(static_cast<std::size_t>(GetParam()))->Click();
-    Form1->PlayersComputer2->Click();
-    Click(Form1->Start);
+    MainWindow->StrengthItems.at(static_cast<std::size_t>(GetParam()))->Click();
+    MainWindow->PlayersComputer2->Click();
+    Click(MainWindow->Start);
     PlayToTheEnd();
-    EXPECT_EQ(GameState.Finished, 1);
+    EXPECT_TRUE(TheGame().Finished());
     EXPECT_TRUE(errors.empty()) << errors.front();
     const int first = Pieces(1), second = Pieces(-1);
     EXPECT_TRUE(first == second || first == second + 1) << first << " against " << second;
@@ -68,14 +65,14 @@ using PerfectOpponent = EngineGame;
 
 // Perfect opens as player 1 and wins against the person's moves.
 TEST_F(PerfectOpponent, WinsAsPlayerOne) {
-    Form1->StrengthItems.back()->Click();
-    Form1->PlayersComputer1->Click();
-    Click(Form1->Start);
+    MainWindow->StrengthItems.back()->Click();
+    MainWindow->PlayersComputer1->Click();
+    Click(MainWindow->Start);
     PlayToTheEnd();
-    EXPECT_EQ(GameState.Finished, 1);
-    EXPECT_EQ(Form1->Edit1->Text(), "Computer");
+    EXPECT_TRUE(TheGame().Finished());
+    EXPECT_EQ(MainWindow->NameBox1->Text(), "Computer");
     EXPECT_TRUE(errors.empty());
     // Player 1 made the winning move last.
-    EXPECT_EQ(GameState.Turn, 1);
-    EXPECT_FALSE(Form1->Image1->Enabled()) << "no line was won";
+    EXPECT_EQ(TheGame().Turn(), 1);
+    EXPECT_FALSE(MainWindow->Layer1->Enabled()) << "no line was won";
 }

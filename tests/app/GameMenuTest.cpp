@@ -3,9 +3,6 @@
 // clicked, on every screen, and runs what the button runs, from the menu and by its keys.
 #include "GamePositions.h"
 #include "WindowFixture.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/MainMenu.h"
 
 #include <QMenu>
@@ -51,7 +48,7 @@ std::string ScreenName(Scene screen) {
 class GameMenu : public WindowFixture {
 protected:
     static TMenuItem* Item(const char* name) {
-        TMenuItem* item = Form1->Menu()->Find(name);
+        TMenuItem* item = MainWindow->Menu()->Find(name);
         EXPECT_NE(item, nullptr) << name;
         return item;
     }
@@ -61,23 +58,23 @@ protected:
         case Scene::Title:
             break;
         case Scene::Game:
-            Click(Form1->Start);
+            Click(MainWindow->Start);
             PressCentres({0, 1});
             break;
         case Scene::AfterAWin:
         case Scene::SettingsAfterAWin:
-            Click(Form1->Start);
+            Click(MainWindow->Start);
             PressCentres(WinningGame());
-            ASSERT_EQ(GameState.Finished, 1);
-            if (screen == Scene::SettingsAfterAWin) Click(Form1->Options);
+            ASSERT_EQ(TheGame().Finished(), 1);
+            if (screen == Scene::SettingsAfterAWin) Click(MainWindow->Options);
             break;
         case Scene::AfterADraw:
-            Click(Form1->Start);
+            Click(MainWindow->Start);
             PressCentres(DrawnGame());
-            ASSERT_EQ(GameState.FilledCount, 64);
+            ASSERT_EQ(TheGame().FilledCount(), 64);
             break;
         case Scene::Settings:
-            Click(Form1->Options);
+            Click(MainWindow->Options);
             break;
         }
     }
@@ -95,7 +92,7 @@ TEST_P(GameMenuOnAScreen, ItemsAreEnabledExactlyWhenTheirButtonsAre) {
         SCOPED_TRACE(row.Item);
         EXPECT_EQ(Item(row.Item)->Enabled(), row.Enabled[static_cast<int>(GetParam())]);
         if (!row.Button) continue;
-        const TControl* button = Form1->FindControl(row.Button);
+        const TControl* button = MainWindow->FindControl(row.Button);
         EXPECT_EQ(Item(row.Item)->Enabled(), button->Visible() && button->Enabled());
     }
 }
@@ -112,25 +109,25 @@ INSTANTIATE_TEST_SUITE_P(Screens, GameMenuOnAScreen,
 // Hint marks, Save writes the files, Load reads them back, Quit closes the window.
 TEST_F(GameMenu, ItemsRunTheirButtons) {
     Item("GameNew")->Click();
-    EXPECT_TRUE(Form1->Image1->Visible());
-    EXPECT_FALSE(Form1->Start->Enabled());
+    EXPECT_TRUE(MainWindow->Layer1->Visible());
+    EXPECT_FALSE(MainWindow->Start->Enabled());
     PressCentres({0, 1, 4, 5, 8});
     Item("GameHint")->Click();
-    EXPECT_EQ(GameState.HintsShown, 1);
-    EXPECT_EQ(CellImage(0, 12), CellPicture(HintPicture));
+    EXPECT_TRUE(TheGame().HintsShown());
+    EXPECT_EQ(CellImage(0, 12), CellPicture(Pictures().Hint.get()));
     Item("GameSave")->Click();
     EXPECT_EQ(folder.Read("abc.txt").substr(0, 16), "1200120010000000");
     PressCentre(9);
     Item("GameLoad")->Click();
-    EXPECT_EQ(Board->Cells[0][9]->GetState(), 0);
-    EXPECT_EQ(GameState.Turn, 1);
+    EXPECT_EQ(TheGame().Cells()[CellIndex(0, 9)], 0);
+    EXPECT_EQ(TheGame().Turn(), 1);
     PressCentres({2, 12});
-    ASSERT_EQ(GameState.Finished, 1);
+    ASSERT_EQ(TheGame().Finished(), 1);
     Item("GameSettings")->Click();
-    EXPECT_TRUE(Form1->Image6->Visible());
-    Click(Form1->Exit);
+    EXPECT_TRUE(MainWindow->SettingsPanel->Visible());
+    Click(MainWindow->Exit);
     Item("GameQuit")->Click();
-    EXPECT_FALSE(Form1->Window()->isVisible());
+    EXPECT_FALSE(MainWindow->Window()->isVisible());
     EXPECT_TRUE(errors.empty());
 }
 
@@ -157,38 +154,38 @@ TEST_F(GameMenu, KeysChooseTheItems) {
     auto press = [](const char* item) {
         const std::vector<std::string> keys = Item(item)->ShortCuts();
         if (keys.empty()) return false;
-        QTest::keySequence(Form1->Window(), QKeySequence(QString::fromStdString(keys[0])));
+        QTest::keySequence(MainWindow->Window(), QKeySequence(QString::fromStdString(keys[0])));
         return true;
     };
-    Form1->Edit1->SetText("Ann");
-    QWidget* edit = Form1->Edit1->Widget();
+    MainWindow->NameBox1->SetText("Ann");
+    QWidget* edit = MainWindow->NameBox1->Widget();
     edit->setFocus();
     QTest::keyClicks(edit, "Hh");
-    EXPECT_EQ(Form1->Edit1->Text(), "AnnHh");
-    EXPECT_EQ(GameState.HintsShown, 0);
+    EXPECT_EQ(MainWindow->NameBox1->Text(), "AnnHh");
+    EXPECT_FALSE(TheGame().HintsShown());
 
     ASSERT_TRUE(press("GameNew"));
-    ASSERT_TRUE(Form1->Image1->Visible());
-    EXPECT_EQ(Player1Name, "AnnHh");
+    ASSERT_TRUE(MainWindow->Layer1->Visible());
+    EXPECT_EQ(TheGame().Name(Player::First), "AnnHh");
     PressCentres({0, 16, 1, 17, 2});
     ASSERT_TRUE(press("GameHint"));
-    EXPECT_EQ(GameState.HintsShown, 1);
-    EXPECT_EQ(CellImage(0, 3), CellPicture(HintPicture));
+    EXPECT_TRUE(TheGame().HintsShown());
+    EXPECT_EQ(CellImage(0, 3), CellPicture(Pictures().Hint.get()));
     ASSERT_TRUE(press("GameSave"));
     EXPECT_EQ(folder.Read("options.txt"), "011");
     PressCentre(18);
     ASSERT_TRUE(press("GameLoad"));
-    EXPECT_EQ(Board->Cells[1][2]->GetState(), 0);
+    EXPECT_EQ(TheGame().Cells()[CellIndex(1, 2)], 0);
     // A desktop without a key for Quit closes the window through its own keys.
     if (press("GameQuit")) {
-        EXPECT_FALSE(Form1->Window()->isVisible());
+        EXPECT_FALSE(MainWindow->Window()->isVisible());
     }
     EXPECT_TRUE(errors.empty());
 }
 
 // New game chosen with the mouse from the menu bar starts the game.
 TEST_F(GameMenu, ChoosingFromTheBarWithTheMouseStartsAGame) {
-    QMenuBar* bar = Form1->Menu()->Bar();
+    QMenuBar* bar = MainWindow->Menu()->Bar();
     TMenuItem* game = Item("GameMenu");
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game->Action()).center());
     QMenu* popup = game->Menu();
@@ -196,6 +193,6 @@ TEST_F(GameMenu, ChoosingFromTheBarWithTheMouseStartsAGame) {
     const QPoint at = popup->actionGeometry(Item("GameNew")->Action()).center();
     QTest::mouseMove(popup, at);
     QTest::mouseClick(popup, Qt::LeftButton, {}, at);
-    EXPECT_TRUE(Form1->Image1->Visible());
-    EXPECT_FALSE(Form1->Start->Enabled());
+    EXPECT_TRUE(MainWindow->Layer1->Visible());
+    EXPECT_FALSE(MainWindow->Start->Enabled());
 }

@@ -3,9 +3,7 @@
 // the settings panel that every swatch repaints.
 #include "WindowFixture.h"
 #include "app/Colours.h"
-#include "app/TOptions.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
+#include "app/SwatchPainter.h"
 #include "vcl/Bitmap.h"
 #include "vcl/QtBridge.h"
 
@@ -58,16 +56,16 @@ int CountColour(const QImage& image, const QRect& area, TColor colour) {
 // both names in yellow, and a white square under each player's piece at (110,15), (110,65).
 TEST_F(GamePanels, StartPaintsTheSidePanel) {
     // Colours other than the first two, chosen on the settings screen.
-    Click(Form1->Options);
-    for (int k = 0; k < 3; ++k) Click(Form1->Button1);
-    Click(Form1->Button4);
-    Click(Form1->Exit);
-    ASSERT_EQ(GameState.Player1Color, 4);
-    ASSERT_EQ(GameState.Player2Color, 0);
-    Form1->Edit1->SetText("Ann");
-    Form1->Edit2->SetText("Bartholo");
-    Click(Form1->Start);
-    ASSERT_TRUE(Form1->Image9->Visible());
+    Click(MainWindow->Options);
+    for (int k = 0; k < 3; ++k) Click(MainWindow->Colour1Up);
+    Click(MainWindow->Colour2Down);
+    Click(MainWindow->Exit);
+    ASSERT_EQ(TheGame().Colour(Player::First), 4);
+    ASSERT_EQ(TheGame().Colour(Player::Second), 0);
+    MainWindow->NameBox1->SetText("Ann");
+    MainWindow->NameBox2->SetText("Bartholo");
+    Click(MainWindow->Start);
+    ASSERT_TRUE(MainWindow->SidePanel->Visible());
 
     // The panel's blue and the names as the status font would write them there.
     TCanvas expected(180, 136);
@@ -78,8 +76,8 @@ TEST_F(GamePanels, StartPaintsTheSidePanel) {
     expected.TextOut(20, 73, "Bartholo");
     ASSERT_LT(CountColour(expected.Image(), QRect(20, 23, 80, 70), WindowBlue), 80 * 70 - 50);
 
-    const TBitmap& piece1 = *PiecePictures[4];
-    const TBitmap& piece2 = *PiecePictures[0];
+    const TBitmap& piece1 = *Piece(4);
+    const TBitmap& piece2 = *Piece(0);
     for (int y = 0; y < 136; ++y)
         for (int x = 0; x < 180; ++x) {
             TColor want;
@@ -93,22 +91,23 @@ TEST_F(GamePanels, StartPaintsTheSidePanel) {
                 want = SwatchPixel(piece2, x - 110, y - 65);
             else
                 want = expected.Pixel(x, y);
-            ASSERT_EQ(PanelCanvas->Pixel(x, y), want) << "at " << x << ", " << y;
+            ASSERT_EQ(MainWindow->SidePanel->Canvas()->Pixel(x, y), want)
+                << "at " << x << ", " << y;
         }
 }
 
 // A name's accent stays visible on the side panel, smoothed like the rest of the name:
 // "Zoé" differs from "Zoe" below it only in a small mark, together at least a pixel of ink.
 TEST_F(GamePanels, AccentOfANameShowsOnTheSidePanel) {
-    Form1->Edit1->SetText("Zoé");
-    Form1->Edit2->SetText("Zoe");
-    Click(Form1->Start);
-    ASSERT_EQ(Player1Name, "Zoé");
+    MainWindow->NameBox1->SetText("Zoé");
+    MainWindow->NameBox2->SetText("Zoe");
+    Click(MainWindow->Start);
+    ASSERT_EQ(TheGame().Name(Player::First), "Zoé");
     // How much of a pixel is the names' yellow rather than the panel's blue, read from the
     // blue channel, where the two differ most.
     const int blue = ToQColor(WindowBlue).blue(), yellow = ToQColor(StatusYellow).blue();
     auto ink = [&](QRgb pixel) { return double(blue - qBlue(pixel)) / (blue - yellow); };
-    const QImage& panel = PanelCanvas->Image();
+    const QImage& panel = MainWindow->SidePanel->Canvas()->Image();
     double accent = 0;
     int smooth = 0;
     QRect mark;
@@ -130,17 +129,17 @@ TEST_F(GamePanels, AccentOfANameShowsOnTheSidePanel) {
 // Every swatch repaints the label, the double frame and the current names of the settings
 // panel, even while that panel is hidden and the swatch goes to the side panel.
 TEST_F(GamePanels, SwatchRepaintsTheFixedPartsOfTheHiddenSettingsPanel) {
-    SettingsCanvas->Brush.Color = Red;
-    SettingsCanvas->FillRect({0, 0, 533, 273});
-    Form1->Edit1->SetText("Ann");
-    Form1->Edit2->SetText("Bob");
-    Click(Form1->Start);
-    ASSERT_FALSE(Form1->Image6->Visible());
+    MainWindow->SettingsPanel->Canvas()->Brush.Color = Red;
+    MainWindow->SettingsPanel->Canvas()->FillRect({0, 0, 533, 273});
+    MainWindow->NameBox1->SetText("Ann");
+    MainWindow->NameBox2->SetText("Bob");
+    Click(MainWindow->Start);
+    ASSERT_FALSE(MainWindow->SettingsPanel->Visible());
 
     const QImage expected = SettingsPanelOverRed("Ann", "Bob");
-    EXPECT_TRUE(SettingsCanvas->Image() == expected);
+    EXPECT_TRUE(MainWindow->SettingsPanel->Canvas()->Image() == expected);
     // The double frame, three pixels apart, white between and inside.
-    const QImage& panel = SettingsCanvas->Image();
+    const QImage& panel = MainWindow->SettingsPanel->Canvas()->Image();
     for (QPoint black : {QPoint(90, 165), QPoint(422, 199), QPoint(93, 168), QPoint(419, 196),
                          QPoint(250, 165), QPoint(250, 196)})
         EXPECT_EQ(panel.pixel(black), qRgb(0, 0, 0)) << black.x() << ", " << black.y();
@@ -151,29 +150,35 @@ TEST_F(GamePanels, SwatchRepaintsTheFixedPartsOfTheHiddenSettingsPanel) {
     EXPECT_GT(CountColour(panel, QRect(135, 170, 100, 25), WindowBlue), 20);
 
     // A later swatch shows the names of its own moment.
-    SettingsCanvas->Brush.Color = Red;
-    SettingsCanvas->FillRect({0, 0, 533, 273});
-    Player1Name = "Cleo";
-    Swatch1->Draw(5, 110, 15, SidePanel);
-    EXPECT_TRUE(SettingsCanvas->Image() == SettingsPanelOverRed("Cleo", "Bob"));
+    MainWindow->SettingsPanel->Canvas()->Brush.Color = Red;
+    MainWindow->SettingsPanel->Canvas()->FillRect({0, 0, 533, 273});
+    const TSwatchPainter swatches(*MainWindow->SettingsPanel->Canvas(),
+                                  *MainWindow->SidePanel->Canvas(), Pictures());
+    swatches.Draw(5, 110, 15, TSwatchTarget::SidePanel, {"Cleo", "Bob"});
+    EXPECT_TRUE(MainWindow->SettingsPanel->Canvas()->Image() ==
+                SettingsPanelOverRed("Cleo", "Bob"));
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) {
-            const QRgb p = PiecePictures[5]->Image().pixel(x, y);
+            const QRgb p = Piece(5)->Image().pixel(x, y);
             if (p != qRgb(255, 255, 255)) {
-                ASSERT_EQ(PanelCanvas->Image().pixel(110 + x, 15 + y), p) << x << ", " << y;
+                ASSERT_EQ(MainWindow->SidePanel->Canvas()->Image().pixel(110 + x, 15 + y), p)
+                    << x << ", " << y;
             }
         }
 }
 
 // On the settings panel a swatch is a black-outlined white square with the piece over it.
 TEST_F(GamePanels, SwatchOnTheSettingsPanelSitsOnAWhiteSquare) {
-    SettingsCanvas->Brush.Color = Red;
-    SettingsCanvas->FillRect({0, 0, 533, 273});
-    Swatch2->Draw(7, 320, 120, SettingsPanel);
+    MainWindow->SettingsPanel->Canvas()->Brush.Color = Red;
+    MainWindow->SettingsPanel->Canvas()->FillRect({0, 0, 533, 273});
+    const TSwatchPainter swatches(*MainWindow->SettingsPanel->Canvas(),
+                                  *MainWindow->SidePanel->Canvas(), Pictures());
+    swatches.Draw(7, 320, 120, TSwatchTarget::SettingsPanel, {"", ""});
     for (int y = -1; y <= 40; ++y)
         for (int x = -1; x <= 40; ++x) {
             const TColor want =
-                x < 0 || y < 0 || x > 39 || y > 39 ? Red : SwatchPixel(*PiecePictures[7], x, y);
-            ASSERT_EQ(SettingsCanvas->Pixel(320 + x, 120 + y), want) << x << ", " << y;
+                x < 0 || y < 0 || x > 39 || y > 39 ? Red : SwatchPixel(*Piece(7), x, y);
+            ASSERT_EQ(MainWindow->SettingsPanel->Canvas()->Pixel(320 + x, 120 + y), want)
+                << x << ", " << y;
         }
 }

@@ -4,7 +4,6 @@
 #include "WindowFixture.h"
 #include "app/CubePicture.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
 #include "vcl/QtBridge.h"
 
 #include <QApplication>
@@ -18,7 +17,7 @@ namespace {
 
 class HelpMenu : public WindowFixture {
 protected:
-    static TMenuItem* Item(const char* name) { return Form1->Menu()->Find(name); }
+    static TMenuItem* Item(const char* name) { return MainWindow->Menu()->Find(name); }
 
     static TColor PictureAt(const QImage& picture, TPoint p) {
         return FromQColor(picture.pixelColor(p.X, p.Y));
@@ -34,12 +33,12 @@ protected:
 TEST_F(HelpMenu, HowToPlayShowsTheRulesAndThePicture) {
     ASSERT_TRUE(ActivateWindow());
     EXPECT_EQ(Item("HelpHowToPlay")->ShortCuts(), std::vector<std::string>{"F1"});
-    QTest::keyClick(Form1->Window(), Qt::Key_F1);
-    ASSERT_NE(Form1->HowToPlayDialog, nullptr);
-    const TDialog& dialog = *Form1->HowToPlayDialog;
+    QTest::keyClick(MainWindow->Window(), Qt::Key_F1);
+    ASSERT_NE(MainWindow->HowToPlayDialog, nullptr);
+    const TDialog& dialog = *MainWindow->HowToPlayDialog;
     ASSERT_TRUE(dialog.Visible());
     EXPECT_EQ(QApplication::activeModalWidget(), dialog.Widget());
-    EXPECT_EQ(dialog.Widget()->parentWidget(), Form1->Window());
+    EXPECT_EQ(dialog.Widget()->parentWidget(), MainWindow->Window());
     EXPECT_EQ(dialog.Caption(), "How to play");
     for (const char* rule : {"four layers", "take turns", "four pieces in a straight line",
                              "through all four layers", "draw"}) {
@@ -66,12 +65,12 @@ TEST_F(HelpMenu, HowToPlayShowsTheRulesAndThePicture) {
     QTest::mouseClick(dialog.Widget()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                       Qt::LeftButton);
     EXPECT_FALSE(dialog.Visible());
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     PressCentre(5);
-    EXPECT_EQ(GameState.Turn, 1);
+    EXPECT_EQ(TheGame().Turn(), 1);
     // Opened again, it is the same dialog.
     Item("HelpHowToPlay")->Click();
-    EXPECT_EQ(Form1->HowToPlayDialog.get(), &dialog);
+    EXPECT_EQ(MainWindow->HowToPlayDialog.get(), &dialog);
     EXPECT_TRUE(dialog.Visible());
     QTest::keyClick(dialog.Widget(), Qt::Key_Escape);
     EXPECT_FALSE(dialog.Visible());
@@ -79,21 +78,21 @@ TEST_F(HelpMenu, HowToPlayShowsTheRulesAndThePicture) {
 
 // While a dialog is open the window takes no presses.
 TEST_F(HelpMenu, WindowTakesNoPressesWhileADialogIsOpen) {
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     Item("HelpHowToPlay")->Click();
-    const QPoint cell = Form1->Image1->Widget()->mapTo(Form1->Window(), QPoint(20, 20));
-    QTest::mouseClick(Form1->Window()->windowHandle(), Qt::LeftButton, {}, cell);
-    EXPECT_EQ(GameState.Turn, 0);
-    Form1->HowToPlayDialog->Close();
-    QTest::mouseClick(Form1->Window()->windowHandle(), Qt::LeftButton, {}, cell);
-    EXPECT_EQ(GameState.Turn, 1);
+    const QPoint cell = MainWindow->Layer1->Widget()->mapTo(MainWindow->Window(), QPoint(20, 20));
+    QTest::mouseClick(MainWindow->Window()->windowHandle(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(TheGame().Turn(), 0);
+    MainWindow->HowToPlayDialog->Close();
+    QTest::mouseClick(MainWindow->Window()->windowHandle(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(TheGame().Turn(), 1);
 }
 
 // About names the version, the licence and the folder the saved games go to.
 TEST_F(HelpMenu, AboutNamesTheVersionTheLicenceAndTheSavedGamesFolder) {
     Item("HelpAbout")->Click();
-    ASSERT_NE(Form1->AboutDialog, nullptr);
-    const TDialog& dialog = *Form1->AboutDialog;
+    ASSERT_NE(MainWindow->AboutDialog, nullptr);
+    const TDialog& dialog = *MainWindow->AboutDialog;
     EXPECT_TRUE(dialog.Visible());
     EXPECT_EQ(dialog.Caption(), "About Glimmora");
     EXPECT_EQ(dialog.Text().rfind("Glimmora " GLIMMORA_VERSION "\n", 0), 0u);

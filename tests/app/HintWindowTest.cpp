@@ -4,9 +4,6 @@
 #include "GamePositions.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 
@@ -127,41 +124,41 @@ std::vector<Scenario> Scenarios() {
 class HelpMarks : public WindowFixture {
 protected:
     void PressCell(Cell cell) {
-        Press(LayerImages[cell.Layer], CellCentre(cell.Pos).X, CellCentre(cell.Pos).Y);
+        Press(LayerImage(cell.Layer), CellCentre(cell.Pos).X, CellCentre(cell.Pos).Y);
     }
 
     void Perform(const Step& step) {
         switch (step.Action) {
         case Act::Start:
-            Click(Form1->Start);
+            Click(MainWindow->Start);
             break;
         case Act::Press:
             PressCell(step.Target);
             break;
         case Act::Ask:
-            Click(Form1->Button5);
+            Click(MainWindow->HintButton);
             break;
         case Act::Open:
-            Click(Form1->Options);
+            Click(MainWindow->Options);
             break;
         case Act::HelpOn:
-            QTest::mouseClick(Form1->RadioButton2->Widget(), Qt::LeftButton);
+            QTest::mouseClick(MainWindow->HelpOn->Widget(), Qt::LeftButton);
             break;
         case Act::HelpOff:
-            QTest::mouseClick(Form1->RadioButton1->Widget(), Qt::LeftButton);
+            QTest::mouseClick(MainWindow->HelpOff->Widget(), Qt::LeftButton);
             break;
         case Act::Exit:
-            Click(Form1->Exit);
+            Click(MainWindow->Exit);
             break;
         case Act::Save:
-            Click(Form1->Save);
+            Click(MainWindow->Save);
             break;
         case Act::Load:
             if (!step.Saved.empty()) {
                 folder.Write("options.txt", "010");
                 folder.Write("abc.txt", step.Saved);
             }
-            Click(Form1->Load);
+            Click(MainWindow->Load);
             break;
         }
     }
@@ -183,19 +180,19 @@ protected:
             const bool marked = std::any_of(marks.begin(), marks.end(), [&](Cell m) {
                 return m.Layer == cell.Layer && m.Pos == cell.Pos;
             });
-            const int state = Board->Cells[cell.Layer][cell.Pos]->GetState();
+            const int state = TheGame().Cells()[CellIndex(cell.Layer, cell.Pos)];
             const QImage shown = CellImage(cell.Layer, cell.Pos);
             if (marked) {
                 EXPECT_EQ(state, 0);
-                EXPECT_EQ(shown, Drawn({HintPicture}));
+                EXPECT_EQ(shown, Drawn({Pictures().Hint.get()}));
             } else if (state == 0) {
-                EXPECT_EQ(shown, boardDrawn ? Drawn({EmptyPicture}) : Drawn({}));
+                EXPECT_EQ(shown, boardDrawn ? Drawn({Pictures().Empty.get()}) : Drawn({}));
             } else {
-                const TBitmap* piece =
-                    PiecePictures[state == 1 ? GameState.Player1Color : GameState.Player2Color];
-                EXPECT_TRUE(shown == Drawn({EmptyPicture, piece}) ||
-                            shown == Drawn({HintPicture, piece}) ||
-                            shown == Drawn({HighlightPicture, piece}));
+                const TBitmap* piece = Piece(state == 1 ? TheGame().Colour(Player::First)
+                                                        : TheGame().Colour(Player::Second));
+                EXPECT_TRUE(shown == Drawn({Pictures().Empty.get(), piece}) ||
+                            shown == Drawn({Pictures().Hint.get(), piece}) ||
+                            shown == Drawn({Pictures().Highlight.get(), piece}));
             }
         }
     }
@@ -246,18 +243,18 @@ class RowExampleOnScreen : public HelpMarks, public ::testing::WithParamInterfac
 // the board and on screen, whichever cell that is.
 TEST_P(RowExampleOnScreen, AskMarksTheFourthCell) {
     const std::vector<int>& pieces = GetParam().Pieces;
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     PressCell({0, pieces[0]});
     PressCell({3, 15});
     PressCell({0, pieces[1]});
     PressCell({3, 10});
     PressCell({0, pieces[2]});
-    Click(Form1->Button5);
+    Click(MainWindow->HintButton);
     ExpectMarks({{0, GetParam().Empty}}, true);
     const LayerPoint at = CellOrigin(GetParam().Empty);
-    EXPECT_EQ(Screenshot().copy(Form1->Image1->Left() + at.X, Form1->Image1->Top() + at.Y,
+    EXPECT_EQ(Screenshot().copy(MainWindow->Layer1->Left() + at.X, MainWindow->Layer1->Top() + at.Y,
                                 CellPixels, CellPixels),
-              Drawn({HintPicture}));
+              Drawn({Pictures().Hint.get()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(FourPlacements, RowExampleOnScreen,

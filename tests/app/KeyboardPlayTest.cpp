@@ -4,8 +4,6 @@
 #include "ScreenStates.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Canvas.h"
 
 #include <QApplication>
@@ -30,7 +28,7 @@ protected:
 
     // A key as the keyboard gives it: through the window to whatever has the focus.
     static void Key(Qt::Key key, int times = 1) {
-        for (int i = 0; i < times; ++i) QTest::keyClick(Form1->Window()->windowHandle(), key);
+        for (int i = 0; i < times; ++i) QTest::keyClick(MainWindow->Window()->windowHandle(), key);
     }
 
     static QWidget* Focused() { return QApplication::focusWidget(); }
@@ -44,25 +42,25 @@ protected:
     // The keys a player uses to bring the cursor from where it is to the cell: Page Up or
     // Page Down to its layer, then the arrows.
     static void CursorTo(int cell) {
-        const int from = Form1->Overlay->Cursor();
+        const int from = MainWindow->Overlay->Cursor();
         const int layers = LayerOf(cell) - LayerOf(from);
         Key(layers > 0 ? Qt::Key_PageDown : Qt::Key_PageUp, std::abs(layers));
         const int rows = RowOf(PositionOf(cell)) - RowOf(PositionOf(from));
         Key(rows > 0 ? Qt::Key_Down : Qt::Key_Up, std::abs(rows));
         const int columns = ColumnOf(PositionOf(cell)) - ColumnOf(PositionOf(from));
         Key(columns > 0 ? Qt::Key_Right : Qt::Key_Left, std::abs(columns));
-        ASSERT_EQ(Form1->Overlay->Cursor(), cell);
+        ASSERT_EQ(MainWindow->Overlay->Cursor(), cell);
     }
 
     static void PressCell(int cell) {
         const LayerPoint centre = CellCentre(PositionOf(cell));
-        QTest::mouseClick(LayerImages[LayerOf(cell)]->Widget(), Qt::LeftButton, {},
+        QTest::mouseClick(LayerImage(LayerOf(cell))->Widget(), Qt::LeftButton, {},
                           QPoint(centre.X, centre.Y));
     }
 
     // The window's pixels inside a cell's square and outside it.
     static QRect CellOnScreen(int cell) {
-        const TImage* layer = LayerImages[LayerOf(cell)];
+        const TImage* layer = LayerImage(LayerOf(cell));
         const LayerPoint origin = CellOrigin(PositionOf(cell));
         return {layer->Left() + origin.X, layer->Top() + origin.Y, CellPixels, CellPixels};
     }
@@ -83,27 +81,27 @@ const std::vector<int> BodyDiagonalGame = {0, 1, 21, 2, 42, 3, 63};
 // arrows move the cursor, Space and Enter move. It ends as the same game played with the
 // mouse ends, in the model, in every drawing surface and on screen.
 TEST_F(KeyboardPlay, WholeGameWithKeysAloneEndsAsTheSameGameWithTheMouse) {
-    TabTo(Form1->Start->Widget());
+    TabTo(MainWindow->Start->Widget());
     Key(Qt::Key_Space);
     ExpectControls(GameScreen);
     // The first arrow brings the focus to the board and shows the cursor at layer 1's top
     // left cell.
     Key(Qt::Key_Right);
-    ASSERT_TRUE(Form1->Overlay->Focused());
-    ASSERT_TRUE(Form1->Overlay->CursorShown());
-    ASSERT_EQ(Form1->Overlay->Cursor(), 0);
+    ASSERT_TRUE(MainWindow->Overlay->Focused());
+    ASSERT_TRUE(MainWindow->Overlay->CursorShown());
+    ASSERT_EQ(MainWindow->Overlay->Cursor(), 0);
     for (std::size_t i = 0; i < BodyDiagonalGame.size(); ++i) {
         CursorTo(BodyDiagonalGame[i]);
         Key(i % 2 == 0 ? Qt::Key_Space : Qt::Key_Return);
-        EXPECT_EQ(Board->States()[BodyDiagonalGame[i]], i % 2 == 0 ? 1 : -1) << i;
+        EXPECT_EQ(TheGame().Cells()[BodyDiagonalGame[i]], i % 2 == 0 ? 1 : -1) << i;
     }
-    EXPECT_EQ(GameState.Finished, 1);
+    EXPECT_TRUE(TheGame().Finished());
     ExpectControls(AfterAWin);
-    EXPECT_FALSE(Form1->Overlay->CursorShown());
+    EXPECT_FALSE(MainWindow->Overlay->CursorShown());
     const WindowSnapshot byKeys = TakeSnapshot();
     const QImage keysOnScreen = Screenshot();
 
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     for (int cell : BodyDiagonalGame) PressCell(cell);
     EXPECT_EQ(Differences(byKeys, TakeSnapshot()), std::vector<std::string>{});
     EXPECT_EQ(keysOnScreen, Screenshot());
@@ -113,12 +111,12 @@ TEST_F(KeyboardPlay, WholeGameWithKeysAloneEndsAsTheSameGameWithTheMouse) {
 // The cursor is drawn on screen over the layer, never into its surface; a mouse press
 // takes it away and leaves the window as it was.
 TEST_F(KeyboardPlay, CursorShowsOverTheLayerAndNeverInItsSurface) {
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     const WindowSnapshot before = TakeSnapshot();
     const QImage shotBefore = Screenshot();
     Key(Qt::Key_2);
-    ASSERT_TRUE(Form1->Overlay->CursorShown());
-    ASSERT_EQ(Form1->Overlay->Cursor(), CellIndex(1, 0));
+    ASSERT_TRUE(MainWindow->Overlay->CursorShown());
+    ASSERT_EQ(MainWindow->Overlay->Cursor(), CellIndex(1, 0));
     EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
     const QImage withCursor = Screenshot();
     const QRect square = CellOnScreen(CellIndex(1, 0));
@@ -126,8 +124,8 @@ TEST_F(KeyboardPlay, CursorShowsOverTheLayerAndNeverInItsSurface) {
     EXPECT_TRUE(AlikeOutside(withCursor, shotBefore, square));
 
     // A press elsewhere in the window (on the side panel) hides it.
-    QTest::mouseClick(Form1->Image9->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_FALSE(Form1->Overlay->CursorShown());
+    QTest::mouseClick(MainWindow->SidePanel->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(MainWindow->Overlay->CursorShown());
     EXPECT_EQ(Screenshot(), shotBefore);
 }
 
@@ -148,12 +146,12 @@ class CursorSteps : public KeyboardPlay, public ::testing::WithParamInterface<Cu
 // Page Up to the one before, stopping at the first and the last; 1 to 4 go to their layer;
 // the row and the column stay.
 TEST_P(CursorSteps, KeyMovesTheCursor) {
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     Key(Qt::Key_Right);
-    Form1->Overlay->ShowCursor(GetParam().From);
+    MainWindow->Overlay->ShowCursor(GetParam().From);
     Key(GetParam().Key);
-    EXPECT_EQ(Form1->Overlay->Cursor(), GetParam().To);
-    EXPECT_TRUE(Form1->Overlay->CursorShown());
+    EXPECT_EQ(MainWindow->Overlay->Cursor(), GetParam().To);
+    EXPECT_TRUE(MainWindow->Overlay->CursorShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,43 +174,43 @@ INSTANTIATE_TEST_SUITE_P(
 // The cursor first shows where it was, at layer 1's first cell to begin with; a digit goes
 // to its layer at once. After a mouse press it shows again where the keys left it.
 TEST_F(KeyboardPlay, FirstKeyShowsTheCursorWhereItWas) {
-    Click(Form1->Start);
-    EXPECT_FALSE(Form1->Overlay->CursorShown());
+    Click(MainWindow->Start);
+    EXPECT_FALSE(MainWindow->Overlay->CursorShown());
     Key(Qt::Key_Down);
-    EXPECT_TRUE(Form1->Overlay->CursorShown());
-    EXPECT_EQ(Form1->Overlay->Cursor(), 0);
+    EXPECT_TRUE(MainWindow->Overlay->CursorShown());
+    EXPECT_EQ(MainWindow->Overlay->Cursor(), 0);
     Key(Qt::Key_Down);
     Key(Qt::Key_Right, 2);
-    ASSERT_EQ(Form1->Overlay->Cursor(), 6);
+    ASSERT_EQ(MainWindow->Overlay->Cursor(), 6);
     PressCell(CellIndex(3, 15));
-    EXPECT_FALSE(Form1->Overlay->CursorShown());
+    EXPECT_FALSE(MainWindow->Overlay->CursorShown());
     Key(Qt::Key_PageDown);
-    EXPECT_TRUE(Form1->Overlay->CursorShown());
-    EXPECT_EQ(Form1->Overlay->Cursor(), 6);
+    EXPECT_TRUE(MainWindow->Overlay->CursorShown());
+    EXPECT_EQ(MainWindow->Overlay->Cursor(), 6);
     PressCell(CellIndex(3, 14));
     Key(Qt::Key_4);
-    EXPECT_EQ(Form1->Overlay->Cursor(), CellIndex(3, 6));
+    EXPECT_EQ(MainWindow->Overlay->Cursor(), CellIndex(3, 6));
 }
 
 // Enter makes the move only while the cursor shows. With the cursor hidden by a mouse
 // press it keeps its meaning, the default button, which the game screen does not show: no
 // move. With a button focused, Enter and Space press that button.
 TEST_F(KeyboardPlay, EnterMovesOnlyWhileTheCursorShows) {
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     Key(Qt::Key_Right);
     Key(Qt::Key_Right);
     Key(Qt::Key_Return);
-    EXPECT_EQ(Board->States()[1], 1);
+    EXPECT_EQ(TheGame().Cells()[1], 1);
     PressCell(8);
-    ASSERT_EQ(Board->States()[8], -1);
-    ASSERT_TRUE(Form1->Overlay->Focused());
-    ASSERT_FALSE(Form1->Overlay->CursorShown());
+    ASSERT_EQ(TheGame().Cells()[8], -1);
+    ASSERT_TRUE(MainWindow->Overlay->Focused());
+    ASSERT_FALSE(MainWindow->Overlay->CursorShown());
     const WindowSnapshot before = TakeSnapshot();
     Key(Qt::Key_Return);
     EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
-    EXPECT_FALSE(Form1->Overlay->CursorShown());
+    EXPECT_FALSE(MainWindow->Overlay->CursorShown());
 
-    TabTo(Form1->Save->Widget());
+    TabTo(MainWindow->Save->Widget());
     Key(Qt::Key_Return);
     EXPECT_EQ(folder.Read("abc.txt"), "01000000200" + std::string(53, '0'));
     EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
@@ -221,23 +219,23 @@ TEST_F(KeyboardPlay, EnterMovesOnlyWhileTheCursorShows) {
 // In a game the arrows and 1 to 4 bring the focus to the board from a button; Page Up,
 // Page Down, Space and Enter stay with the button.
 TEST_F(KeyboardPlay, ArrowsAndDigitsBringTheFocusToTheBoard) {
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_3}) {
         SCOPED_TRACE(key);
-        TabTo(Form1->Load->Widget());
+        TabTo(MainWindow->Load->Widget());
         Key(key);
-        EXPECT_TRUE(Form1->Overlay->Focused());
-        EXPECT_TRUE(Form1->Overlay->CursorShown());
+        EXPECT_TRUE(MainWindow->Overlay->Focused());
+        EXPECT_TRUE(MainWindow->Overlay->CursorShown());
     }
     for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
-        TabTo(Form1->Load->Widget());
+        TabTo(MainWindow->Load->Widget());
         Key(key);
-        EXPECT_EQ(Focused(), Form1->Load->Widget());
+        EXPECT_EQ(Focused(), MainWindow->Load->Widget());
     }
-    TabTo(Form1->Save->Widget());
+    TabTo(MainWindow->Save->Widget());
     const WindowSnapshot before = TakeSnapshot();
     Key(Qt::Key_Space);
-    EXPECT_EQ(Focused(), Form1->Save->Widget());
+    EXPECT_EQ(Focused(), MainWindow->Save->Widget());
     EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
     EXPECT_EQ(folder.Read("abc.txt"), std::string(CellCount, '0'));
 }
@@ -245,16 +243,16 @@ TEST_F(KeyboardPlay, ArrowsAndDigitsBringTheFocusToTheBoard) {
 // The board comes in the tab order after the last control: on the game screen Tab goes
 // from "?" to the board, which shows its cursor, and on to Quit.
 TEST_F(KeyboardPlay, TabReachesTheBoardAfterTheLastControl) {
-    EXPECT_EQ(Form1->RadioButton2->Widget()->nextInFocusChain(), Form1->Overlay->Widget());
-    Click(Form1->Start);
-    TabTo(Form1->Button5->Widget());
+    EXPECT_EQ(MainWindow->HelpOn->Widget()->nextInFocusChain(), MainWindow->Overlay->Widget());
+    Click(MainWindow->Start);
+    TabTo(MainWindow->HintButton->Widget());
     Key(Qt::Key_Tab);
-    EXPECT_TRUE(Form1->Overlay->Focused());
-    EXPECT_TRUE(Form1->Overlay->CursorShown());
+    EXPECT_TRUE(MainWindow->Overlay->Focused());
+    EXPECT_TRUE(MainWindow->Overlay->CursorShown());
     Key(Qt::Key_Tab);
-    EXPECT_EQ(Focused(), Form1->Quit->Widget());
+    EXPECT_EQ(Focused(), MainWindow->Quit->Widget());
     Key(Qt::Key_Backtab);
-    EXPECT_TRUE(Form1->Overlay->Focused());
+    EXPECT_TRUE(MainWindow->Overlay->Focused());
 }
 
 // No game, no board: on the title screen, after a win and on the settings screen after a
@@ -266,25 +264,25 @@ TEST_F(KeyboardPlay, KeysMakeNoMoveWithoutAGame) {
         if (QWidget* focused = Focused()) focused->clearFocus();
         const WindowSnapshot before = TakeSnapshot();
         for (Qt::Key key : {Qt::Key_Right, Qt::Key_2, Qt::Key_Space}) Key(key);
-        EXPECT_FALSE(Form1->Overlay->Focused());
-        EXPECT_FALSE(Form1->Overlay->CursorShown());
+        EXPECT_FALSE(MainWindow->Overlay->Focused());
+        EXPECT_FALSE(MainWindow->Overlay->CursorShown());
         EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
     };
     expectInert("title");
 
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     for (int cell : BodyDiagonalGame) PressCell(cell);
-    ASSERT_EQ(GameState.Finished, 1);
+    ASSERT_EQ(TheGame().Finished(), 1);
     expectInert("won");
 
     folder.Write("abc.txt", DrawnCube);
     folder.Write("options.txt", "010");
-    Click(Form1->Start);
-    Click(Form1->Load);
+    Click(MainWindow->Start);
+    Click(MainWindow->Load);
     PressCell(0);
-    ASSERT_EQ(GameState.Finished, 1);
-    ASSERT_TRUE(Form1->Image1->Enabled());
-    Click(Form1->Options);
+    ASSERT_EQ(TheGame().Finished(), 1);
+    ASSERT_TRUE(MainWindow->Layer1->Enabled());
+    Click(MainWindow->Options);
     ExpectControls(Opened(AfterADraw));
     expectInert("settings");
 }
@@ -293,20 +291,20 @@ TEST_F(KeyboardPlay, KeysMakeNoMoveWithoutAGame) {
 // come; a key pressed while it thinks makes no move, and the cursor still goes where told.
 TEST_F(KeyboardPlay, AgainstTheComputerTheCursorStaysWhereThePersonLeftIt) {
     const auto settled = [] {
-        return QTest::qWaitFor([] { return !Form1->ComputerThinking(); }, 5000);
+        return QTest::qWaitFor([] { return !MainWindow->Play().ComputerThinking(); }, 5000);
     };
-    Form1->PlayersComputer2->Click();
+    MainWindow->PlayersComputer2->Click();
     mover->Prefer({21, 22});
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     Key(Qt::Key_Right);
     Key(Qt::Key_Right);
     Key(Qt::Key_Space);
     ASSERT_TRUE(settled());
-    EXPECT_EQ(Board->States()[1], 1);
-    EXPECT_EQ(Board->States()[21], -1);
-    EXPECT_TRUE(Form1->Overlay->Focused());
-    EXPECT_TRUE(Form1->Overlay->CursorShown());
-    EXPECT_EQ(Form1->Overlay->Cursor(), 1);
+    EXPECT_EQ(TheGame().Cells()[1], 1);
+    EXPECT_EQ(TheGame().Cells()[21], -1);
+    EXPECT_TRUE(MainWindow->Overlay->Focused());
+    EXPECT_TRUE(MainWindow->Overlay->CursorShown());
+    EXPECT_EQ(MainWindow->Overlay->Cursor(), 1);
 
     mover->Hold();
     Key(Qt::Key_Down);
@@ -314,13 +312,13 @@ TEST_F(KeyboardPlay, AgainstTheComputerTheCursorStaysWhereThePersonLeftIt) {
     ASSERT_TRUE(mover->AwaitStarted(2));
     Key(Qt::Key_Right);
     Key(Qt::Key_Space);
-    EXPECT_EQ(Form1->Overlay->Cursor(), 6);
+    EXPECT_EQ(MainWindow->Overlay->Cursor(), 6);
     mover->Release();
     ASSERT_TRUE(settled());
-    EXPECT_EQ(Board->States()[5], 1);
-    EXPECT_EQ(Board->States()[6], 0);
-    EXPECT_EQ(Board->States()[22], -1);
-    EXPECT_EQ(Form1->Overlay->Cursor(), 6);
+    EXPECT_EQ(TheGame().Cells()[5], 1);
+    EXPECT_EQ(TheGame().Cells()[6], 0);
+    EXPECT_EQ(TheGame().Cells()[22], -1);
+    EXPECT_EQ(MainWindow->Overlay->Cursor(), 6);
 }
 
 // Undo after a win brings the game back: the next arrow brings the focus back to the board
@@ -328,28 +326,28 @@ TEST_F(KeyboardPlay, AgainstTheComputerTheCursorStaysWhereThePersonLeftIt) {
 TEST_F(KeyboardPlay, UndoAndRedoFromTheKeyboard) {
     const auto standard = [](QKeySequence::StandardKey which) {
         const QKeyCombination keys = QKeySequence(which)[0];
-        QTest::keyClick(Form1->Window()->windowHandle(), keys.key(), keys.keyboardModifiers());
+        QTest::keyClick(MainWindow->Window()->windowHandle(), keys.key(), keys.keyboardModifiers());
     };
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     Key(Qt::Key_Right);
     for (int cell : BodyDiagonalGame) {
         CursorTo(cell);
         Key(Qt::Key_Space);
     }
-    ASSERT_EQ(GameState.Finished, 1);
-    ASSERT_FALSE(Form1->Overlay->Focused());
+    ASSERT_EQ(TheGame().Finished(), 1);
+    ASSERT_FALSE(MainWindow->Overlay->Focused());
     standard(QKeySequence::Undo);
-    ASSERT_EQ(GameState.Finished, 0);
-    EXPECT_EQ(Board->States()[63], 0);
+    ASSERT_EQ(TheGame().Finished(), 0);
+    EXPECT_EQ(TheGame().Cells()[63], 0);
     Key(Qt::Key_Left);
-    EXPECT_TRUE(Form1->Overlay->Focused());
-    EXPECT_EQ(Form1->Overlay->Cursor(), 63);
+    EXPECT_TRUE(MainWindow->Overlay->Focused());
+    EXPECT_EQ(MainWindow->Overlay->Cursor(), 63);
     Key(Qt::Key_Up);
     Key(Qt::Key_Space);
-    EXPECT_EQ(Board->States()[59], 1);
+    EXPECT_EQ(TheGame().Cells()[59], 1);
     standard(QKeySequence::Undo);
-    EXPECT_EQ(Board->States()[59], 0);
+    EXPECT_EQ(TheGame().Cells()[59], 0);
     standard(QKeySequence::Redo);
-    EXPECT_EQ(Board->States()[59], 1);
+    EXPECT_EQ(TheGame().Cells()[59], 1);
     EXPECT_TRUE(errors.empty());
 }

@@ -6,7 +6,6 @@
 #include "WindowFixture.h"
 #include "cube/Cells.h"
 #include "cube/Lines.h"
-#include "game/Globals.h"
 
 #include <QDialog>
 #include <QFile>
@@ -24,24 +23,25 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         ASSERT_TRUE(ActivateWindow());
-        Click(Form1->Start);
+        Click(MainWindow->Start);
     }
 
     // The pointer over the middle of a cell, or over the window's corner, off every layer.
     static void PointAt(int cell) {
-        QPoint at(5, Form1->ClientHeight() - 5);
+        QPoint at(5, MainWindow->ClientHeight() - 5);
         if (cell >= 0) {
-            const TImage* layer = LayerImages[LayerOf(cell)];
+            const TImage* layer = LayerImage(LayerOf(cell));
             const LayerPoint centre = CellCentre(PositionOf(cell));
             at = QPoint(layer->Left() + centre.X, layer->Top() + centre.Y);
         }
-        QWidget* window = Form1->Window();
-        QTest::mouseMove(window->windowHandle(), Form1->Widget()->mapTo(window, at));
+        QWidget* window = MainWindow->Window();
+        QTest::mouseMove(window->windowHandle(), MainWindow->Widget()->mapTo(window, at));
     }
 
     static std::set<int> Outlined() {
         std::set<int> cells;
-        for (const TCellOutline& outline : Form1->Overlay->Outlines()) cells.insert(outline.Cell);
+        for (const TCellOutline& outline : MainWindow->Overlay->Outlines())
+            cells.insert(outline.Cell);
         return cells;
     }
 
@@ -66,19 +66,19 @@ protected:
 // Off, as it is on a first run, the view outlines nothing: the pointer over a cell leaves the
 // window's pixels as they were.
 TEST_F(LinesThrough, OffAtFirstAndNothingIsDrawn) {
-    EXPECT_FALSE(Form1->ViewLines->Checked());
+    EXPECT_FALSE(MainWindow->ViewLines->Checked());
     PointAt(-1);
     const QImage before = Screenshot();
     PointAt(CellIndex(1, 5));
-    EXPECT_EQ(Form1->Overlay->HotCell(), CellIndex(1, 5));
-    EXPECT_TRUE(Form1->Overlay->Outlines().empty());
+    EXPECT_EQ(MainWindow->Overlay->HotCell(), CellIndex(1, 5));
+    EXPECT_TRUE(MainWindow->Overlay->Outlines().empty());
     EXPECT_EQ(Screenshot(), before);
 }
 
 // The pointer on a corner, edge, face or inner cell outlines the cells of the 7 or 4 lines
 // through it, across all four layers, on screen only.
 TEST_F(LinesThrough, PointerOutlinesTheLinesThroughItsCell) {
-    Form1->ViewLines->Click();
+    MainWindow->ViewLines->Click();
     struct Case {
         const char* kind;
         int cell, lines;
@@ -95,25 +95,25 @@ TEST_F(LinesThrough, PointerOutlinesTheLinesThroughItsCell) {
         EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
     }
     PointAt(-1);
-    EXPECT_TRUE(Form1->Overlay->Outlines().empty());
+    EXPECT_TRUE(MainWindow->Overlay->Outlines().empty());
 }
 
 // The keyboard's cursor traces too; in a game the player to move's cells are told from the
 // other player's, which are dashed; a mouse press takes the cursor and its lines away.
 TEST_F(LinesThrough, CursorTracesAndTellsThePlayersApart) {
-    Form1->ViewLines->Click();
+    MainWindow->ViewLines->Click();
     PointAt(-1);
     // Player 1 takes 0 and 5, player 2 takes 1; player 2 is to move.
     for (int cell : {0, 1, 5}) {
         const LayerPoint centre = CellCentre(PositionOf(cell));
-        Press(LayerImages[LayerOf(cell)], centre.X, centre.Y);
+        Press(LayerImage(LayerOf(cell)), centre.X, centre.Y);
     }
-    QTest::keyClick(Form1->Window()->windowHandle(), Qt::Key_Down);
-    ASSERT_TRUE(Form1->Overlay->CursorShown());
-    ASSERT_EQ(Form1->Overlay->HotCell(), 0);
+    QTest::keyClick(MainWindow->Window()->windowHandle(), Qt::Key_Down);
+    ASSERT_TRUE(MainWindow->Overlay->CursorShown());
+    ASSERT_EQ(MainWindow->Overlay->HotCell(), 0);
     EXPECT_EQ(Outlined(), OnLinesThrough(0));
     std::map<int, TCellOutline> outlines;
-    for (const TCellOutline& outline : Form1->Overlay->Outlines())
+    for (const TCellOutline& outline : MainWindow->Overlay->Outlines())
         outlines.emplace(outline.Cell, outline);
     // Empty, the mover's, the other player's.
     const TCellOutline empty = outlines.at(2), mover = outlines.at(1), other = outlines.at(0);
@@ -127,53 +127,53 @@ TEST_F(LinesThrough, CursorTracesAndTellsThePlayersApart) {
     EXPECT_NE(empty.Color, other.Color);
     EXPECT_NE(mover.Color, other.Color);
     const QImage shot = Screenshot();
-    QTest::mouseClick(Form1->Image9->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(Form1->Overlay->Outlines().empty());
+    QTest::mouseClick(MainWindow->SidePanel->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(MainWindow->Overlay->Outlines().empty());
     EXPECT_NE(Screenshot(), shot);
 }
 
 // With no game on (after a win, the layers take no presses) the lines are still traced, all
 // alike.
 TEST_F(LinesThrough, AfterAWinTheLinesAreTracedAllAlike) {
-    Form1->ViewLines->Click();
+    MainWindow->ViewLines->Click();
     for (int cell : {0, 16, 1, 17, 2, 18, 3}) {
         const LayerPoint centre = CellCentre(PositionOf(cell));
-        Press(LayerImages[LayerOf(cell)], centre.X, centre.Y);
+        Press(LayerImage(LayerOf(cell)), centre.X, centre.Y);
     }
-    ASSERT_FALSE(Form1->Image1->Enabled());
+    ASSERT_FALSE(MainWindow->Layer1->Enabled());
     PointAt(CellIndex(1, 1));
     EXPECT_EQ(Outlined(), OnLinesThrough(CellIndex(1, 1)));
-    for (const TCellOutline& outline : Form1->Overlay->Outlines()) {
+    for (const TCellOutline& outline : MainWindow->Overlay->Outlines()) {
         EXPECT_FALSE(outline.Dashed) << outline.Cell;
-        EXPECT_EQ(outline.Color, Form1->Overlay->Outlines().front().Color) << outline.Cell;
+        EXPECT_EQ(outline.Color, MainWindow->Overlay->Outlines().front().Color) << outline.Cell;
     }
 }
 
 // The choice is remembered in the configuration folder: the next run traces at once, and
 // cleared it stays cleared.
 TEST_F(LinesThrough, TheChoiceSurvivesARestart) {
-    EXPECT_EQ(Form1->ViewLines->Caption(), "Show the &lines through a cell");
-    Form1->ViewLines->Click();
+    EXPECT_EQ(MainWindow->ViewLines->Caption(), "Show the &lines through a cell");
+    MainWindow->ViewLines->Click();
     TearDown();
     CreateWindow();
-    EXPECT_TRUE(Form1->ViewLines->Checked());
-    Click(Form1->Start);
+    EXPECT_TRUE(MainWindow->ViewLines->Checked());
+    Click(MainWindow->Start);
     PointAt(CellIndex(0, 5));
     EXPECT_EQ(Outlined(), OnLinesThrough(CellIndex(0, 5)));
-    Form1->ViewLines->Click();
-    EXPECT_TRUE(Form1->Overlay->Outlines().empty());
+    MainWindow->ViewLines->Click();
+    EXPECT_TRUE(MainWindow->Overlay->Outlines().empty());
     TearDown();
     CreateWindow();
-    EXPECT_FALSE(Form1->ViewLines->Checked());
+    EXPECT_FALSE(MainWindow->ViewLines->Checked());
     EXPECT_TRUE(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/glimmora/glimmora.conf"));
 }
 
 // How to play points to the view, and to the keys.
 TEST_F(LinesThrough, HowToPlayPointsToIt) {
-    Form1->Menu()->Find("HelpHowToPlay")->Click();
-    ASSERT_NE(Form1->HowToPlayDialog, nullptr);
-    const std::string text = Form1->HowToPlayDialog->Text();
+    MainWindow->Menu()->Find("HelpHowToPlay")->Click();
+    ASSERT_NE(MainWindow->HowToPlayDialog, nullptr);
+    const std::string text = MainWindow->HowToPlayDialog->Text();
     for (const char* words : {"View → Show the lines through a cell", "Page Up", "Space or Enter"})
         EXPECT_NE(text.find(words), std::string::npos) << words;
-    QTest::keyClick(Form1->HowToPlayDialog->Widget(), Qt::Key_Escape);
+    QTest::keyClick(MainWindow->HowToPlayDialog->Widget(), Qt::Key_Escape);
 }

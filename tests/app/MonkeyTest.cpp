@@ -7,11 +7,8 @@
 // and Load gives back the position last saved.
 #include "FailingDisk.h"
 #include "WindowFixture.h"
-#include "app/TOptions.h"
+#include "app/SwatchPainter.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 #include "vcl/FileWriter.h"
@@ -43,7 +40,8 @@ struct SavedPosition {
 };
 
 SavedPosition PositionOnScreen() {
-    return {Board->States(), GameState.Player1Color, GameState.Player2Color, GameState.Turn};
+    return {TheGame().Cells(), TheGame().Colour(Player::First), TheGame().Colour(Player::Second),
+            TheGame().Turn()};
 }
 
 // A disk fault for one step of a save.
@@ -99,10 +97,6 @@ protected:
     // The program run once more in the same folder, after Quit.
     void StartAgain() {
         TearDown();
-        // Like the board, the swatches of a run are never freed by the program.
-        delete Swatch1;
-        delete Swatch2;
-        Swatch1 = Swatch2 = nullptr;
         CreateWindow();
         drawn = false;
         // The new run's pictures may take the addresses of the old ones.
@@ -118,8 +112,8 @@ protected:
 
     // A point of the control that lies in the window (two pictures reach past its edge).
     QPoint Inside(const TControl& control) {
-        const int right = std::min(control.Left() + control.Width(), Form1->ClientWidth());
-        const int bottom = std::min(control.Top() + control.Height(), Form1->ClientHeight());
+        const int right = std::min(control.Left() + control.Width(), MainWindow->ClientWidth());
+        const int bottom = std::min(control.Top() + control.Height(), MainWindow->ClientHeight());
         return {control.Left() + Below(right - control.Left()),
                 control.Top() + Below(bottom - control.Top())};
     }
@@ -129,45 +123,46 @@ protected:
         const int roll = Below(100);
         if (roll < 50) {
             // A press on a layer's square, whether the layer is there or not.
-            a.At = Inside(*LayerImages[Below(4)]);
+            a.At = Inside(*LayerImage(Below(4)));
             a.Button = AnyButton();
             a.Twice = Below(10) == 0;
         } else if (roll < 60) {
-            a.At = QPoint(Below(Form1->ClientWidth()), Below(Form1->ClientHeight()));
+            a.At = QPoint(Below(MainWindow->ClientWidth()), Below(MainWindow->ClientHeight()));
             a.Button = AnyButton();
             a.Twice = Below(10) == 0;
         } else if (roll < 88) {
             // Mostly what the screen shows, sometimes where a hidden control would be.
             std::vector<TControl*> shown;
-            for (const auto& control : Form1->Controls())
+            for (const auto& control : MainWindow->Controls())
                 if (Below(4) == 0 || control->Visible()) shown.push_back(control.get());
             a.At = Inside(*shown[Below(int(shown.size()))]);
             a.Twice = Below(20) == 0;
         } else if (roll < 93) {
             a.Kind = ActionKind::Drag;
-            TImage* layer = LayerImages[Below(4)];
+            TImage* layer = LayerImage(Below(4));
             a.At = Inside(*layer);
             do {
-                a.SecondAt = QPoint(Below(Form1->ClientWidth()), Below(Form1->ClientHeight()));
+                a.SecondAt =
+                    QPoint(Below(MainWindow->ClientWidth()), Below(MainWindow->ClientHeight()));
             } while (Contains(*layer, a.SecondAt));
             a.SecondButton = Below(2) ? Qt::RightButton : Qt::MiddleButton;
         } else if (roll < 97) {
             a.Kind = ActionKind::Type;
-            a.At = Inside(Below(2) ? *Form1->Edit1 : *Form1->Edit2);
+            a.At = Inside(Below(2) ? *MainWindow->NameBox1 : *MainWindow->NameBox2);
             a.Backspaces = Below(4);
             const char letters[] = "AaBbEeKkMmRrTtZz0123456789";
             for (int n = Below(12); n > 0; --n)
                 a.Keys.push_back(letters[Below(sizeof letters - 1)]);
         } else {
             a.Kind = ActionKind::FailingSave;
-            a.At = Inside(*Form1->Save);
+            a.At = Inside(*MainWindow->Save);
             a.Fault = &DiskFaults[Below(int(std::size(DiskFaults)))];
         }
         // The name boxes' own menus and pasting are no part of the game.
         if (TControl* target = Receiver(a.At); dynamic_cast<TEdit*>(target))
             a.Button = Qt::LeftButton;
         // Quitting twice in one double click would press on a closed window.
-        if (Receiver(a.At) == Form1->Quit) a.Twice = false;
+        if (Receiver(a.At) == MainWindow->Quit) a.Twice = false;
         return a;
     }
 
@@ -191,7 +186,7 @@ protected:
     // buttons lie above the pictures, and later pictures above earlier ones.
     static TControl* Receiver(QPoint p) {
         TControl* picture = nullptr;
-        for (const auto& control : Form1->Controls()) {
+        for (const auto& control : MainWindow->Controls()) {
             if (!control->Visible() || !Contains(*control, p)) continue;
             if (!dynamic_cast<TImage*>(control.get())) return control.get();
             picture = control.get();
@@ -201,8 +196,8 @@ protected:
 
     void Play(const Action& a) {
         // The actions' points are in the client area, below the menu bar.
-        QWindow* window = Form1->Window()->windowHandle();
-        const QPoint client = Form1->Widget()->mapTo(Form1->Window(), QPoint(0, 0));
+        QWindow* window = MainWindow->Window()->windowHandle();
+        const QPoint client = MainWindow->Widget()->mapTo(MainWindow->Window(), QPoint(0, 0));
         const QPoint at = a.At + client, secondAt = a.SecondAt + client;
         switch (a.Kind) {
         case ActionKind::Drag:
@@ -250,22 +245,22 @@ protected:
     void Check(const Action& a) {
         const WindowSnapshot before = TakeSnapshot();
         TControl* target = Receiver(a.At);
-        ASSERT_EQ(Form1->Widget()->childAt(a.At), target ? target->Widget() : nullptr)
+        ASSERT_EQ(MainWindow->Widget()->childAt(a.At), target ? target->Widget() : nullptr)
             << "the press reaches another control";
         const auto files = std::pair(folder.Read("options.txt"), folder.Read("abc.txt"));
         // A left click on a button that takes it runs its command.
         const bool clicked = a.Kind != ActionKind::Drag && a.Kind != ActionKind::Type &&
                              a.Button == Qt::LeftButton && target && Shown(target);
-        const bool quits = clicked && target == Form1->Quit;
-        const bool saves = clicked && target == Form1->Save;
-        const bool loads = clicked && target == Form1->Load;
+        const bool quits = clicked && target == MainWindow->Quit;
+        const bool saves = clicked && target == MainWindow->Save;
+        const bool loads = clicked && target == MainWindow->Load;
 
         Play(a);
         ++counts["events"];
         if (clicked) ++counts[target->Name + " clicked"];
 
         if (quits) {
-            EXPECT_FALSE(Form1->Widget()->isVisible()) << "Quit left the window open";
+            EXPECT_FALSE(MainWindow->Widget()->isVisible()) << "Quit left the window open";
             EXPECT_TRUE(errors.empty());
             StartAgain();
             return;
@@ -294,30 +289,31 @@ protected:
 
     // The controls always show one of the three screens, never a mix.
     static void ExpectOneScreen() {
-        TForm1& f = *Form1;
-        const bool settings = f.Image6->Visible();
+        TMainWindow& f = *MainWindow;
+        const bool settings = f.SettingsPanel->Visible();
         for (TControl* control :
-             std::initializer_list<TControl*>{f.Exit, f.Button1, f.Button2, f.Button3, f.Button4,
-                                              f.RadioButton1, f.RadioButton2})
+             std::initializer_list<TControl*>{f.Exit, f.Colour1Up, f.Colour1Down, f.Colour2Up,
+                                              f.Colour2Down, f.HelpOff, f.HelpOn})
             EXPECT_EQ(Shown(control), settings) << control->Name << " and the settings panel";
         EXPECT_EQ(f.Quit->Enabled(), !settings) << "Quit on the settings screen or off it";
         EXPECT_EQ(f.Start->Enabled(), f.Options->Enabled()) << "Start and Options disagree";
         if (settings) {
-            EXPECT_FALSE(f.Start->Enabled() || f.Image5->Visible() || f.Edit1->Visible());
+            EXPECT_FALSE(f.Start->Enabled() || f.StatusLine->Visible() || f.NameBox1->Visible());
         }
-        for (TControl* always : std::initializer_list<TControl*>{f.Save, f.Load, f.Button5})
+        for (TControl* always : std::initializer_list<TControl*>{f.Save, f.Load, f.HintButton})
             EXPECT_TRUE(Shown(always)) << always->Name;
         // The layers come and go together, and the title banner goes with the first game.
-        for (TImage* layer : LayerImages) {
-            EXPECT_EQ(layer->Visible(), f.Image1->Visible());
-            EXPECT_EQ(layer->Enabled(), f.Image1->Enabled());
+        for (TImage* layer : {f.Layer1, f.Layer2, f.Layer3, f.Layer4}) {
+            EXPECT_EQ(layer->Visible(), f.Layer1->Visible());
+            EXPECT_EQ(layer->Enabled(), f.Layer1->Enabled());
         }
-        EXPECT_NE(f.Image7->Visible(), f.Image1->Visible()) << "title banner beside the layers";
+        EXPECT_NE(f.TitleBanner->Visible(), f.Layer1->Visible())
+            << "title banner beside the layers";
         // A game in progress is not finished, and a finished game brings Start back.
-        if (f.Image1->Visible() && !settings && !f.Start->Enabled()) {
-            EXPECT_EQ(GameState.Finished, 0) << "a game in progress is marked finished";
+        if (f.Layer1->Visible() && !settings && !f.Start->Enabled()) {
+            EXPECT_FALSE(TheGame().Finished()) << "a game in progress is marked finished";
         }
-        if (GameState.Finished == 1) {
+        if (TheGame().Finished()) {
             EXPECT_TRUE(f.Start->Enabled() || settings);
         }
     }
@@ -327,14 +323,14 @@ protected:
     // presses only once the game has a result.
     void ExpectReachablePosition(const WindowSnapshot& before, const Action& a,
                                  const TControl* target) {
-        const CellStates states = Board->States();
+        const CellStates states = TheGame().Cells();
         int balance = 0;
         for (int k = 0; k < CellCount; ++k) {
             EXPECT_TRUE(states[k] >= -1 && states[k] <= 1)
                 << "cell " << k << " holds " << states[k];
             balance += states[k];
         }
-        EXPECT_EQ(balance, GameState.Turn) << "the pieces do not add up to the turn";
+        EXPECT_EQ(balance, TheGame().Turn()) << "the pieces do not add up to the turn";
         const bool onLayer =
             (a.Kind == ActionKind::Press || a.Kind == ActionKind::Drag) && LayerShown(target) >= 0;
         int changed = 0;
@@ -353,22 +349,22 @@ protected:
                 << "one press took several cells";
         }
         // Only a win stops the layers (and a Load keeps them as the win left them).
-        if (Form1->Image1->Visible() && !Form1->Image1->Enabled()) {
-            EXPECT_EQ(GameState.Finished, 1) << "the layers stopped without a result";
+        if (MainWindow->Layer1->Visible() && !MainWindow->Layer1->Enabled()) {
+            EXPECT_TRUE(TheGame().Finished()) << "the layers stopped without a result";
         }
-        const TGameState& g = GameState;
-        EXPECT_NE(g.Player1Color, g.Player2Color);
-        EXPECT_TRUE(g.Player1Color >= 0 && g.Player1Color <= 9 && g.Player2Color >= 0 &&
-                    g.Player2Color <= 9);
-        EXPECT_EQ(g.HelpOn, Form1->RadioButton2->Checked() ? 1 : 0);
-        EXPECT_NE(Form1->RadioButton1->Checked(), Form1->RadioButton2->Checked());
-        EXPECT_LE(Form1->Edit1->Text().size(), 8u);
-        EXPECT_LE(Form1->Edit2->Text().size(), 8u);
+        const int colour1 = TheGame().Colour(Player::First),
+                  colour2 = TheGame().Colour(Player::Second);
+        EXPECT_NE(colour1, colour2);
+        EXPECT_TRUE(colour1 >= 0 && colour1 <= 9 && colour2 >= 0 && colour2 <= 9);
+        EXPECT_EQ(TheGame().HelpOn(), MainWindow->HelpOn->Checked());
+        EXPECT_NE(MainWindow->HelpOff->Checked(), MainWindow->HelpOn->Checked());
+        EXPECT_LE(MainWindow->NameBox1->Text().size(), 8u);
+        EXPECT_LE(MainWindow->NameBox2->Text().size(), 8u);
     }
 
     static int LayerShown(const TControl* control) {
         for (int k = 0; k < LayerCount; ++k)
-            if (control == LayerImages[k]) return k;
+            if (control == LayerImage(k)) return k;
         return -1;
     }
 
@@ -377,8 +373,8 @@ protected:
     // in when a colour is changed later, so any piece picture will do; mostly it is the
     // owner's current one.
     void ExpectBoardShown() {
-        drawn = drawn || Form1->Image1->Visible() || Form1->Image9->Visible();
-        const CellStates states = Board->States();
+        drawn = drawn || MainWindow->Layer1->Visible() || MainWindow->SidePanel->Visible();
+        const CellStates states = TheGame().Cells();
         if (!drawn) {
             const QImage blank = TCanvas(CellPixels, CellPixels).Image();
             for (int k = 0; k < CellCount; ++k)
@@ -390,11 +386,12 @@ protected:
             const QImage shown = CellImage(::LayerOf(k), PositionOf(k));
             std::vector<const TBitmap*> pieces{PieceOf(states[k])};
             if (states[k] != 0)
-                pieces.insert(pieces.end(), PiecePictures.begin(), PiecePictures.end());
+                for (const auto& piece : Pictures().Pieces) pieces.push_back(piece.get());
             bool alike = false;
             for (const TBitmap* piece : pieces)
-                for (const TBitmap* beneath : {EmptyPicture, HintPicture, HighlightPicture})
-                    alike = alike || ((piece || beneath != HighlightPicture) &&
+                for (const TBitmap* beneath :
+                     {Pictures().Empty.get(), Pictures().Hint.get(), Pictures().Highlight.get()})
+                    alike = alike || ((piece || beneath != Pictures().Highlight.get()) &&
                                       shown == Picture(piece, beneath));
             EXPECT_TRUE(alike) << "cell " << k << " does not show its state " << states[k];
         }

@@ -5,8 +5,6 @@
 #include "DensityPictures.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Canvas.h"
 #include "vcl/QtBridge.h"
 
@@ -36,8 +34,8 @@ protected:
     // The pixels of the window's client area as the X server holds them.
     static QImage Grab() {
         QApplication::processEvents();
-        QWidget* window = Form1->Window();
-        const QRect client = Form1->Widget()->geometry();
+        QWidget* window = MainWindow->Window();
+        const QRect client = MainWindow->Widget()->geometry();
         return window->screen()
             ->grabWindow(window->winId(), client.x(), client.y(), client.width(), client.height())
             .toImage()
@@ -75,11 +73,12 @@ protected:
 // The title screen: a grab of 1584 x 1106 pixels, the title banner shown from its 2x
 // picture pixel for pixel over the window's blue.
 TEST_F(OnTheXServer, TitleScreenIsTwiceTheClientAreaAndShowsThe2xBanner) {
-    ASSERT_EQ(Form1->Widget()->devicePixelRatioF(), 2);
+    ASSERT_EQ(MainWindow->Widget()->devicePixelRatioF(), 2);
     const QImage banner = PictureFile("glimmora.bmp", 2);
     const auto shows = [&](const QImage& grab) {
         return grab.size() == QSize(1584, 1106) &&
-               PartOf(grab, Form1->Image7) == Keyed(banner, PartOf(grab, Form1->Image7).size());
+               PartOf(grab, MainWindow->TitleBanner) ==
+                   Keyed(banner, PartOf(grab, MainWindow->TitleBanner).size());
     };
     const QImage grab = GrabWhen(shows);
     EXPECT_EQ(grab.size(), QSize(1584, 1106));
@@ -91,9 +90,9 @@ TEST_F(OnTheXServer, TitleScreenIsTwiceTheClientAreaAndShowsThe2xBanner) {
 // pixel; only where text edges lie over the status line's transparent colour does the
 // window's blue take the paper's share, between the text's colour and the blue.
 TEST_F(OnTheXServer, GameScreenShowsThe2xPicturesAndSurfacesPixelForPixel) {
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     for (auto [layer, position] : {std::pair{0, 5}, {1, 6}, {3, 15}})
-        Press(LayerImages[layer], CellCentre(position).X, CellCentre(position).Y);
+        Press(LayerImage(layer), CellCentre(position).X, CellCentre(position).Y);
     // Player 1 has (0, 5) and (3, 15), player 2 (1, 6).
     QImage layers[4];
     for (int layer = 0; layer < 4; ++layer) {
@@ -101,7 +100,7 @@ TEST_F(OnTheXServer, GameScreenShowsThe2xPicturesAndSurfacesPixelForPixel) {
         for (int position = 0; position < PositionCount; ++position) {
             const LayerPoint at = CellOrigin(position);
             const int cell = CellIndex(layer, position);
-            const int state = Board->States()[cell];
+            const int state = TheGame().Cells()[cell];
             QImage shown = PictureFile("semmi.bmp", 2);
             if (state != 0)
                 shown = PieceOver(shown, PictureFile(state == 1 ? "o0.bmp" : "o1.bmp", 2));
@@ -111,21 +110,22 @@ TEST_F(OnTheXServer, GameScreenShowsThe2xPicturesAndSurfacesPixelForPixel) {
         }
     }
     const QImage decoration = PictureFile("kesz.bmp", 2);
-    const QImage& status = StatusLine->Canvas()->DeviceImage();
+    const QImage& status = MainWindow->StatusLine->Canvas()->DeviceImage();
     const auto shows = [&](const QImage& grab) {
         for (int layer = 0; layer < 4; ++layer)
-            if (PartOf(grab, LayerImages[layer]) != layers[layer]) return false;
-        const QImage ready = PartOf(grab, Form1->Image8);
+            if (PartOf(grab, LayerImage(layer)) != layers[layer]) return false;
+        const QImage ready = PartOf(grab, MainWindow->ReadyPicture);
         return ready == Keyed(decoration, ready.size()) &&
-               PartOf(grab, Form1->Image9) ==
-                   Keyed(PanelCanvas->DeviceImage(), PartOf(grab, Form1->Image9).size()) &&
-               PartOf(grab, Form1->Image5).size() == status.size();
+               PartOf(grab, MainWindow->SidePanel) ==
+                   Keyed(MainWindow->SidePanel->Canvas()->DeviceImage(),
+                         PartOf(grab, MainWindow->SidePanel).size()) &&
+               PartOf(grab, MainWindow->StatusLine).size() == status.size();
     };
     const QImage grab = GrabWhen(shows);
     EXPECT_EQ(grab.size(), QSize(1584, 1106));
     EXPECT_TRUE(shows(grab));
 
-    const QImage shown = PartOf(grab, Form1->Image5);
+    const QImage shown = PartOf(grab, MainWindow->StatusLine);
     const QRgb yellow = ToQColor(319203).rgb();
     int edges = 0;
     for (int y = 0; y < status.height(); ++y)

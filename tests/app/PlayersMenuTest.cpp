@@ -3,13 +3,14 @@
 // strength, the names the computer's box takes, and the choice remembered between runs in
 // the configuration folder.
 #include "WindowFixture.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
 #include "vcl/Canvas.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTranslator>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
         TCanvas expected(337, 136);
         expected.Font = {"Arial", Yellow, 28};
         expected.TextOut(70, 50, text);
-        return Form1->Image5->Canvas()->Image() == expected.Image();
+        return MainWindow->StatusLine->Canvas()->Image() == expected.Image();
     }
 
     // What a new run of the program finds: the window made again.
@@ -34,9 +35,9 @@ protected:
     static std::vector<std::string> Checked() {
         std::vector<std::string> names;
         for (TMenuItem* item :
-             {Form1->PlayersTwo, Form1->PlayersComputer2, Form1->PlayersComputer1})
+             {MainWindow->PlayersTwo, MainWindow->PlayersComputer2, MainWindow->PlayersComputer1})
             if (item->Checked()) names.push_back(item->Name);
-        for (TMenuItem* item : Form1->StrengthItems)
+        for (TMenuItem* item : MainWindow->StrengthItems)
             if (item->Checked()) names.push_back(item->Caption());
         return names;
     }
@@ -48,108 +49,168 @@ protected:
 // chosen and there is no strength to choose.
 TEST_F(PlayersMenu, WithoutAMoverOnlyPeoplePlay) {
     TearDown();
-    GameState = TGameState{};
     application.emplace(argc, nullptr);
-    application->CreateForm(Form1);
-    EXPECT_TRUE(Form1->PlayersTwo->Checked());
-    EXPECT_TRUE(Form1->PlayersTwo->Enabled());
-    EXPECT_FALSE(Form1->PlayersComputer2->Enabled());
-    EXPECT_FALSE(Form1->PlayersComputer1->Enabled());
-    EXPECT_TRUE(Form1->StrengthItems.empty());
-    EXPECT_EQ(Form1->PlayersMenu->Count(), 4);
+    application->CreateForm(MainWindow);
+    EXPECT_TRUE(MainWindow->PlayersTwo->Checked());
+    EXPECT_TRUE(MainWindow->PlayersTwo->Enabled());
+    EXPECT_FALSE(MainWindow->PlayersComputer2->Enabled());
+    EXPECT_FALSE(MainWindow->PlayersComputer1->Enabled());
+    EXPECT_TRUE(MainWindow->StrengthItems.empty());
+    EXPECT_EQ(MainWindow->PlayersMenu->Count(), 4);
 }
 
 // The levels follow the line, weakest first, the weakest chosen; on a first run two people
 // play, as the window has always been.
 TEST_F(PlayersMenu, FirstRunHasTwoPlayersAndTheWeakestLevel) {
-    ASSERT_EQ(Form1->StrengthItems.size(), 2u);
-    EXPECT_EQ(Form1->PlayersMenu->Items(4), Form1->StrengthItems[0]);
-    EXPECT_EQ(Form1->StrengthItems[0]->Caption(), "Weak");
-    EXPECT_EQ(Form1->StrengthItems[1]->Caption(), "Strong");
+    ASSERT_EQ(MainWindow->StrengthItems.size(), 2u);
+    EXPECT_EQ(MainWindow->PlayersMenu->Items(4), MainWindow->StrengthItems[0]);
+    EXPECT_EQ(MainWindow->StrengthItems[0]->Caption(), "Weak");
+    EXPECT_EQ(MainWindow->StrengthItems[1]->Caption(), "Strong");
     EXPECT_EQ(Checked(), (std::vector<std::string>{"PlayersTwo", "Weak"}));
-    EXPECT_TRUE(Form1->PlayersComputer2->Enabled());
-    EXPECT_EQ(Form1->Edit1->Text(), "Player 1");
-    EXPECT_EQ(Form1->Edit2->Text(), "Player 2");
-    Form1->PlayersTwo->Click();
-    EXPECT_EQ(Form1->Edit2->Text(), "Player 2");
+    EXPECT_TRUE(MainWindow->PlayersComputer2->Enabled());
+    EXPECT_EQ(MainWindow->NameBox1->Text(), "Player 1");
+    EXPECT_EQ(MainWindow->NameBox2->Text(), "Player 2");
+    MainWindow->PlayersTwo->Click();
+    EXPECT_EQ(MainWindow->NameBox2->Text(), "Player 2");
 }
 
 // The computer's box reads "Computer" unless a name was typed there; a box the computer
 // leaves gets its default back while it still reads "Computer".
 TEST_F(PlayersMenu, TheComputersBoxReadsComputerUnlessANameWasTyped) {
     struct Step {
-        TMenuItem* TForm1::*Item;
+        TMenuItem* TMainWindow::*Item;
         const char* Typed1;
         const char* Typed2;
         const char* Name1;
         const char* Name2;
     };
     const Step steps[] = {
-        {&TForm1::PlayersComputer2, nullptr, nullptr, "Player 1", "Computer"},
-        {&TForm1::PlayersComputer1, nullptr, nullptr, "Computer", "Player 2"},
-        {&TForm1::PlayersTwo, nullptr, nullptr, "Player 1", "Player 2"},
-        {&TForm1::PlayersComputer2, "Ann", "Bob", "Ann", "Bob"},
-        {&TForm1::PlayersTwo, nullptr, nullptr, "Ann", "Bob"},
-        {&TForm1::PlayersComputer1, "Player 1", "Computer", "Computer", "Player 2"},
-        {&TForm1::PlayersComputer2, "Player 3", nullptr, "Player 3", "Computer"},
+        {&TMainWindow::PlayersComputer2, nullptr, nullptr, "Player 1", "Computer"},
+        {&TMainWindow::PlayersComputer1, nullptr, nullptr, "Computer", "Player 2"},
+        {&TMainWindow::PlayersTwo, nullptr, nullptr, "Player 1", "Player 2"},
+        {&TMainWindow::PlayersComputer2, "Ann", "Bob", "Ann", "Bob"},
+        {&TMainWindow::PlayersTwo, nullptr, nullptr, "Ann", "Bob"},
+        {&TMainWindow::PlayersComputer1, "Player 1", "Computer", "Computer", "Player 2"},
+        {&TMainWindow::PlayersComputer2, "Player 3", nullptr, "Player 3", "Computer"},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(testing::Message() << (Form1->*step.Item)->Name << " " << step.Name1);
-        if (step.Typed1) Form1->Edit1->SetText(step.Typed1);
-        if (step.Typed2) Form1->Edit2->SetText(step.Typed2);
-        (Form1->*step.Item)->Click();
-        EXPECT_TRUE((Form1->*step.Item)->Checked());
-        EXPECT_EQ(Form1->Edit1->Text(), step.Name1);
-        EXPECT_EQ(Form1->Edit2->Text(), step.Name2);
+        SCOPED_TRACE(testing::Message() << (MainWindow->*step.Item)->Name << " " << step.Name1);
+        if (step.Typed1) MainWindow->NameBox1->SetText(step.Typed1);
+        if (step.Typed2) MainWindow->NameBox2->SetText(step.Typed2);
+        (MainWindow->*step.Item)->Click();
+        EXPECT_TRUE((MainWindow->*step.Item)->Checked());
+        EXPECT_EQ(MainWindow->NameBox1->Text(), step.Name1);
+        EXPECT_EQ(MainWindow->NameBox2->Text(), step.Name2);
     }
     // On the title screen the names of a game are still to be taken.
-    EXPECT_EQ(Player1Name, "");
-    Click(Form1->Start);
-    EXPECT_EQ(Player2Name, "Computer");
+    EXPECT_EQ(TheGame().Name(Player::First), "");
+    Click(MainWindow->Start);
+    EXPECT_EQ(TheGame().Name(Player::Second), "Computer");
 }
 
 // Chosen in the middle of a game, the computer's name is the one the status line and the
 // side panel use at once.
 TEST_F(PlayersMenu, ASwitchInAGameRenamesThePlayerOnTheStatusLine) {
     mover->Hold();
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     PressCentre(0);
     ASSERT_TRUE(StatusReads("Player 2 is on the turn."));
-    Form1->PlayersComputer2->Click();
-    EXPECT_EQ(Player2Name, "Computer");
-    EXPECT_EQ(Player1Name, "Player 1");
+    MainWindow->PlayersComputer2->Click();
+    EXPECT_EQ(TheGame().Name(Player::Second), "Computer");
+    EXPECT_EQ(TheGame().Name(Player::First), "Player 1");
     EXPECT_TRUE(StatusReads("Computer is on the turn."));
-    const QImage panel = PanelCanvas->Image().copy();
-    Form1->PlayersTwo->Click();
+    const QImage panel = MainWindow->SidePanel->Canvas()->Image().copy();
+    MainWindow->PlayersTwo->Click();
     mover->Release();
-    EXPECT_EQ(Player2Name, "Player 2");
+    EXPECT_EQ(TheGame().Name(Player::Second), "Player 2");
     EXPECT_TRUE(StatusReads("Player 2 is on the turn."));
 
     // The side panel showed the names as a new game with them paints it.
     Restart();
-    Form1->Edit2->SetText("Computer");
-    Click(Form1->Start);
-    EXPECT_EQ(PanelCanvas->Image(), panel);
+    MainWindow->NameBox2->SetText("Computer");
+    Click(MainWindow->Start);
+    EXPECT_EQ(MainWindow->SidePanel->Canvas()->Image(), panel);
 }
 
 // The players' choice and the strength come back in the next run, from the configuration
 // folder; the working directory holds nothing of them.
 TEST_F(PlayersMenu, TheChoiceSurvivesARestart) {
-    Form1->PlayersComputer1->Click();
-    Form1->StrengthItems[1]->Click();
+    MainWindow->PlayersComputer1->Click();
+    MainWindow->StrengthItems[1]->Click();
     EXPECT_EQ(Checked(), (std::vector<std::string>{"PlayersComputer1", "Strong"}));
     Restart();
     EXPECT_EQ(Checked(), (std::vector<std::string>{"PlayersComputer1", "Strong"}));
-    EXPECT_EQ(Form1->Edit1->Text(), "Computer");
-    EXPECT_EQ(Form1->Edit2->Text(), "Player 2");
+    EXPECT_EQ(MainWindow->NameBox1->Text(), "Computer");
+    EXPECT_EQ(MainWindow->NameBox2->Text(), "Player 2");
     EXPECT_TRUE(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/glimmora/glimmora.conf"));
     QStringList others = QDir(folder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     others.removeIf([](const QString& name) { return name.endsWith(".bmp"); });
     EXPECT_TRUE(others.isEmpty()) << others.join(' ').toStdString();
 
-    Form1->PlayersTwo->Click();
-    Form1->StrengthItems[0]->Click();
+    MainWindow->PlayersTwo->Click();
+    MainWindow->StrengthItems[0]->Click();
     Restart();
     EXPECT_EQ(Checked(), (std::vector<std::string>{"PlayersTwo", "Weak"}));
-    EXPECT_EQ(Form1->Edit1->Text(), "Player 1");
+    EXPECT_EQ(MainWindow->NameBox1->Text(), "Player 1");
+}
+
+namespace {
+
+// The Players menu with the engine's own levels.
+class EngineStrengths : public PlayersMenu {
+protected:
+    void SetUp() override {
+        realEngine = true;
+        PlayersMenu::SetUp();
+    }
+
+    static std::vector<std::string> Captions() {
+        std::vector<std::string> captions;
+        for (TMenuItem* item : MainWindow->StrengthItems) captions.push_back(item->Caption());
+        return captions;
+    }
+
+    // What the settings file holds.
+    static std::string Stored() {
+        std::ifstream file(
+            QFile::encodeName(qEnvironmentVariable("XDG_CONFIG_HOME") + "/glimmora/glimmora.conf")
+                .toStdString());
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+};
+
+// A language whose words for the window's texts are its English ones in capitals.
+class Capitals : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return std::string_view(context) == "TMainWindow" ? QString(source).toUpper() : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// The engine's levels read as the other items do, capitalised; the settings keep the
+// engine's name of the level, and the next run checks it again.
+TEST_F(EngineStrengths, ReadCapitalisedAndAreStoredByTheEnginesName) {
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Beginner", "Good", "Strong", "Perfect"}));
+    MainWindow->StrengthItems[3]->Click();
+    EXPECT_EQ(Stored(), "[General]\nStrength=perfect\n");
+    Restart();
+    EXPECT_EQ(Checked(), (std::vector<std::string>{"PlayersTwo", "Perfect"}));
+}
+
+// The captions are the player's language's words, through Qt's translation; the settings
+// keep the level's name whatever the language, and a run in another language finds it.
+TEST_F(EngineStrengths, AreTranslatedButNeverStoredTranslated) {
+    TearDown();
+    Capitals capitals;
+    QCoreApplication::installTranslator(&capitals);
+    CreateWindow();
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"BEGINNER", "GOOD", "STRONG", "PERFECT"}));
+    MainWindow->StrengthItems[2]->Click();
+    EXPECT_EQ(Stored(), "[General]\nStrength=strong\n");
+    QCoreApplication::removeTranslator(&capitals);
+    Restart();
+    EXPECT_EQ(Checked(), (std::vector<std::string>{"PlayersTwo", "Strong"}));
 }

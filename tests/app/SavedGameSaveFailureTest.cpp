@@ -79,10 +79,10 @@ protected:
 // file left over. Once the cause is gone, Save works again.
 TEST_P(SaveFails, NamesTheFileAndLeavesTheSavedGameAsItWas) {
     const SaveFailure& f = GetParam();
-    Click(Form1->Start);
-    Press(Form1->Image1, 20, 20);
-    if (f.previousGame) Click(Form1->Save);
-    Press(Form1->Image2, 60, 60);
+    Click(MainWindow->Start);
+    Press(MainWindow->Layer1, 20, 20);
+    if (f.previousGame) Click(MainWindow->Save);
+    Press(MainWindow->Layer2, 60, 60);
     const std::string obstructed = folder.Path(f.obstructed).toStdString();
     if (f.obstacle != Obstacle::None) QFile::remove(folder.Path(f.obstructed));
     if (f.obstacle == Obstacle::Folder) {
@@ -95,7 +95,7 @@ TEST_P(SaveFails, NamesTheFileAndLeavesTheSavedGameAsItWas) {
     const WindowSnapshot before = TakeSnapshot();
     if (f.readOnly) FileStepHook() = FailingStep("", "", EACCES);
 
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     ASSERT_EQ(errors.size(), 1u);
     const std::string other = f.file == "abc.txt" ? "options.txt" : "abc.txt";
     EXPECT_NE(errors[0].find(f.file), std::string::npos) << errors[0];
@@ -107,7 +107,7 @@ TEST_P(SaveFails, NamesTheFileAndLeavesTheSavedGameAsItWas) {
     FileStepHook() = nullptr;
     if (f.obstacle == Obstacle::Folder) QDir(folder.Path(f.obstructed)).removeRecursively();
     if (f.obstacle == Obstacle::Pipe) ::unlink(obstructed.c_str());
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(folder.Read("options.txt"), "010");
     EXPECT_EQ(folder.Read("abc.txt"), "1" + std::string(20, '0') + "2" + std::string(42, '0'));

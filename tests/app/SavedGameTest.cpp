@@ -3,9 +3,6 @@
 // Load does on each screen.
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 
@@ -15,14 +12,14 @@ class SavedGameTest : public WindowFixture {
 protected:
     // A press in the middle of a cell.
     void PressCell(int layer, int pos) {
-        Press(LayerImages[layer], CellCentre(pos).X, CellCentre(pos).Y);
+        Press(LayerImage(layer), CellCentre(pos).X, CellCentre(pos).Y);
     }
 
     // Player 1's Up on the settings screen, pressed a number of times; back to the title.
     void StepPlayer1Colour(int times) {
-        Click(Form1->Options);
-        for (int i = 0; i < times; ++i) Click(Form1->Button1);
-        Click(Form1->Exit);
+        Click(MainWindow->Options);
+        for (int i = 0; i < times; ++i) Click(MainWindow->Colour1Up);
+        Click(MainWindow->Exit);
     }
 
     // The window's pixels of the four layers.
@@ -30,7 +27,7 @@ protected:
         const QImage shot = Screenshot();
         std::array<QImage, 4> layers;
         for (int k = 0; k < 4; ++k)
-            layers[k] = shot.copy(LayerImages[k]->Left(), LayerImages[k]->Top(), 160, 160);
+            layers[k] = shot.copy(LayerImage(k)->Left(), LayerImage(k)->Top(), 160, 160);
         return layers;
     }
 };
@@ -58,18 +55,18 @@ QImage DrawnOver(QImage surface, int x, int y, const TBitmap& piece) {
 // Right after Start the files hold the start-up colours, turn 0 and 64 empty cells; every
 // move shows at its offset, layer by layer, player 2's pieces as the digit 2.
 TEST_F(SavedGameTest, SaveWritesTheExamplesByteForByte) {
-    Click(Form1->Start);
-    Click(Form1->Save);
+    Click(MainWindow->Start);
+    Click(MainWindow->Save);
     EXPECT_EQ(folder.Read("options.txt"), "010");
     EXPECT_EQ(folder.Read("abc.txt"), std::string(CellCount, '0'));
 
     PressCell(0, 0);
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     EXPECT_EQ(folder.Read("options.txt"), "011");
     EXPECT_EQ(folder.Read("abc.txt"), "1" + std::string(63, '0'));
 
     PressCell(1, 1);
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     std::string cells = "1" + std::string(63, '0');
     cells[17] = '2';
     EXPECT_EQ(folder.Read("options.txt"), "010");
@@ -80,13 +77,13 @@ TEST_F(SavedGameTest, SaveWritesTheExamplesByteForByte) {
 // Save changes nothing in the game or on screen, and a second Save writes the same files.
 TEST_F(SavedGameTest, SavingChangesNothingAndTwiceGivesIdenticalFiles) {
     StepPlayer1Colour(3);
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     for (std::size_t i = 0; i < 3; ++i) PressCell(Opening[i].layer, Opening[i].pos);
     const WindowSnapshot before = TakeSnapshot();
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     const std::string options = folder.Read("options.txt"), cells = folder.Read("abc.txt");
     EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     EXPECT_EQ(folder.Read("options.txt"), options);
     EXPECT_EQ(folder.Read("abc.txt"), cells);
     EXPECT_EQ(options, "411");
@@ -101,37 +98,37 @@ class SavedGameComesBack : public SavedGameTest, public ::testing::WithParamInte
 TEST_P(SavedGameComesBack, WithCellsPicturesColoursAndTurn) {
     const std::size_t savedAfter = static_cast<std::size_t>(GetParam());
     StepPlayer1Colour(2);
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     for (std::size_t i = 0; i < savedAfter; ++i) PressCell(Opening[i].layer, Opening[i].pos);
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     const WindowSnapshot saved = TakeSnapshot();
     const std::array<QImage, 4> savedOnScreen = LayersOnScreen();
 
     for (std::size_t i = savedAfter; i < WinningMove; ++i)
         PressCell(Opening[i].layer, Opening[i].pos);
-    ASSERT_EQ(GameState.Finished, 1);
+    ASSERT_EQ(TheGame().Finished(), 1);
     StepPlayer1Colour(1);
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     PressCell(3, 15);
-    ASSERT_EQ(GameState.Player1Color, 4);
+    ASSERT_EQ(TheGame().Colour(Player::First), 4);
 
-    Click(Form1->Load);
+    Click(MainWindow->Load);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(GameState.Player1Color, saved.Game.Player1Color);
-    EXPECT_EQ(GameState.Player2Color, saved.Game.Player2Color);
-    EXPECT_EQ(GameState.Turn, saved.Game.Turn);
-    EXPECT_EQ(Board->States(), saved.Cells);
+    EXPECT_EQ(TheGame().Colour(Player::First), saved.Game.Player1Color);
+    EXPECT_EQ(TheGame().Colour(Player::Second), saved.Game.Player2Color);
+    EXPECT_EQ(TheGame().Turn(), saved.Game.Turn);
+    EXPECT_EQ(TheGame().Cells(), saved.Cells);
     const std::array<QImage, 4> loadedOnScreen = LayersOnScreen();
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(LayerCanvas[k]->Image(), saved.Layers[k]);
+        EXPECT_EQ(LayerCanvas(k)->Image(), saved.Layers[k]);
         EXPECT_EQ(loadedOnScreen[k], savedOnScreen[k]);
     }
 
     // Turn names who moved last: 1 player 1, so player 2 is next.
     const int next = saved.Game.Turn == 1 ? -1 : 1;
     PressCell(2, 0);
-    EXPECT_EQ(Board->Cells[2][0]->GetState(), next);
+    EXPECT_EQ(TheGame().Cells()[CellIndex(2, 0)], next);
     EXPECT_EQ(CellImage(2, 0), CellPicture(PieceOf(next)));
 }
 
@@ -165,20 +162,20 @@ protected:
             break;
         case Screen::GameInProgress:
             StepPlayer1Colour(2);
-            Click(Form1->Start);
+            Click(MainWindow->Start);
             // Three of player 1 in a row and "?": a hint mark on the fourth cell.
             for (std::size_t i = 0; i < 5; ++i) PressCell(Opening[i].layer, Opening[i].pos);
-            Click(Form1->Button5);
+            Click(MainWindow->HintButton);
             ASSERT_NE(CellImage(0, 3), CellPicture(nullptr));
             break;
         case Screen::FinishedGame:
-            Click(Form1->Start);
+            Click(MainWindow->Start);
             for (const Move& move : Opening) PressCell(move.layer, move.pos);
-            ASSERT_EQ(GameState.Finished, 1);
-            ASSERT_FALSE(Form1->Image1->Enabled());
+            ASSERT_EQ(TheGame().Finished(), 1);
+            ASSERT_FALSE(MainWindow->Layer1->Enabled());
             break;
         case Screen::Settings:
-            Click(Form1->Options);
+            Click(MainWindow->Options);
             break;
         }
     }
@@ -193,11 +190,11 @@ TEST_P(LoadOnScreen, ChangesOnlyWhatLoadChangesAndSaveWritesItBack) {
     ASSERT_NO_FATAL_FAILURE(Reach());
     folder.Write("options.txt", LoadedOptions);
     folder.Write("abc.txt", LoadedCells());
-    Form1->Edit1->SetText("Anna");
-    Form1->Edit2->SetText("Bela");
+    MainWindow->NameBox1->SetText("Anna");
+    MainWindow->NameBox2->SetText("Bela");
     const WindowSnapshot before = TakeSnapshot();
 
-    Click(Form1->Load);
+    Click(MainWindow->Load);
     EXPECT_TRUE(errors.empty());
     const WindowSnapshot after = TakeSnapshot();
 
@@ -212,8 +209,7 @@ TEST_P(LoadOnScreen, ChangesOnlyWhatLoadChangesAndSaveWritesItBack) {
     expected.Cells = after.Cells;
     expected.Layers = after.Layers;
     // No white squares first: the new pieces go over whatever the side panel showed.
-    expected.Panel =
-        DrawnOver(DrawnOver(before.Panel, 110, 15, *PiecePictures[5]), 110, 65, *PiecePictures[2]);
+    expected.Panel = DrawnOver(DrawnOver(before.Panel, 110, 15, *Piece(5)), 110, 65, *Piece(2));
     // The settings panel's swatches stay; its label, frame and names are the swatch
     // painter's own business.
     for (int left : {150, 320})
@@ -229,7 +225,7 @@ TEST_P(LoadOnScreen, ChangesOnlyWhatLoadChangesAndSaveWritesItBack) {
 
     folder.Write("options.txt", "");
     folder.Write("abc.txt", "");
-    Click(Form1->Save);
+    Click(MainWindow->Save);
     EXPECT_EQ(folder.Read("options.txt"), LoadedOptions);
     EXPECT_EQ(folder.Read("abc.txt"), cells);
     EXPECT_TRUE(errors.empty());
@@ -251,20 +247,21 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, LoadOnScreen,
 TEST_F(SavedGameTest, LoadedOnTheTitleScreenOnlyTheColoursCarryOver) {
     folder.Write("options.txt", LoadedOptions);
     folder.Write("abc.txt", LoadedCells());
-    Click(Form1->Load);
-    Click(Form1->Start);
-    EXPECT_EQ(Board->States(), CellStates{});
-    EXPECT_EQ(GameState.Turn, 0);
-    EXPECT_EQ(GameState.Player1Color, 5);
-    EXPECT_EQ(GameState.Player2Color, 2);
+    Click(MainWindow->Load);
+    Click(MainWindow->Start);
+    EXPECT_EQ(TheGame().Cells(), CellStates{});
+    EXPECT_EQ(TheGame().Turn(), 0);
+    EXPECT_EQ(TheGame().Colour(Player::First), 5);
+    EXPECT_EQ(TheGame().Colour(Player::Second), 2);
     for (auto [top, colour] : {std::pair{15, 5}, std::pair{65, 2}}) {
         // Start's outlined white square, the piece over it.
         TCanvas square(40, 40);
         square.Rectangle(0, 0, 40, 40);
-        square.Draw(0, 0, *PiecePictures[colour]);
-        EXPECT_EQ(PanelCanvas->Image().copy(110, top, 40, 40), square.Image()) << colour;
+        square.Draw(0, 0, *Piece(colour));
+        EXPECT_EQ(MainWindow->SidePanel->Canvas()->Image().copy(110, top, 40, 40), square.Image())
+            << colour;
     }
     PressCell(0, 0);
-    EXPECT_EQ(Board->Cells[0][0]->GetState(), 1);
-    EXPECT_EQ(CellImage(0, 0), CellPicture(PiecePictures[5]));
+    EXPECT_EQ(TheGame().Cells()[CellIndex(0, 0)], 1);
+    EXPECT_EQ(CellImage(0, 0), CellPicture(Piece(5)));
 }

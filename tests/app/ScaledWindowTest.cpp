@@ -8,9 +8,6 @@
 #include "WindowFixture.h"
 #include "app/CubePicture.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Canvas.h"
 #include "vcl/Dialog.h"
 #include "vcl/MenuItem.h"
@@ -103,29 +100,29 @@ int OutsideTheirSource(const QImage& shown, const QImage& source) {
 
 // How many cells are empty.
 int EmptyCells() {
-    const CellStates states = Board->States();
+    const CellStates states = TheGame().Cells();
     return int(std::count(states.begin(), states.end(), 0));
 }
 
 class ScaledWindow : public WindowFixture {
 protected:
-    double Ratio() const { return Form1->Widget()->devicePixelRatioF(); }
+    double Ratio() const { return MainWindow->Widget()->devicePixelRatioF(); }
 
     // The window as it is on screen, in the screen's own pixels.
     QImage Shot() const {
         QApplication::processEvents();
-        return Form1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return MainWindow->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // A press at the middle of a device pixel of a layer, in that layer's coordinates.
     void PressDevicePixel(int layer, QPoint device) {
-        PressBetweenPixels(LayerImages[layer]->Widget(),
+        PressBetweenPixels(LayerImage(layer)->Widget(),
                            QPointF((device.x() + 0.5) / Ratio(), (device.y() + 0.5) / Ratio()));
     }
 
     // The device square of a cell on its layer's surface.
     QImage DeviceCell(int cell) const {
-        const TCanvas& canvas = *LayerCanvas[LayerOf(cell)];
+        const TCanvas& canvas = *LayerCanvas(LayerOf(cell));
         const LayerPoint origin = CellOrigin(PositionOf(cell));
         return canvas.DeviceImage().copy(
             DeviceArea(canvas, QRect(origin.X, origin.Y, CellPixels, CellPixels)));
@@ -134,11 +131,12 @@ protected:
     // What a cell shows in the pictures of a density: the cell beneath, lit where it is of
     // the winning line, and its piece.
     static QImage CellAt(int cell, int density, const std::vector<int>& winning = {}) {
-        const int state = Board->States()[cell];
+        const int state = TheGame().Cells()[cell];
         const bool won = std::find(winning.begin(), winning.end(), cell) != winning.end();
         const QImage beneath = PictureFile(won ? "szin.bmp" : "semmi.bmp", density);
         if (state == 0) return beneath;
-        const int colour = state == 1 ? GameState.Player1Color : GameState.Player2Color;
+        const int colour =
+            state == 1 ? TheGame().Colour(Player::First) : TheGame().Colour(Player::Second);
         return PieceOver(beneath, PictureFile("o" + std::to_string(colour) + ".bmp", density));
     }
 };
@@ -151,15 +149,15 @@ protected:
 // and far closer to the denser picture than to the picture at 1 stretched. The logical
 // picture of each cell is still the one at 1.
 TEST_F(ScaledWindow, CellsHoldThePicturesOfTheScreensDensity) {
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     // Player 1 takes the cube's diagonal from corner to corner; player 2 has three cells.
     for (auto [layer, position] :
          {std::pair{0, 0}, {0, 1}, {1, 5}, {1, 6}, {2, 10}, {3, 3}, {3, 15}})
-        Press(LayerImages[layer], CellCentre(position).X, CellCentre(position).Y);
-    ASSERT_EQ(GameState.Finished, 1);
+        Press(LayerImage(layer), CellCentre(position).X, CellCentre(position).Y);
+    ASSERT_EQ(TheGame().Finished(), 1);
     const std::vector<int> diagonal = {CellIndex(0, 0), CellIndex(1, 5), CellIndex(2, 10),
                                        CellIndex(3, 15)};
-    for (TCanvas* canvas : LayerCanvas) EXPECT_EQ(canvas->Ratio(), Ratio());
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(LayerCanvas(k)->Ratio(), Ratio());
     const int density = DensityFor(Ratio());
     for (int cell = 0; cell < CellCount; ++cell) {
         SCOPED_TRACE(cell);
@@ -183,13 +181,13 @@ TEST_F(ScaledWindow, CellsHoldThePicturesOfTheScreensDensity) {
 // The status line and the side panel's names are smooth at the screen's pixels: their edges
 // blend into the window's blue with no pixel paler than both the text and the blue.
 TEST_F(ScaledWindow, TextStaysSmoothWithoutFringe) {
-    Form1->Edit1->SetText("Éva");
-    Click(Form1->Start);
+    MainWindow->NameBox1->SetText("Éva");
+    Click(MainWindow->Start);
     const QImage shot = Shot();
     EXPECT_EQ(shot.size(), QSize(std::lround(792 * Ratio()), std::lround(553 * Ratio())));
     // The status line, and the names left of the side panel's swatches.
-    const std::pair<TImage*, QRect> texts[] = {{Form1->Image5, {0, 0, 337, 136}},
-                                               {Form1->Image9, {3, 3, 105, 115}}};
+    const std::pair<TImage*, QRect> texts[] = {{MainWindow->StatusLine, {0, 0, 337, 136}},
+                                               {MainWindow->SidePanel, {3, 3, 105, 115}}};
     for (const auto& [picture, part] : texts) {
         SCOPED_TRACE(picture->Name);
         EXPECT_EQ(picture->Canvas()->Ratio(), Ratio());
@@ -207,8 +205,8 @@ TEST_F(ScaledWindow, TextStaysSmoothWithoutFringe) {
 // A press lands in the cell whose device pixels lie under the pointer, on either side of
 // each boundary between cells, across and down; the piece then shows there.
 TEST_F(ScaledWindow, PressesLandInTheCellUnderThePointer) {
-    Click(Form1->Start);
-    const TCanvas& layer = *LayerCanvas[0];
+    Click(MainWindow->Start);
+    const TCanvas& layer = *LayerCanvas(0);
     // The first device pixel of each column and row of cells.
     std::array<int, SideLength + 1> starts{};
     for (int k = 0; k <= SideLength; ++k)
@@ -230,7 +228,7 @@ TEST_F(ScaledWindow, PressesLandInTheCellUnderThePointer) {
                 const int other = boundary - 1;
                 const int position = across ? PositionAt(other, line) : PositionAt(line, other);
                 const int cell = CellIndex(across ? 0 : 1, position);
-                EXPECT_NE(Board->States()[cell], 0);
+                EXPECT_NE(TheGame().Cells()[cell], 0);
                 EXPECT_EQ(EmptyCells(), before - 1);
                 // The same position of a layer nobody presses shows the empty cell.
                 EXPECT_NE(DeviceCell(cell), DeviceCell(CellIndex(2, position)));
@@ -241,14 +239,14 @@ TEST_F(ScaledWindow, PressesLandInTheCellUnderThePointer) {
 
 // How to play shows its picture of the cube drawn at the screen's density, pixel for pixel.
 TEST_F(ScaledWindow, HowToPlayPictureIsDrawnAtTheScreensDensity) {
-    Form1->Menu()->Find("HelpHowToPlay")->Click();
-    ASSERT_NE(Form1->HowToPlayDialog, nullptr);
-    const auto* shown = Form1->HowToPlayDialog->Widget()->findChild<QLabel*>();
+    MainWindow->Menu()->Find("HelpHowToPlay")->Click();
+    ASSERT_NE(MainWindow->HowToPlayDialog, nullptr);
+    const auto* shown = MainWindow->HowToPlayDialog->Widget()->findChild<QLabel*>();
     ASSERT_NE(shown, nullptr);
     const QPixmap pixels = shown->pixmap();
     EXPECT_EQ(pixels.devicePixelRatio(), Ratio());
     TCanvas there(CubePictureWidth, CubePictureHeight, Ratio());
     DrawCubePicture(there);
     EXPECT_EQ(pixels.toImage().convertToFormat(QImage::Format_RGB32), there.DeviceImage());
-    Form1->HowToPlayDialog->Close();
+    MainWindow->HowToPlayDialog->Close();
 }

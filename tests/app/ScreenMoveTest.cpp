@@ -5,7 +5,6 @@
 #include "DensityPictures.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
-#include "game/Globals.h"
 #include "vcl/Canvas.h"
 
 #include <QGuiApplication>
@@ -22,17 +21,17 @@ protected:
     // Moves the window onto the screen and waits until its pictures have been drawn again.
     void MoveTo(QScreen* screen) {
         const QPoint place = screen->geometry().topLeft() + QPoint(4, 4);
-        Form1->Window()->move(place);
+        MainWindow->Window()->move(place);
         ASSERT_TRUE(QTest::qWaitFor([&] {
             QApplication::processEvents();
-            return Form1->Widget()->screen() == screen &&
-                   LayerCanvas[0]->Ratio() == screen->devicePixelRatio();
+            return MainWindow->Widget()->screen() == screen &&
+                   LayerCanvas(0)->Ratio() == screen->devicePixelRatio();
         }));
     }
 
     std::vector<QImage> DeviceImages() const {
         std::vector<QImage> images;
-        for (const auto& control : Form1->Controls())
+        for (const auto& control : MainWindow->Controls())
             if (auto* picture = dynamic_cast<TImage*>(control.get());
                 picture && picture->HasCanvas())
                 images.push_back(picture->Canvas()->DeviceImage());
@@ -52,15 +51,15 @@ TEST_F(ScreenMove, SurfacesFollowTheWindowToADenserScreen) {
               [](QScreen* a, QScreen* b) { return a->devicePixelRatio() < b->devicePixelRatio(); });
     ASSERT_EQ(screens[1]->devicePixelRatio(), 2);
     MoveTo(screens[0]);
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     for (auto [layer, position] : {std::pair{0, 0}, {1, 6}, {2, 9}})
-        Press(LayerImages[layer], CellCentre(position).X, CellCentre(position).Y);
+        Press(LayerImage(layer), CellCentre(position).X, CellCentre(position).Y);
     QApplication::processEvents();
     const std::vector<QImage> before = DeviceImages();
-    const QImage status = StatusLine->Canvas()->Image();
+    const QImage status = MainWindow->StatusLine->Canvas()->Image();
 
     MoveTo(screens[1]);
-    for (const auto& control : Form1->Controls())
+    for (const auto& control : MainWindow->Controls())
         if (auto* picture = dynamic_cast<TImage*>(control.get());
             picture && picture->HasCanvas() && picture->Visible()) {
             SCOPED_TRACE(picture->Name);
@@ -69,9 +68,9 @@ TEST_F(ScreenMove, SurfacesFollowTheWindowToADenserScreen) {
                       2 * QSize(picture->Width(), picture->Height()));
         }
     const QImage piece = PieceOver(PictureFile("semmi.bmp", 2), PictureFile("o0.bmp", 2));
-    EXPECT_EQ(LayerCanvas[0]->DeviceImage().copy(0, 0, 80, 80), piece);
-    EXPECT_EQ(LayerCanvas[0]->DeviceImage().copy(80, 80, 80, 80), PictureFile("semmi.bmp", 2));
-    EXPECT_EQ(StatusLine->Canvas()->Image(), status);
+    EXPECT_EQ(LayerCanvas(0)->DeviceImage().copy(0, 0, 80, 80), piece);
+    EXPECT_EQ(LayerCanvas(0)->DeviceImage().copy(80, 80, 80, 80), PictureFile("semmi.bmp", 2));
+    EXPECT_EQ(MainWindow->StatusLine->Canvas()->Image(), status);
 
     MoveTo(screens[0]);
     EXPECT_EQ(DeviceImages(), before);

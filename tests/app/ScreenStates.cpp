@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScreenStates.h"
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 #include <gtest/gtest.h>
 #include <string_view>
 
-std::vector<ControlState> With(std::vector<ControlState> screen,
-                               std::initializer_list<ControlState> changes) {
-    for (const ControlState& change : changes)
-        for (ControlState& control : screen)
+std::vector<ShownControl> With(std::vector<ShownControl> screen,
+                               std::initializer_list<ShownControl> changes) {
+    for (const ShownControl& change : changes)
+        for (ShownControl& control : screen)
             if (std::string_view(control.Name) == change.Name) control = change;
     return screen;
 }
 
-void ExpectControls(const std::vector<ControlState>& screen) {
-    for (const ControlState& control : screen) {
+void ExpectControls(const std::vector<ShownControl>& screen) {
+    for (const ShownControl& control : screen) {
         SCOPED_TRACE(control.Name);
-        TControl* found = Form1->FindControl(control.Name);
+        TControl* found = MainWindow->FindControl(control.Name);
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->Visible(), control.Visible);
         if (control.Enabled) {
@@ -26,7 +26,7 @@ void ExpectControls(const std::vector<ControlState>& screen) {
     }
 }
 
-const std::vector<ControlState> TitleScreen = {
+const std::vector<ShownControl> TitleScreen = {
     {"Image1", false, false},  {"Image2", false, false},       {"Image3", false, false},
     {"Image4", false, false},  {"Image5", false, true},        {"Image6", false, false},
     {"Image7", true, true},    {"Image8", false, true},        {"Image9", false, true},
@@ -37,7 +37,7 @@ const std::vector<ControlState> TitleScreen = {
     {"Button4", false, false}, {"RadioButton1", false, false}, {"RadioButton2", false, true},
 };
 
-const std::vector<ControlState> GameScreen = With(TitleScreen, {{"Image1", true, true},
+const std::vector<ShownControl> GameScreen = With(TitleScreen, {{"Image1", true, true},
                                                                 {"Image2", true, true},
                                                                 {"Image3", true, true},
                                                                 {"Image4", true, true},
@@ -50,18 +50,18 @@ const std::vector<ControlState> GameScreen = With(TitleScreen, {{"Image1", true,
                                                                 {"Edit1", false, false},
                                                                 {"Edit2", false, false}});
 
-const std::vector<ControlState> AfterADraw =
+const std::vector<ShownControl> AfterADraw =
     With(GameScreen, {{"Image9", false, true}, {"Start", true, true}, {"Options", true, true}});
 
-const std::vector<ControlState> AfterAWin = With(AfterADraw, {{"Image1", true, false},
+const std::vector<ShownControl> AfterAWin = With(AfterADraw, {{"Image1", true, false},
                                                               {"Image2", true, false},
                                                               {"Image3", true, false},
                                                               {"Image4", true, false}});
 
-const std::vector<ControlState> AfterALoad =
+const std::vector<ShownControl> AfterALoad =
     With(TitleScreen, {{"Image9", true, true}, {"Edit1", false, true}, {"Edit2", false, true}});
 
-std::vector<ControlState> Opened(std::vector<ControlState> from) {
+std::vector<ShownControl> Opened(std::vector<ShownControl> from) {
     return With(std::move(from), {{"Image5", false, true},
                                   {"Image6", true, {}},
                                   {"Image8", false, true},
@@ -80,7 +80,7 @@ std::vector<ControlState> Opened(std::vector<ControlState> from) {
                                   {"RadioButton2", true, true}});
 }
 
-std::vector<ControlState> Left(std::vector<ControlState> from) {
+std::vector<ShownControl> Left(std::vector<ShownControl> from) {
     return With(std::move(from), {{"Image5", true, true},
                                   {"Image6", false, {}},
                                   {"Image8", true, true},

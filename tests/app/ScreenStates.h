@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-struct ControlState {
+struct ShownControl {
     const char* Name;
     bool Visible;
     // Unset where the screens do not decide it.
@@ -15,24 +15,24 @@ struct ControlState {
 };
 
 // The screen with some controls' states replaced.
-std::vector<ControlState> With(std::vector<ControlState> screen,
-                               std::initializer_list<ControlState> changes);
+std::vector<ShownControl> With(std::vector<ShownControl> screen,
+                               std::initializer_list<ShownControl> changes);
 
 // Every control of the table is as it says in the real window.
-void ExpectControls(const std::vector<ControlState>& screen);
+void ExpectControls(const std::vector<ShownControl>& screen);
 
 // The title screen at start-up.
-extern const std::vector<ControlState> TitleScreen;
+extern const std::vector<ShownControl> TitleScreen;
 // The game screen as Start leaves it.
-extern const std::vector<ControlState> GameScreen;
+extern const std::vector<ShownControl> GameScreen;
 // A finished game: Start and Options are back and the side panel is gone.
-extern const std::vector<ControlState> AfterADraw;
+extern const std::vector<ShownControl> AfterADraw;
 // After a win the four layers take no presses either.
-extern const std::vector<ControlState> AfterAWin;
+extern const std::vector<ShownControl> AfterAWin;
 // A game loaded on the title screen: the side panel is shown and the name boxes hidden.
-extern const std::vector<ControlState> AfterALoad;
+extern const std::vector<ShownControl> AfterALoad;
 
 // What opening the settings changes, whatever screen it is opened from.
-std::vector<ControlState> Opened(std::vector<ControlState> from);
+std::vector<ShownControl> Opened(std::vector<ShownControl> from);
 // What leaving changes on the opened screen; the side panel and the layers stay as they are.
-std::vector<ControlState> Left(std::vector<ControlState> from);
+std::vector<ShownControl> Left(std::vector<ShownControl> from);

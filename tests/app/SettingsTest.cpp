@@ -6,8 +6,6 @@
 #include "WindowFixture.h"
 #include "app/Colours.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 #include "vcl/QtBridge.h"
@@ -25,7 +23,7 @@ namespace {
 QImage SwatchPicture(int colour) {
     TCanvas swatch(40, 40);
     swatch.Rectangle(0, 0, 40, 40);
-    swatch.Draw(0, 0, *PiecePictures[colour]);
+    swatch.Draw(0, 0, *Piece(colour));
     return swatch.Image();
 }
 
@@ -46,30 +44,32 @@ QImage TextOnWhite(const QRect& part, const TFont& font, std::initializer_list<Q
 class Settings : public WindowFixture {
 protected:
     void Open() {
-        Click(Form1->Options);
-        ASSERT_TRUE(Form1->Exit->Visible());
+        Click(MainWindow->Options);
+        ASSERT_TRUE(MainWindow->Exit->Visible());
     }
 
     void PressCell(int layer, int pos) {
-        Press(LayerImages[layer], CellCentre(pos).X, CellCentre(pos).Y);
+        Press(LayerImage(layer), CellCentre(pos).X, CellCentre(pos).Y);
     }
 
     void WinWithPillarZero() {
-        Click(Form1->Start);
+        Click(MainWindow->Start);
         for (auto [layer, pos] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}})
             PressCell(layer, pos);
-        ASSERT_EQ(GameState.Finished, 1);
+        ASSERT_EQ(TheGame().Finished(), 1);
     }
 
     // Enter as the keyboard gives it: to the control with the focus, else to the window.
     void PressEnter() {
-        QWidget* focused = Form1->Widget()->focusWidget();
-        QTest::keyClick(focused ? focused : Form1->Widget(), Qt::Key_Return);
+        QWidget* focused = MainWindow->Widget()->focusWidget();
+        QTest::keyClick(focused ? focused : MainWindow->Widget(), Qt::Key_Return);
     }
 
     static void ExpectSwatches(int colour1, int colour2) {
-        EXPECT_EQ(Square(SettingsCanvas, 150, 120), SwatchPicture(colour1)) << "player 1";
-        EXPECT_EQ(Square(SettingsCanvas, 320, 120), SwatchPicture(colour2)) << "player 2";
+        EXPECT_EQ(Square(MainWindow->SettingsPanel->Canvas(), 150, 120), SwatchPicture(colour1))
+            << "player 1";
+        EXPECT_EQ(Square(MainWindow->SettingsPanel->Canvas(), 320, 120), SwatchPicture(colour2))
+            << "player 2";
     }
 };
 
@@ -78,7 +78,7 @@ enum class Before { Nothing, AWin, ALoad };
 struct Origin {
     const char* Name;
     Before Done;
-    std::vector<ControlState> Screen;
+    std::vector<ShownControl> Screen;
 };
 
 void PrintTo(const Origin& origin, std::ostream* out) {
@@ -97,12 +97,12 @@ TEST_P(OpenedFrom, OpeningAndLeavingSetTheControls) {
     if (GetParam().Done == Before::ALoad) {
         folder.Write("options.txt", "230");
         folder.Write("abc.txt", std::string(CellCount, '0'));
-        Click(Form1->Load);
+        Click(MainWindow->Load);
     }
     ExpectControls(GetParam().Screen);
     Open();
     ExpectControls(Opened(GetParam().Screen));
-    Click(Form1->Exit);
+    Click(MainWindow->Exit);
     ExpectControls(Left(Opened(GetParam().Screen)));
     EXPECT_TRUE(errors.empty());
 }
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, OpenedFrom,
 // captions greyed, not green, red and black; leaving gives them their colours back.
 TEST_F(Settings, UnavailableButtonsShowGreyedCaptions) {
     const std::pair<TButton*, TColor> buttons[] = {
-        {Form1->Start, clGreen}, {Form1->Quit, clRed}, {Form1->Options, clBlack}};
+        {MainWindow->Start, clGreen}, {MainWindow->Quit, clRed}, {MainWindow->Options, clBlack}};
     auto expectCaptions = [&](bool greyed) {
         for (const auto& [button, colour] : buttons) {
             SCOPED_TRACE(button->Name);
@@ -129,19 +129,19 @@ TEST_F(Settings, UnavailableButtonsShowGreyedCaptions) {
     expectCaptions(false);
     Open();
     expectCaptions(true);
-    Click(Form1->Exit);
+    Click(MainWindow->Exit);
     expectCaptions(false);
 }
 
 // The panel: the blue title, the label, the double frame with the names typed before
 // opening, and each player's swatch; on screen where the panel lies.
 TEST_F(Settings, OpeningPaintsThePanelWithTheTypedNames) {
-    Form1->Edit1->SetText("Anna");
-    Form1->Edit2->SetText("Bori");
+    MainWindow->NameBox1->SetText("Anna");
+    MainWindow->NameBox2->SetText("Bori");
     Open();
-    EXPECT_EQ(Player1Name, "Anna");
-    EXPECT_EQ(Player2Name, "Bori");
-    const TCanvas* panel = SettingsCanvas;
+    EXPECT_EQ(TheGame().Name(Player::First), "Anna");
+    EXPECT_EQ(TheGame().Name(Player::Second), "Bori");
+    const TCanvas* panel = MainWindow->SettingsPanel->Canvas();
 
     const QRect title(0, 0, 533, 118);
     EXPECT_EQ(panel->Image().copy(title),
@@ -183,54 +183,56 @@ TEST_F(Settings, OpeningPaintsThePanelWithTheTypedNames) {
     const QImage shot = Screenshot();
     EXPECT_EQ(shot.copy(196, 256, 533, 115), panel->Image().copy(0, 0, 533, 115));
     EXPECT_EQ(shot.copy(196, 256 + 160, 533, 45), panel->Image().copy(0, 160, 533, 45));
-    Click(Form1->Exit);
+    Click(MainWindow->Exit);
     // Left of the name boxes and above the ready picture the window's blue shows again.
     EXPECT_EQ(FromQColor(Screenshot().pixelColor(205, 390)), WindowBlue);
 }
 
 namespace {
 
-struct ColourStep {
+struct ColourPress {
     const char* Button;
     int Before1, Before2;
     int After1, After2;
 };
 
-// Up and Down of each player from colours set as a loaded game may leave them.
-const ColourStep ColourSteps[] = {
-    {"Button1", 3, 7, 4, 7}, {"Button1", 0, 1, 2, 1}, {"Button1", 9, 5, 0, 5},
-    {"Button1", 9, 0, 1, 0}, {"Button1", 4, 4, 5, 4}, {"Button2", 5, 2, 4, 2},
-    {"Button2", 2, 1, 0, 1}, {"Button2", 0, 1, 9, 1}, {"Button2", 0, 9, 8, 9},
-    {"Button3", 7, 6, 7, 8}, {"Button3", 0, 9, 0, 1}, {"Button3", 2, 2, 2, 3},
-    {"Button4", 0, 1, 0, 9}, {"Button4", 9, 0, 9, 8}, {"Button4", 4, 4, 4, 3},
+// Up and Down of each player, from colours a loaded game left; the steps themselves are the
+// rules' own cases.
+const ColourPress ColourPresses[] = {
+    {"Button1", 3, 7, 4, 7},
+    {"Button2", 5, 2, 4, 2},
+    {"Button3", 7, 6, 7, 8},
+    {"Button4", 9, 0, 9, 8},
 };
 
-void PrintTo(const ColourStep& step, std::ostream* out) {
-    *out << step.Button << " from " << step.Before1 << " and " << step.Before2;
+void PrintTo(const ColourPress& press, std::ostream* out) {
+    *out << press.Button << " from " << press.Before1 << " and " << press.Before2;
 }
 
-class ColourButton : public Settings, public ::testing::WithParamInterface<ColourStep> {};
+class ColourButton : public Settings, public ::testing::WithParamInterface<ColourPress> {};
 
 } // namespace
 
 // Each button steps its own player's colour at once and redraws that player's swatch only.
 TEST_P(ColourButton, StepsItsPlayersColourAndRedrawsItsSwatch) {
-    const ColourStep& step = GetParam();
-    GameState.Player1Color = step.Before1;
-    GameState.Player2Color = step.Before2;
+    const ColourPress& press = GetParam();
+    folder.Write("options.txt",
+                 std::to_string(press.Before1) + std::to_string(press.Before2) + "0");
+    folder.Write("abc.txt", std::string(64, '0'));
+    Click(MainWindow->Load);
     Open();
-    ExpectSwatches(step.Before1, step.Before2);
-    Click(Form1->Find<TButton>(step.Button));
-    EXPECT_EQ(GameState.Player1Color, step.After1);
-    EXPECT_EQ(GameState.Player2Color, step.After2);
-    ExpectSwatches(step.After1, step.After2);
+    ExpectSwatches(press.Before1, press.Before2);
+    Click(MainWindow->Find<TButton>(press.Button));
+    EXPECT_EQ(TheGame().Colour(Player::First), press.After1);
+    EXPECT_EQ(TheGame().Colour(Player::Second), press.After2);
+    ExpectSwatches(press.After1, press.After2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ColourButton, ::testing::ValuesIn(ColourSteps),
+INSTANTIATE_TEST_SUITE_P(Examples, ColourButton, ::testing::ValuesIn(ColourPresses),
                          [](const auto& info) {
-                             const ColourStep& s = info.param;
-                             return std::string(s.Button) + "From" + std::to_string(s.Before1) +
-                                    "And" + std::to_string(s.Before2);
+                             const ColourPress& p = info.param;
+                             return std::string(p.Button) + "From" + std::to_string(p.Before1) +
+                                    "And" + std::to_string(p.Before2);
                          });
 
 // Nine presses of Up walk player 1 through the nine colours player 2 does not hold and back;
@@ -239,16 +241,16 @@ TEST_F(Settings, RepeatedStepsVisitEveryFreeColourOnce) {
     Open();
     std::vector<int> seen;
     for (int k = 0; k < 9; ++k) {
-        Click(Form1->Button1);
-        seen.push_back(GameState.Player1Color);
-        ExpectSwatches(GameState.Player1Color, 1);
+        Click(MainWindow->Colour1Up);
+        seen.push_back(TheGame().Colour(Player::First));
+        ExpectSwatches(TheGame().Colour(Player::First), 1);
     }
     EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 0}));
     seen.clear();
     for (int k = 0; k < 9; ++k) {
-        Click(Form1->Button4);
-        seen.push_back(GameState.Player2Color);
-        ExpectSwatches(0, GameState.Player2Color);
+        Click(MainWindow->Colour2Down);
+        seen.push_back(TheGame().Colour(Player::Second));
+        ExpectSwatches(0, TheGame().Colour(Player::Second));
     }
     EXPECT_EQ(seen, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1}));
 }
@@ -256,40 +258,40 @@ TEST_F(Settings, RepeatedStepsVisitEveryFreeColourOnce) {
 // The next game draws each player's pieces and side-panel swatch in the chosen colour.
 TEST_F(Settings, TheNextGameUsesTheChosenColours) {
     Open();
-    Click(Form1->Button1);
-    Click(Form1->Button4);
-    ASSERT_EQ(GameState.Player1Color, 2);
-    ASSERT_EQ(GameState.Player2Color, 0);
-    Click(Form1->Exit);
-    Click(Form1->Start);
+    Click(MainWindow->Colour1Up);
+    Click(MainWindow->Colour2Down);
+    ASSERT_EQ(TheGame().Colour(Player::First), 2);
+    ASSERT_EQ(TheGame().Colour(Player::Second), 0);
+    Click(MainWindow->Exit);
+    Click(MainWindow->Start);
     PressCell(0, 0);
     PressCell(2, 9);
-    EXPECT_EQ(CellImage(0, 0), CellPicture(PiecePictures[2]));
-    EXPECT_EQ(CellImage(2, 9), CellPicture(PiecePictures[0]));
-    EXPECT_EQ(Square(PanelCanvas, 110, 15), SwatchPicture(2));
-    EXPECT_EQ(Square(PanelCanvas, 110, 65), SwatchPicture(0));
+    EXPECT_EQ(CellImage(0, 0), CellPicture(Piece(2)));
+    EXPECT_EQ(CellImage(2, 9), CellPicture(Piece(0)));
+    EXPECT_EQ(Square(MainWindow->SidePanel->Canvas(), 110, 15), SwatchPicture(2));
+    EXPECT_EQ(Square(MainWindow->SidePanel->Canvas(), 110, 65), SwatchPicture(0));
 }
 
 // Opening shows the current choices: those made before, and those a load brought, even two
 // equal ones, which Up and Down then step away from by one.
 TEST_F(Settings, OpeningShowsTheCurrentChoices) {
     Open();
-    Click(Form1->Button1);
-    Click(Form1->Button1);
-    Click(Form1->Exit);
+    Click(MainWindow->Colour1Up);
+    Click(MainWindow->Colour1Up);
+    Click(MainWindow->Exit);
     Open();
     ExpectSwatches(3, 1);
-    Click(Form1->Exit);
+    Click(MainWindow->Exit);
 
     folder.Write("options.txt", "440");
     folder.Write("abc.txt", std::string(CellCount, '0'));
-    Click(Form1->Load);
-    ASSERT_EQ(GameState.Player1Color, 4);
-    ASSERT_EQ(GameState.Player2Color, 4);
+    Click(MainWindow->Load);
+    ASSERT_EQ(TheGame().Colour(Player::First), 4);
+    ASSERT_EQ(TheGame().Colour(Player::Second), 4);
     Open();
     ExpectSwatches(4, 4);
-    Click(Form1->Button1);
-    Click(Form1->Button4);
+    Click(MainWindow->Colour1Up);
+    Click(MainWindow->Colour2Down);
     ExpectSwatches(5, 3);
 }
 
@@ -324,25 +326,25 @@ TEST_F(Settings, RadioButtonsSwitchTheHelp) {
             Open();
             break;
         case Act::Exit:
-            Click(Form1->Exit);
+            Click(MainWindow->Exit);
             break;
         case Act::ClickOff:
-            QTest::mouseClick(Form1->RadioButton1->Widget(), Qt::LeftButton);
+            QTest::mouseClick(MainWindow->HelpOff->Widget(), Qt::LeftButton);
             break;
         case Act::ClickOn:
-            QTest::mouseClick(Form1->RadioButton2->Widget(), Qt::LeftButton);
+            QTest::mouseClick(MainWindow->HelpOn->Widget(), Qt::LeftButton);
             break;
         case Act::Ask:
-            Click(Form1->Button5);
+            Click(MainWindow->HintButton);
             break;
         case Act::WinAGame:
             WinWithPillarZero();
             break;
         }
-        EXPECT_EQ(Form1->RadioButton1->Checked(), step.OffSelected);
-        EXPECT_EQ(Form1->RadioButton2->Checked(), step.OnSelected);
-        EXPECT_EQ(GameState.HelpOn, step.HelpOn);
-        EXPECT_EQ(GameState.HintsShown, step.HintsShown);
+        EXPECT_EQ(MainWindow->HelpOff->Checked(), step.OffSelected);
+        EXPECT_EQ(MainWindow->HelpOn->Checked(), step.OnSelected);
+        EXPECT_EQ(TheGame().HelpOn(), step.HelpOn);
+        EXPECT_EQ(TheGame().HintsShown(), step.HintsShown);
     }
 }
 
@@ -368,15 +370,15 @@ TEST_P(EnterKey, PressesExitUnlessAnotherButtonHasTheFocus) {
     Open();
     const std::string focus = GetParam().Focus;
     if (focus == "none") {
-        if (QWidget* focused = Form1->Widget()->focusWidget()) focused->clearFocus();
-        ASSERT_EQ(Form1->Widget()->focusWidget(), nullptr);
+        if (QWidget* focused = MainWindow->Widget()->focusWidget()) focused->clearFocus();
+        ASSERT_EQ(MainWindow->Widget()->focusWidget(), nullptr);
     } else if (!focus.empty()) {
-        Form1->FindControl(focus)->Widget()->setFocus();
+        MainWindow->FindControl(focus)->Widget()->setFocus();
     }
     PressEnter();
-    EXPECT_EQ(Form1->Exit->Visible(), !GetParam().ClosesTheScreen);
-    EXPECT_EQ(Form1->Start->Enabled(), GetParam().ClosesTheScreen);
-    EXPECT_EQ(GameState.Player1Color, focus == "Button1" ? 2 : 0);
+    EXPECT_EQ(MainWindow->Exit->Visible(), !GetParam().ClosesTheScreen);
+    EXPECT_EQ(MainWindow->Start->Enabled(), GetParam().ClosesTheScreen);
+    EXPECT_EQ(TheGame().Colour(Player::First), focus == "Button1" ? 2 : 0);
     EXPECT_EQ(folder.Read("options.txt").empty(), focus != "Save");
 }
 

@@ -61,7 +61,7 @@ MoverControl::Request MoverControl::LastRequest() {
     return last;
 }
 
-int MoverControl::Search(const CellStates& cells, int player, int level,
+int MoverControl::Search(const CellStates& cells, Player player, int level,
                          const std::atomic<bool>& cancel) {
     std::unique_lock lock(mutex);
     ++started;

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 // What the test sees of the stand-in and tells it; shared with the window's mover.
@@ -30,13 +31,14 @@ public:
     // What the last search was asked.
     struct Request {
         CellStates Cells{};
-        int Player = 0;
+        std::optional<::Player> ToMove;
         int Level = -1;
     };
     Request LastRequest();
 
     // The search itself, as the stand-in runs it on the worker thread.
-    int Search(const CellStates& cells, int player, int level, const std::atomic<bool>& cancelled);
+    int Search(const CellStates& cells, Player player, int level,
+               const std::atomic<bool>& cancelled);
 
 private:
     bool Await(const int& counter, int count);
@@ -56,7 +58,7 @@ public:
     explicit StandInMover(std::shared_ptr<MoverControl> control) : control(std::move(control)) {}
 
     std::vector<std::string> Levels() const override { return {"Weak", "Strong"}; }
-    int BestMove(const CellStates& cells, int player, int level, std::uint64_t,
+    int BestMove(const CellStates& cells, Player player, int level, std::uint64_t,
                  const std::atomic<bool>& cancelled) override {
         return control->Search(cells, player, level, cancelled);
     }

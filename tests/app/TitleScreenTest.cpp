@@ -2,9 +2,6 @@
 // Start-up: the title screen, the window itself, pictures and failures.
 #include "ScreenStates.h"
 #include "WindowFixture.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Bitmap.h"
 #include "vcl/QtBridge.h"
 
@@ -76,10 +73,10 @@ using TitleScreenTest = WindowFixture;
 // Every control of the title screen: kind, place, size, caption, visibility, availability.
 TEST_F(TitleScreenTest, ControlsMatchTheTitleScreen) {
     ASSERT_TRUE(errors.empty());
-    EXPECT_EQ(Form1->Controls().size(), std::size(TitleLayout));
+    EXPECT_EQ(MainWindow->Controls().size(), std::size(TitleLayout));
     for (const Expected& e : TitleLayout) {
         SCOPED_TRACE(e.name);
-        TControl* control = Form1->FindControl(e.name);
+        TControl* control = MainWindow->FindControl(e.name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(KindOf(control), e.kind);
         EXPECT_EQ(control->Left(), e.left);
@@ -89,25 +86,25 @@ TEST_F(TitleScreenTest, ControlsMatchTheTitleScreen) {
         EXPECT_EQ(CaptionOf(control), e.caption);
     }
     ExpectControls(TitleScreen);
-    EXPECT_TRUE(Form1->RadioButton1->Checked());
-    EXPECT_FALSE(Form1->RadioButton2->Checked());
+    EXPECT_TRUE(MainWindow->HelpOff->Checked());
+    EXPECT_FALSE(MainWindow->HelpOn->Checked());
 }
 
 // The window: caption, fixed client size below the menu bar, no maximise button, its blue.
 TEST_F(TitleScreenTest, WindowHasItsFixedSizeAndLooks) {
-    QWidget* window = Form1->Widget();
-    EXPECT_EQ(Form1->Caption(), "Glimmora");
-    EXPECT_EQ(Form1->ClientWidth(), 792);
-    EXPECT_EQ(Form1->ClientHeight(), 553);
+    QWidget* window = MainWindow->Widget();
+    EXPECT_EQ(MainWindow->Caption(), "Glimmora");
+    EXPECT_EQ(MainWindow->ClientWidth(), 792);
+    EXPECT_EQ(MainWindow->ClientHeight(), 553);
     EXPECT_EQ(window->minimumSize(), QSize(792, 553));
     EXPECT_EQ(window->maximumSize(), QSize(792, 553));
     // The menu bar lies above the client area, outside it.
-    const int bar = Form1->Menu()->Bar()->height();
+    const int bar = MainWindow->Menu()->Bar()->height();
     EXPECT_GT(bar, 0);
-    EXPECT_EQ(window->mapTo(Form1->Window(), QPoint(0, 0)), QPoint(0, bar));
-    EXPECT_EQ(Form1->Window()->size(), QSize(792, 553 + bar));
-    EXPECT_FALSE(Form1->Window()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(Form1->Window()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(window->mapTo(MainWindow->Window(), QPoint(0, 0)), QPoint(0, bar));
+    EXPECT_EQ(MainWindow->Window()->size(), QSize(792, 553 + bar));
+    EXPECT_FALSE(MainWindow->Window()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(MainWindow->Window()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(FromQColor(Screenshot().pixelColor(10, 300)), 14844982);
 }
 
@@ -117,8 +114,8 @@ TEST_F(TitleScreenTest, TabOrderFollowsTheLayout) {
                            "Exit",  "Button1", "Button2", "Button3",      "Button4",
                            "Save",  "Load",    "Button5", "RadioButton1", "RadioButton2"};
     for (std::size_t i = 1; i < std::size(order); ++i)
-        EXPECT_EQ(Form1->FindControl(order[i - 1])->Widget()->nextInFocusChain(),
-                  Form1->FindControl(order[i])->Widget())
+        EXPECT_EQ(MainWindow->FindControl(order[i - 1])->Widget()->nextInFocusChain(),
+                  MainWindow->FindControl(order[i])->Widget())
             << order[i - 1];
 }
 
@@ -127,54 +124,58 @@ TEST_F(TitleScreenTest, ControlsUseTheirFontsAndColours) {
     auto palette = [](TControl* c, QPalette::ColorRole role) {
         return FromQColor(c->Widget()->palette().color(role));
     };
-    EXPECT_EQ(palette(Form1->Start, QPalette::ButtonText), clGreen);
-    EXPECT_EQ(palette(Form1->Quit, QPalette::ButtonText), clRed);
-    EXPECT_EQ(palette(Form1->Options, QPalette::ButtonText), clBlack);
-    EXPECT_EQ(palette(Form1->Edit1, QPalette::Base), clInfoBk);
-    EXPECT_EQ(Form1->Start->Widget()->font().pixelSize(), 17);
-    EXPECT_TRUE(Form1->Start->Widget()->font().bold());
-    EXPECT_EQ(Form1->Save->Widget()->font().pixelSize(), 16);
-    EXPECT_EQ(Form1->Button5->Widget()->font().pixelSize(), 29);
-    EXPECT_EQ(Form1->RadioButton1->Widget()->font().pixelSize(), 15);
-    EXPECT_FALSE(Form1->RadioButton1->Widget()->font().bold());
-    EXPECT_EQ(QFontInfo(Form1->Button5->Widget()->font()).family(), "Liberation Mono");
-    EXPECT_EQ(QFontInfo(Form1->Start->Widget()->font()).family(), "Linux Biolinum O");
-    EXPECT_EQ(Form1->Start->Widget()->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(Form1->Edit1->MaxLength(), 8);
-    EXPECT_EQ(Form1->Edit2->MaxLength(), 8);
+    EXPECT_EQ(palette(MainWindow->Start, QPalette::ButtonText), clGreen);
+    EXPECT_EQ(palette(MainWindow->Quit, QPalette::ButtonText), clRed);
+    EXPECT_EQ(palette(MainWindow->Options, QPalette::ButtonText), clBlack);
+    EXPECT_EQ(palette(MainWindow->NameBox1, QPalette::Base), clInfoBk);
+    EXPECT_EQ(MainWindow->Start->Widget()->font().pixelSize(), 17);
+    EXPECT_TRUE(MainWindow->Start->Widget()->font().bold());
+    EXPECT_EQ(MainWindow->Save->Widget()->font().pixelSize(), 16);
+    EXPECT_EQ(MainWindow->HintButton->Widget()->font().pixelSize(), 29);
+    EXPECT_EQ(MainWindow->HelpOff->Widget()->font().pixelSize(), 15);
+    EXPECT_FALSE(MainWindow->HelpOff->Widget()->font().bold());
+    EXPECT_EQ(QFontInfo(MainWindow->HintButton->Widget()->font()).family(), "Liberation Mono");
+    EXPECT_EQ(QFontInfo(MainWindow->Start->Widget()->font()).family(), "Linux Biolinum O");
+    EXPECT_EQ(MainWindow->Start->Widget()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(MainWindow->NameBox1->MaxLength(), 8);
+    EXPECT_EQ(MainWindow->NameBox2->MaxLength(), 8);
 }
 
 // Start-up draws the title banner, leaves the layers blank, and sets the status font.
 TEST_F(TitleScreenTest, StartUpDrawsTheBannerAndPreparesTheSurfaces) {
-    EXPECT_EQ(Form1->Image7->Canvas()->Image(), TitlePicture->Image().copy(0, 0, 892, 251));
-    EXPECT_EQ(Form1->Image8->Canvas()->Image(), ReadyPicture->Image());
+    EXPECT_EQ(MainWindow->TitleBanner->Canvas()->Image(),
+              Pictures().Title->Image().copy(0, 0, 892, 251));
+    EXPECT_EQ(MainWindow->ReadyPicture->Canvas()->Image(), Pictures().Ready->Image());
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(LayerCanvas[k], LayerImages[k]->Canvas());
-        EXPECT_EQ(LayerCanvas[k]->Pixel(80, 80), clWhite);
+        EXPECT_TRUE(LayerCanvas(k)->Blank());
+        EXPECT_EQ(LayerCanvas(k)->Pixel(80, 80), clWhite);
     }
-    EXPECT_EQ(SettingsCanvas, Form1->Image6->Canvas());
-    EXPECT_EQ(PanelCanvas, Form1->Image9->Canvas());
-    EXPECT_EQ(StatusLine, Form1->Image5);
-    const TFont& status = Form1->Image5->Canvas()->Font;
+    const TFont& status = MainWindow->StatusLine->Canvas()->Font;
     EXPECT_EQ(status.Name, "Arial");
     EXPECT_EQ(status.Color, 319203);
     EXPECT_EQ(status.Height, 28);
-    ASSERT_NE(Board, nullptr);
-    EXPECT_EQ(GameState.Turn, 0);
-    EXPECT_EQ(GameState.BoardEnabled, 1);
-    EXPECT_TRUE(Player1Name.empty());
-    for (TBitmap* piece : PiecePictures) EXPECT_TRUE(piece->Transparent);
-    EXPECT_FALSE(HighlightPicture->Transparent);
+    // The board's own background is read and sized, though nothing draws it.
+    ASSERT_NE(Pictures().Background, nullptr);
+    EXPECT_EQ(Pictures().Background->Width(), 160);
+    EXPECT_EQ(Pictures().Background->Height(), 160);
+    EXPECT_EQ(TheGame().Turn(), 0);
+    EXPECT_TRUE(TheGame().BoardEnabled());
+    EXPECT_TRUE(TheGame().Name(Player::First).empty());
+    for (const auto& piece : Pictures().Pieces) EXPECT_TRUE(piece->Transparent);
+    EXPECT_FALSE(Pictures().Highlight->Transparent);
 }
 
-// Quit closes the window and ends the message loop; the pictures are freed.
+// Quit closes the window and ends the message loop; the window's end frees the pictures it
+// draws with, and the board's background stays with the window.
 TEST_F(TitleScreenTest, QuitClosesTheWindowAndFreesThePictures) {
-    Click(Form1->Quit);
-    EXPECT_FALSE(Form1->Widget()->isVisible());
+    Click(MainWindow->Quit);
+    EXPECT_FALSE(MainWindow->Widget()->isVisible());
+    // What destroying the window runs first.
+    MainWindow->OnDestroy(MainWindow);
+    EXPECT_EQ(Pictures().Empty, nullptr);
+    EXPECT_EQ(Piece(9), nullptr);
+    EXPECT_NE(Pictures().Background, nullptr);
     application->DestroyMainForm();
-    EXPECT_EQ(EmptyPicture, nullptr);
-    EXPECT_EQ(PiecePictures[9], nullptr);
-    EXPECT_NE(Board, nullptr);
 }
 
 namespace {
@@ -187,17 +188,13 @@ protected:
     // picture, and the program ends without showing the window.
     void CreateFailingOn(const std::string& name) {
         errors.clear();
-        GameState = TGameState{};
         application.emplace(argc, nullptr);
         application->OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
-        application->CreateForm(Form1);
+        application->CreateForm(MainWindow);
         EXPECT_EQ(errors, std::vector<std::string>{"Cannot open file \"" + name + "\"."});
         EXPECT_EQ(application->Run(), 1);
         EXPECT_EQ(application->MainForm(), nullptr);
-        EXPECT_EQ(PiecePictures[0], nullptr);
         application.reset();
-        delete Board;
-        Board = nullptr;
     }
 };
 

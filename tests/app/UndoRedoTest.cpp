@@ -4,9 +4,6 @@
 // when it is reached by presses alone, in a window of its own.
 #include "GamePositions.h"
 #include "WindowFixture.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 
 #include <QTest>
 #include <algorithm>
@@ -76,36 +73,36 @@ protected:
         };
         switch (word[0]) {
         case 'S':
-            Click(Form1->Start);
+            Click(MainWindow->Start);
             break;
         case 'U':
-            Form1->GameUndo->Click();
+            MainWindow->GameUndo->Click();
             break;
         case 'R':
-            Form1->GameRedo->Click();
+            MainWindow->GameRedo->Click();
             break;
         case '?':
-            Click(Form1->Button5);
+            Click(MainWindow->HintButton);
             break;
         case 'H':
-            Click(Form1->Options);
-            QTest::mouseClick(Form1->RadioButton2->Widget(), Qt::LeftButton);
-            Click(Form1->Exit);
+            Click(MainWindow->Options);
+            QTest::mouseClick(MainWindow->HelpOn->Widget(), Qt::LeftButton);
+            Click(MainWindow->Exit);
             break;
         case 'O':
-            Click(Form1->Options);
+            Click(MainWindow->Options);
             break;
         case 'C':
-            Click(Form1->Button1);
+            Click(MainWindow->Colour1Up);
             break;
         case 'X':
-            Click(Form1->Exit);
+            Click(MainWindow->Exit);
             break;
         case 'V':
-            Click(Form1->Save);
+            Click(MainWindow->Save);
             break;
         case 'L':
-            Click(Form1->Load);
+            Click(MainWindow->Load);
             break;
         case 'W':
             game(WinningGame());
@@ -127,8 +124,8 @@ TEST_P(UndoRedo, LeavesThePositionAsPressesLeaveIt) {
     const Case& c = GetParam();
     Run(c.Commands);
     ASSERT_TRUE(errors.empty()) << errors.front();
-    EXPECT_EQ(Form1->GameUndo->Enabled(), c.UndoEnabled);
-    EXPECT_EQ(Form1->GameRedo->Enabled(), c.RedoEnabled);
+    EXPECT_EQ(MainWindow->GameUndo->Enabled(), c.UndoEnabled);
+    EXPECT_EQ(MainWindow->GameRedo->Enabled(), c.RedoEnabled);
     const WindowSnapshot after = TakeSnapshot();
     const std::string saved = folder.Read("options.txt") + folder.Read("abc.txt");
 
@@ -141,7 +138,7 @@ TEST_P(UndoRedo, LeavesThePositionAsPressesLeaveIt) {
     // settings panel keeps whatever it showed when it was last open.
     std::erase(differences, "FilledCount");
     std::erase(differences, c.Unlike);
-    if (!Form1->Image6->Visible()) std::erase(differences, "settings panel picture");
+    if (!MainWindow->SettingsPanel->Visible()) std::erase(differences, "settings panel picture");
     EXPECT_TRUE(differences.empty()) << testing::PrintToString(differences);
     if (const std::string last = c.Commands; last.back() == 'U' || last.back() == 'R') {
         EXPECT_EQ(after.Game.HintsShown, 0);
@@ -163,12 +160,12 @@ using UndoRedoKeys = WindowFixture;
 // The desktop's Undo and Redo keys take back a move and replay it.
 TEST_F(UndoRedoKeys, TakeBackAndReplay) {
     ASSERT_TRUE(ActivateWindow());
-    Click(Form1->Start);
+    Click(MainWindow->Start);
     PressCentres({0, 1});
-    QTest::keySequence(Form1->Window(), QKeySequence::Undo);
-    EXPECT_EQ(Board->Cells[0][1]->GetState(), 0);
-    EXPECT_EQ(GameState.Turn, 1);
-    QTest::keySequence(Form1->Window(), QKeySequence::Redo);
-    EXPECT_EQ(Board->Cells[0][1]->GetState(), -1);
-    EXPECT_EQ(GameState.Turn, 0);
+    QTest::keySequence(MainWindow->Window(), QKeySequence::Undo);
+    EXPECT_EQ(TheGame().Cells()[CellIndex(0, 1)], 0);
+    EXPECT_EQ(TheGame().Turn(), 1);
+    QTest::keySequence(MainWindow->Window(), QKeySequence::Redo);
+    EXPECT_EQ(TheGame().Cells()[CellIndex(0, 1)], -1);
+    EXPECT_EQ(TheGame().Turn(), 0);
 }

@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFixture.h"
 
-#include "BoardSquares.h"
 #include "Pictures.h"
 #include "ScreenPixels.h"
-#include "cube/Cells.h"
-
 #include "app/EngineMover.h"
-#include "app/TOptions.h"
 #include "cube/Cells.h"
-#include "game/GameState.h"
-#include "game/Globals.h"
-#include "game/THra.h"
 #include "vcl/Canvas.h"
 
 #include <QTest>
@@ -26,35 +19,23 @@ void WindowFixture::SetUp() {
 }
 
 void WindowFixture::CreateWindow() {
-    GameState = TGameState{};
-    Player1Name.clear();
-    Player2Name.clear();
     application.emplace(argc, nullptr);
     application->OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
-    application->CreateForm(Form1);
+    application->CreateForm(MainWindow);
     if (realEngine)
-        Form1->UseMover(std::make_unique<TEngineMover>(
-            std::vector<std::string>{PicturesFolder().toStdString()}));
+        // The book is looked for where the program looks: the working folder first.
+        MainWindow->UseMover(std::make_unique<TEngineMover>(
+            std::vector<std::string>{".", PicturesFolder().toStdString()}));
     else
-        Form1->UseMover(std::make_unique<StandInMover>(mover));
-    Form1->ComputerPause = std::chrono::milliseconds(0);
-    Form1->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Widget()));
+        MainWindow->UseMover(std::make_unique<StandInMover>(mover));
+    MainWindow->Play().ComputerPause = std::chrono::milliseconds(0);
+    MainWindow->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWindow->Widget()));
 }
 
 void WindowFixture::TearDown() {
     application.reset();
-    Form1 = nullptr;
-    // The program keeps its board to the end of the process; each test has its own.
-    delete Board;
-    Board = nullptr;
-    delete Swatch1;
-    delete Swatch2;
-    Swatch1 = Swatch2 = nullptr;
-    LayerCanvas = {};
-    LayerImages = {};
-    SettingsCanvas = PanelCanvas = nullptr;
-    StatusLine = nullptr;
+    MainWindow = nullptr;
 }
 
 void WindowFixture::Click(TButton* button) {
@@ -67,7 +48,7 @@ void WindowFixture::Press(TImage* layer, int x, int y, Qt::MouseButton button) {
 
 void WindowFixture::PressCentre(int cell) {
     const LayerPoint centre = CellCentre(PositionOf(cell));
-    Press(LayerImages[LayerOf(cell)], centre.X, centre.Y);
+    Press(LayerImage(LayerOf(cell)), centre.X, centre.Y);
 }
 
 void WindowFixture::PressCentres(const std::vector<int>& cells) {
@@ -75,33 +56,57 @@ void WindowFixture::PressCentres(const std::vector<int>& cells) {
 }
 
 bool WindowFixture::ActivateWindow() {
-    Form1->Window()->activateWindow();
-    return QTest::qWaitForWindowActive(Form1->Window());
+    MainWindow->Window()->activateWindow();
+    return QTest::qWaitForWindowActive(MainWindow->Window());
 }
 
 QImage WindowFixture::Screenshot() const {
     QApplication::processEvents();
-    return Form1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return MainWindow->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 std::vector<QColor> WindowFixture::CaptionPixelsOf(TButton* button) const {
     return CaptionPixels(Screenshot(), button->Widget()->geometry());
 }
 
+const Game& TheGame() {
+    return MainWindow->Play().CurrentGame();
+}
+
+TImage* LayerImage(int layer) {
+    return std::array{MainWindow->Layer1, MainWindow->Layer2, MainWindow->Layer3,
+                      MainWindow->Layer4}[layer];
+}
+
+TCanvas* LayerCanvas(int layer) {
+    return LayerImage(layer)->Canvas();
+}
+
+const TPictureSet& Pictures() {
+    return MainWindow->Pictures();
+}
+
+const TBitmap* Piece(int colour) {
+    return Pictures().Pieces[colour].get();
+}
+
 WindowSnapshot TakeSnapshot() {
-    WindowSnapshot s{GameState,
-                     Board->States(),
+    const Game& game = TheGame();
+    WindowSnapshot s{{game.Turn(), game.Finished(), game.BoardEnabled(), game.HelpOn(),
+                      game.HintsShown(), game.Colour(Player::First), game.Colour(Player::Second),
+                      game.FilledCount()},
+                     TheGame().Cells(),
                      {},
-                     Form1->Image5->Canvas()->Image(),
-                     SettingsCanvas->Image(),
-                     PanelCanvas->Image(),
+                     MainWindow->StatusLine->Canvas()->Image(),
+                     MainWindow->SettingsPanel->Canvas()->Image(),
+                     MainWindow->SidePanel->Canvas()->Image(),
                      {},
-                     Form1->RadioButton1->Checked(),
-                     Form1->RadioButton2->Checked(),
-                     Player1Name,
-                     Player2Name};
-    for (int k = 0; k < 4; ++k) s.Layers[k] = LayerCanvas[k]->Image();
-    for (const auto& control : Form1->Controls())
+                     MainWindow->HelpOff->Checked(),
+                     MainWindow->HelpOn->Checked(),
+                     TheGame().Name(Player::First),
+                     TheGame().Name(Player::Second)};
+    for (int k = 0; k < 4; ++k) s.Layers[k] = LayerCanvas(k)->Image();
+    for (const auto& control : MainWindow->Controls())
         s.Controls.emplace_back(control->Name, control->Visible(), control->Enabled());
     return s;
 }
@@ -111,7 +116,7 @@ std::vector<std::string> Differences(const WindowSnapshot& before, const WindowS
     auto compare = [&found](bool alike, const std::string& what) {
         if (!alike) found.push_back(what);
     };
-    const TGameState &a = before.Game, &b = after.Game;
+    const GameFields &a = before.Game, &b = after.Game;
     compare(a.Turn == b.Turn, "Turn");
     compare(a.Finished == b.Finished, "Finished");
     compare(a.BoardEnabled == b.BoardEnabled, "BoardEnabled");
@@ -139,7 +144,12 @@ std::vector<std::string> Differences(const WindowSnapshot& before, const WindowS
 }
 
 QImage CellPicture(const TBitmap* piece, const TBitmap* beneath) {
-    return Composed(beneath ? *beneath : static_cast<const TBitmap&>(*EmptyPicture), piece);
+    return Composed(beneath ? *beneath : *Pictures().Empty, piece);
+}
+
+QImage CellSquare(int cell) {
+    const LayerPoint origin = CellOrigin(PositionOf(cell));
+    return LayerCanvas(LayerOf(cell))->Image().copy(origin.X, origin.Y, CellPixels, CellPixels);
 }
 
 QImage CellImage(int layer, int pos) {
@@ -147,8 +157,7 @@ QImage CellImage(int layer, int pos) {
 }
 
 const TBitmap* PieceOf(int state) {
-    if (state == 1) return PiecePictures[GameState.Player1Color];
-    if (state == -1) return PiecePictures[GameState.Player2Color];
+    if (const std::optional<Player> owner = OwnerOf(state)) return Piece(TheGame().Colour(*owner));
     return nullptr;
 }
 
@@ -156,7 +165,7 @@ std::vector<int> CellsUnlike(const std::string& digits) {
     std::vector<int> unlike;
     for (int k = 0; k < CellCount; ++k) {
         const int state = digits[k] == '2' ? -1 : digits[k] - '0';
-        if (Board->Cell(k).GetState() != state ||
+        if (TheGame().Cells()[k] != state ||
             CellImage(LayerOf(k), PositionOf(k)) != CellPicture(PieceOf(state)))
             unlike.push_back(k);
     }

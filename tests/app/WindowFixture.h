@@ -4,9 +4,8 @@
 
 #include "StandInMover.h"
 #include "WorkingFolder.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "cube/Rules.h"
-#include "game/GameState.h"
 #include "vcl/Application.h"
 
 #include <QImage>
@@ -53,9 +52,25 @@ protected:
     bool realEngine = false;
 };
 
+// The window's game, as its controller has it.
+const Game& TheGame();
+// The picture of a layer (0..3) and its drawing surface.
+TImage* LayerImage(int layer);
+TCanvas* LayerCanvas(int layer);
+// The pictures the window draws with, and a piece of a colour among them.
+const TPictureSet& Pictures();
+const TBitmap* Piece(int colour);
+
+// The game's flags and counters, as a snapshot holds them.
+struct GameFields {
+    int Turn;
+    bool Finished, BoardEnabled, HelpOn, HintsShown;
+    int Player1Color, Player2Color, FilledCount;
+};
+
 // Everything a command may change in the game and the window, to compare before and after.
 struct WindowSnapshot {
-    TGameState Game;
+    GameFields Game;
     CellStates Cells;
     std::array<QImage, 4> Layers;
     QImage Status, Settings, Panel;
@@ -74,6 +89,8 @@ std::vector<std::string> Differences(const WindowSnapshot& before, const WindowS
 QImage CellPicture(const TBitmap* piece, const TBitmap* beneath = nullptr);
 // The 40 x 40 square of a cell on its layer's surface.
 QImage CellImage(int layer, int pos);
+// The same of a cell in cell order.
+QImage CellSquare(int cell);
 // The piece a cell of this state shows in the current colours; nothing for other states.
 const TBitmap* PieceOf(int state);
 // The cells, by index in cell order, whose state or picture is not what the 64 digits of a

@@ -4,6 +4,7 @@
 #include "cube/Lines.h"
 
 #include <array>
+#include <bit>
 
 namespace check {
 
@@ -64,7 +65,7 @@ ThreatCheck::Settled& ThreatCheck::SlotOf(Cells attacker, Cells defender) {
 
 std::optional<ThreatLine> ThreatCheck::Win(Cells attacker, Cells defender) {
     const Gaps gaps = GapsOf(attacker, defender);
-    if (gaps.OwnThrees != 0) return ThreatLine{__builtin_ctzll(gaps.OwnThrees), 1};
+    if (gaps.OwnThrees != 0) return ThreatLine{std::countr_zero(gaps.OwnThrees), 1};
     if (const Settled& known = SlotOf(attacker, defender);
         known.Attacker == attacker && known.Defender == defender) {
         if (known.Line.Plies == 0) return std::nullopt;
@@ -75,7 +76,7 @@ std::optional<ThreatLine> ThreatCheck::Win(Cells attacker, Cells defender) {
     if (Count(against) <= 1) {
         const Cells tries = against != 0 ? against : gaps.OwnTwos;
         for (Cells left = tries; left != 0 && !win; left &= left - 1) {
-            const int move = __builtin_ctzll(left);
+            const int move = std::countr_zero(left);
             const Cells after = attacker | Cells{1} << move;
             const Cells threats = Completions(after, defender);
             if (threats == 0) continue;

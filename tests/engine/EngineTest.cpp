@@ -3,6 +3,7 @@
 // does, the same seed giving the same move, the book's move, and searches cut short.
 #include "engine/Engine.h"
 #include "RandomGames.h"
+#include "ShippedBook.h"
 #include "engine/Threes.h"
 
 #include <atomic>
@@ -21,14 +22,12 @@ std::string Describe(const Position& position, Level level) {
            std::to_string(static_cast<int>(position.ToMove) + 1) + " to move";
 }
 
-const std::vector<std::string> BookFolders{GLIMMORA_BOOK_FOLDER};
-
 } // namespace
 
 // Every level takes a line it can complete, and otherwise the one cell where the opponent
 // would complete a line; it always takes an empty cell.
 TEST(Levels, NeverMissAWinInOneAndAlwaysBlockASingleThree) {
-    Engine engine(BookFolders);
+    Engine engine(ShippedBook());
     // Positions with a line to complete, and positions with only the opponent's three.
     std::vector<Position> wins, blocks;
     for (const Position& position : RandomPositions(2000, 4, 40, 17)) {
@@ -36,7 +35,7 @@ TEST(Levels, NeverMissAWinInOneAndAlwaysBlockASingleThree) {
         const CellMask against = lines.Completions[1 - static_cast<int>(position.ToMove)];
         if (lines.Completions[static_cast<int>(position.ToMove)] != 0) {
             if (wins.size() < 60) wins.push_back(position);
-        } else if (against != 0 && (against & (against - 1)) == 0 && blocks.size() < 60) {
+        } else if (Single(against) && blocks.size() < 60) {
             blocks.push_back(position);
         }
     }
@@ -67,7 +66,7 @@ TEST(Levels, NeverMissAWinInOneAndAlwaysBlockASingleThree) {
 // other games.
 TEST(Levels, TheSameSeedGivesTheSameMove) {
     const std::vector<Position> positions = RandomPositions(30, 4, 40, 23);
-    Engine first(BookFolders), second(BookFolders);
+    Engine first(ShippedBook()), second(ShippedBook());
     int differ = 0;
     for (Level level : Levels)
         for (const Position& position : positions) {
@@ -88,32 +87,82 @@ TEST(Levels, TheSameSeedGivesTheSameMove) {
 // As the first player from the empty cube, Perfect plays the book's opening and knows it
 // wins; it keeps knowing so whatever the reply.
 TEST(Levels, PerfectPlaysTheBookAsTheFirstPlayer) {
-    Engine engine(BookFolders);
+    Engine engine(ShippedBook());
     ASSERT_TRUE(engine.HasBook());
     const Choice opening = engine.BestMove(Position{}, Level::Perfect, 1);
     EXPECT_EQ(opening.Value, Outcome::Win);
     const Position opened = Position{}.Play(opening.Cell);
     for (CellMask replies = opened.Empty(); replies != 0; replies &= replies - 1) {
-        const Position position = opened.Play(__builtin_ctzll(replies));
+        const Position position = opened.Play(First(replies));
         const Choice choice = engine.BestMove(position, Level::Perfect, 1);
-        EXPECT_EQ(choice.Value, Outcome::Win) << "reply " << __builtin_ctzll(replies);
+        EXPECT_EQ(choice.Value, Outcome::Win) << "reply " << First(replies);
         EXPECT_TRUE(position.Empty() & CellBit(choice.Cell));
     }
 }
 
 // Without a book Perfect still plays, and cannot claim the win of the opening.
 TEST(Levels, PerfectPlaysWithoutABook) {
-    Engine engine({"no such folder"});
+    Engine engine;
     EXPECT_FALSE(engine.HasBook());
     const Choice opening = engine.BestMove(Position{}, Level::Perfect, 1);
     EXPECT_GE(opening.Cell, 0);
     EXPECT_EQ(opening.Value, Outcome::Unknown);
 }
 
+// The book comes from its source once, when a move first needs it (Perfect as the first
+// player); a file the source found but could not read, or whose bytes are no book, is a fault
+// the engine tells once, and it plays on without the book.
+TEST(Levels, TakeTheBookFromItsSourceOnceAndTellItsFaultOnce) {
+    const struct {
+        const char* what;
+        BookFile file;
+        std::optional<BookFault> fault;
+    } cases[] = {
+        {"no book anywhere", {}, std::nullopt},
+        {"a file that cannot be read",
+         {"folder/glimmora.book", std::nullopt, "not a regular file"},
+         BookFault{"folder/glimmora.book", false, "not a regular file"}},
+        {"a file of no book",
+         {"folder/glimmora.book", "GLMBOOK1", {}},
+         BookFault{"folder/glimmora.book", true,
+                   "it is 8 bytes long, shorter than a book's header"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int asked = 0;
+        Engine engine([&] {
+            ++asked;
+            return c.file;
+        });
+        EXPECT_FALSE(engine.TakeBookFault().has_value());
+        engine.BestMove(Position{}, Level::Strong, 1);
+        engine.BestMove(Position{}.Play(0), Level::Perfect, 1);
+        EXPECT_EQ(asked, 0) << "no move needed the book yet";
+        EXPECT_FALSE(engine.TakeBookFault().has_value());
+
+        const Choice opening = engine.BestMove(Position{}, Level::Perfect, 1);
+        EXPECT_GE(opening.Cell, 0);
+        EXPECT_EQ(opening.Value, Outcome::Unknown);
+        EXPECT_EQ(asked, 1);
+        const std::optional<BookFault> fault = engine.TakeBookFault();
+        ASSERT_EQ(fault.has_value(), c.fault.has_value());
+        if (fault) {
+            EXPECT_EQ(fault->Path, c.fault->Path);
+            EXPECT_EQ(fault->Damaged, c.fault->Damaged);
+            EXPECT_EQ(fault->Reason, c.fault->Reason);
+        }
+        EXPECT_FALSE(engine.TakeBookFault().has_value());
+        EXPECT_FALSE(engine.HasBook());
+        engine.BestMove(Position{}.Play(0).Play(21), Level::Perfect, 1);
+        EXPECT_EQ(asked, 1);
+        EXPECT_FALSE(engine.TakeBookFault().has_value());
+    }
+}
+
 // A search told to stop, by its flag or by a deadline already past, gives a legal move at
 // once and says that it stopped; Perfect as the first player looks at neither.
 TEST(Levels, StopAtTheFlagOrTheDeadline) {
-    Engine engine(BookFolders);
+    Engine engine(ShippedBook());
     Position position;
     for (int cell : {0, 21, 42, 3, 12}) position = position.Play(cell);
     const std::atomic<bool> raised{true};
@@ -133,7 +182,7 @@ TEST(Levels, StopAtTheFlagOrTheDeadline) {
 // Two threads asking one engine at once get the answers they would get one after the other.
 TEST(Levels, OneSearchAtATime) {
     const std::vector<Position> positions = RandomPositions(12, 4, 40, 31);
-    Engine alone(BookFolders), shared(BookFolders);
+    Engine alone(ShippedBook()), shared(ShippedBook());
     std::vector<int> expected, answers(positions.size() * 2);
     for (const Position& position : positions)
         expected.push_back(alone.BestMove(position, Level::Strong, 3).Cell);

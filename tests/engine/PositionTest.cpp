@@ -52,7 +52,7 @@ TEST(Position, ComesFromTheBoardsCellStatesAndBack) {
               CellBit(0) | CellBit(63) | CellBit(20) | CellBit(21) | CellBit(40));
     EXPECT_EQ(position.Of(Player::Second), CellBit(5) | CellBit(20) | CellBit(21) | CellBit(40));
     EXPECT_EQ(position.Mover(), position.Of(Player::Second));
-    EXPECT_EQ(__builtin_popcountll(position.Empty()), 64 - 6);
+    EXPECT_EQ(Count(position.Empty()), 64 - 6);
 
     CellStates expected = states;
     expected[20] = expected[40] = 3;

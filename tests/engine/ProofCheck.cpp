@@ -17,6 +17,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <string>
@@ -116,9 +118,13 @@ int main(int argc, char** argv) {
         else
             path = arg;
     }
-    const std::optional<Book> book = Book::Read(path);
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string damage;
+    const std::optional<Book> book = in ? Book::Parse(bytes, damage) : std::nullopt;
     if (!book) {
-        std::printf("proof check: cannot read the book %s\n", path.c_str());
+        std::printf("proof check: cannot read the book %s: %s\n", path.c_str(),
+                    in ? damage.c_str() : "it cannot be opened");
         return 1;
     }
     // The opening move, then the replies to it as separate pieces of work.

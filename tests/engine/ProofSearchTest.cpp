@@ -19,7 +19,7 @@ bool AttackerWins(const Position& position, Player attacker) {
     CellMask empty = position.Empty();
     if (empty == 0) return false;
     for (; empty != 0; empty &= empty - 1) {
-        const int cell = __builtin_ctzll(empty);
+        const int cell = First(empty);
         const Position next = position.Play(cell);
         const bool wins = CompletesLine(next.Waiting(), next.Mover(), cell)
                               ? attacking

@@ -57,7 +57,7 @@ bool KeepsAWin(CellMask attacker, CellMask defender, int move) {
     const CellMask after = attacker | CellBit(move);
     const CellMask threats = check::Completions(after, defender);
     if (threats == 0) return false;
-    if (threats & (threats - 1)) return true;
+    if (Several(threats)) return true;
     return check::ThreatWin(after, defender | threats).has_value();
 }
 

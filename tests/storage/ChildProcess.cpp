@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uid_t Nobody = 65534;
 constexpr unsigned GuardSeconds = 30;
 
 } // namespace
@@ -58,6 +57,7 @@ ChildEnd ChildProcess::Wait() {
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (WIFSIGNALED(status)) end.Signal = WTERMSIG(status);
+    if (WIFEXITED(status)) end.Status = WEXITSTATUS(status);
     return end;
 }
 
@@ -65,23 +65,12 @@ ChildEnd InChild(const std::function<std::string()>& body) {
     return ChildProcess(body).Wait();
 }
 
-uid_t PlayerUser() {
-    return ::geteuid() == 0 ? Nobody : ::geteuid();
-}
-
-gid_t PlayerGroup() {
-    return ::geteuid() == 0 ? Nobody : ::getegid();
-}
-
 std::string BecomePlayer() {
     if (::geteuid() != 0) return {};
-    if (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
-        ::setresuid(Nobody, Nobody, Nobody) != 0)
+    const uid_t user = PlayerUser();
+    const gid_t group = PlayerGroup();
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(group, group, group) != 0 ||
+        ::setresuid(user, user, user) != 0)
         return std::string("could not become the player: ") + std::strerror(errno);
     return {};
-}
-
-void GiveToPlayer(const std::string& path) {
-    if (::geteuid() == 0 && ::lchown(path.c_str(), Nobody, Nobody) != 0)
-        throw std::runtime_error("could not give " + path + " to the player");
 }

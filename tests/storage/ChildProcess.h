@@ -3,6 +3,8 @@
 // without the powers of root.
 #pragma once
 
+#include "ThePlayer.h"
+
 #include <sys/types.h>
 
 #include <functional>
@@ -12,6 +14,9 @@
 struct ChildEnd {
     // The signal that ended it, or 0 when it returned.
     int Signal = 0;
+    // Its exit status when it returned: 0 unless something past the body ended it (a
+    // sanitizer's report does so).
+    int Status = 0;
     // What its body returned: empty when everything it checked held.
     std::string Report;
 };
@@ -36,12 +41,5 @@ private:
 // Runs the body in a child process and waits for it.
 ChildEnd InChild(const std::function<std::string()>& body);
 
-// The user a test's player is: the one running the tests, or when that is root, "nobody".
-uid_t PlayerUser();
-gid_t PlayerGroup();
-
 // Drops the powers of root, in a child, to become the player: empty, or why it could not.
 std::string BecomePlayer();
-
-// Gives a file or folder (not what a link leads to) to the player.
-void GiveToPlayer(const std::string& path);

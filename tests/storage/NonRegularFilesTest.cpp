@@ -74,13 +74,19 @@ TEST_P(AtASaveName, SaveRefusesItWithoutWaiting) {
     EXPECT_EQ(InFolder(), entries);
 }
 
-// Load leaves such a file alone, as a file that is not there, without waiting on it or
-// reading it: nothing is loaded and nothing is said.
-TEST_P(AtASaveName, LoadLeavesItAloneWithoutWaiting) {
-    const ChildEnd end =
-        InChild([this] { return Load() ? std::string("a game was loaded") : std::string(); });
+// Load refuses such a file with the error box naming it, without waiting on it or reading it:
+// nothing is loaded, and the pipe or the link stays as it was.
+TEST_P(AtASaveName, LoadRefusesItWithoutWaiting) {
+    const ChildEnd end = InChild([this] {
+        try {
+            return Load() ? std::string("a game was loaded") : std::string("nothing was said");
+        } catch (const EFOpenError& error) {
+            return std::string(error.what());
+        }
+    });
     EXPECT_EQ(end.Signal, 0) << "the load blocked";
-    EXPECT_EQ(end.Report, "");
+    EXPECT_EQ(end.Report,
+              "Could not load \"" + std::string(GetParam().file) + "\": not a regular file.");
     EXPECT_EQ(InFolder(), entries);
 }
 

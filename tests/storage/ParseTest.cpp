@@ -13,8 +13,8 @@ TEST(ParseSavedGame, SkipsWhiteSpaceAndIgnoresTrailingCharacters) {
                                      {"011", "1\n" + std::string(62, '0') + "\r\n 2"}}) {
         const auto saved = ParseSavedGame(options, cellText);
         ASSERT_TRUE(saved);
-        EXPECT_EQ(saved->Player1Color, 0);
-        EXPECT_EQ(saved->Player2Color, 1);
+        EXPECT_EQ(saved->Colours[0], 0);
+        EXPECT_EQ(saved->Colours[1], 1);
         EXPECT_EQ(saved->Turn, 1);
         ASSERT_EQ(saved->Cells.size(), 64u);
         EXPECT_EQ(saved->Cells.front(), 1);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the saved game from the folder's two files: what each content of them reads as,
-// and what is refused, a pipe or a file too large to be a saved game included.
+// Reading the saved game from the folder's two files, as the player: what each content of them
+// reads as, and what is refused, a pipe, a file the player may not read or one too large to be
+// a saved game included.
 #include "SavedGameFiles.h"
+#include "ThePlayer.h"
 #include "WorkingFolder.h"
 #include "cube/Cells.h"
 #include "storage/SavedGame.h"
@@ -62,28 +64,37 @@ const ReaderCase Cases[] = {
     {"NoOptionsFile", MissingFile, TextFile(SavedPosition), "", "", ""},
     {"NoCellsFile", TextFile("451"), MissingFile, "", "", ""},
     {"NeitherFile", MissingFile, MissingFile, "", "", ""},
-    {"OptionsIsAFolder", FolderFile, TextFile(SavedPosition), "", "", ""},
-    {"CellsIsAFolder", TextFile("451"), FolderFile, "", "", ""},
+    {"NoOptionsFileBesideUnreadableCells", MissingFile, UnreadableFile, "", "", ""},
     {"EmptyOptions", TextFile(""), TextFile(SavedPosition), "", "", ""},
     {"TwoOptionCharacters", TextFile("45"), TextFile(SavedPosition), "", "", ""},
     {"TwoOptionCharactersAmongWhiteSpace", TextFile(" 4 \n 5\n\n"), TextFile(SavedPosition), "", "",
      ""},
     {"TwoOptionCharactersOneNotADigit", TextFile("x5"), TextFile(SavedPosition), "", "", ""},
-    {"OptionsIsAPipe", PipeFile, TextFile(SavedPosition), "", "", ""},
-    {"CellsIsAPipe", TextFile("451"), PipeFile, "", "", ""},
 
     {"OptionsTooLarge", TooLargeFile, TextFile(SavedPosition), "", "",
      "Could not load \"options.txt\": File too large."},
     {"CellsTooLarge", TextFile("451"), TooLargeFile, "", "",
      "Could not load \"abc.txt\": File too large."},
+    {"OptionsUnreadable", UnreadableFile, TextFile(SavedPosition), "", "",
+     "Could not load \"options.txt\": Permission denied."},
+    {"CellsUnreadable", TextFile("451"), UnreadableFile, "", "",
+     "Could not load \"abc.txt\": Permission denied."},
+    {"OptionsIsAFolder", FolderFile, TextFile(SavedPosition), "", "",
+     "Could not load \"options.txt\": Is a directory."},
+    {"CellsIsAFolder", TextFile("451"), FolderFile, "", "",
+     "Could not load \"abc.txt\": Is a directory."},
+    {"OptionsIsAPipe", PipeFile, TextFile(SavedPosition), "", "",
+     "Could not load \"options.txt\": not a regular file."},
+    {"CellsIsAPipe", TextFile("451"), PipeFile, "", "",
+     "Could not load \"abc.txt\": not a regular file."},
 };
 
 // The saved game in the form Save writes it, the cells the files lack empty.
-std::pair<std::string, std::string> Written(const TSavedGame& saved) {
+std::pair<std::string, std::string> Written(const SavedGame& saved) {
     std::string cells;
     for (int state : saved.Cells) cells += state == -1 ? '2' : char('0' + state);
     cells.resize(CellCount, '0');
-    return {std::to_string(saved.Player1Color) + std::to_string(saved.Player2Color) +
+    return {std::to_string(saved.Colours[0]) + std::to_string(saved.Colours[1]) +
                 std::to_string(saved.Turn),
             cells};
 }
@@ -91,6 +102,7 @@ std::pair<std::string, std::string> Written(const TSavedGame& saved) {
 class SavedGameReader : public ::testing::TestWithParam<ReaderCase> {
 protected:
     void SetUp() override {
+        OpenToPlayer(folder);
         Lay(folder, "options.txt", GetParam().Options);
         Lay(folder, "abc.txt", GetParam().Cells);
     }
@@ -102,11 +114,13 @@ protected:
 
 // Every pair of files reads completely, both colours, the turn and each cell, or not at all:
 // nothing for a pair that is not there, the conversion error for a character that is not a
-// digit, the file error for a file too large to be a saved game.
+// digit, the file error naming the file and the reason for one that is there but is refused:
+// too large to be a saved game, one the player may not read, not a regular file.
 TEST_P(SavedGameReader, ReadsThePairCompletelyOrNotAtAll) {
     const ReaderCase& c = GetParam();
+    const OpeningAsPlayer player;
     try {
-        const std::optional<TSavedGame> saved = ReadSavedGame();
+        const std::optional<SavedGame> saved = ReadSavedGame();
         EXPECT_EQ(c.Error, "") << "no error raised";
         if (c.LoadedOptions.empty()) {
             EXPECT_FALSE(saved) << "a pair was read";

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFixture.h"
 #include "cube/Cells.h"
-
-#include "game/GameState.h"
 #include "storage/SavedGame.h"
-#include "vcl/Bitmap.h"
 #include "vcl/FileWriter.h"
 
 #include <dirent.h>
@@ -38,40 +35,26 @@ std::string Reason(int error) {
     return std::generic_category().message(error);
 }
 
-void SaveFixture::SetUp() {
-    GameState = TGameState{};
-    // The board's background comes from the build's pictures: the folder holds only what the
-    // saves put there.
-    TBitmap::SearchPath = {PicturesFolder().toStdString()};
-    board.emplace();
-    TBitmap::SearchPath.clear();
-}
+void SaveFixture::SetUp() {}
 
 void SaveFixture::TearDown() {
     FileStepHook() = nullptr;
-    board.reset();
 }
 
 void SaveFixture::Save(const SavedPair& pair) {
-    for (int k = 0; k < CellCount; ++k)
-        board->Cell(k).State = pair.Cells[k] == '2' ? -1 : pair.Cells[k] - '0';
-    GameState.Player1Color = pair.Options[0] - '0';
-    GameState.Player2Color = pair.Options[1] - '0';
-    GameState.Turn = pair.Options[2] - '0';
-    SaveGame(GameState, *board);
+    SavedGame position{{pair.Options[0] - '0', pair.Options[1] - '0'}, pair.Options[2] - '0', {}};
+    for (char c : pair.Cells) position.Cells.push_back(c == '2' ? -1 : c - '0');
+    Game game;
+    game.Load(position);
+    SaveGame(game);
 }
 
 std::optional<SavedPair> SaveFixture::Load() const {
-    const std::optional<TSavedGame> saved = ReadSavedGame();
+    const std::optional<SavedGame> saved = ReadSavedGame();
     if (!saved) return std::nullopt;
-    TGameState state;
-    state.Player1Color = saved->Player1Color;
-    state.Player2Color = saved->Player2Color;
-    state.Turn = saved->Turn;
-    std::string cells(CellCount, '0');
-    for (std::size_t k = 0; k < saved->Cells.size(); ++k)
-        cells[k] = saved->Cells[k] == -1 ? '2' : static_cast<char>('0' + saved->Cells[k]);
-    return SavedPair{OptionsText(state), cells};
+    Game game;
+    game.Load(*saved);
+    return SavedPair{OptionsText(game), CellsText(game)};
 }
 
 void SaveFixture::Put(const SavedPair& pair) const {

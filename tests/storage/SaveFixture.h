@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving positions of one's own in a fresh working directory: a board without a window, the
-// game state, and the folder's entries read back as the system's bytes.
+// Saving positions of one's own in a fresh working directory: a game without a window, and
+// the folder's entries read back as the system's bytes.
 #pragma once
 
 #include "WorkingFolder.h"
-#include "game/THra.h"
+#include "game/Game.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,6 @@ protected:
     std::string PathOf(const std::string& name) const;
 
     WorkingFolder folder{false};
-    std::optional<THra> board;
 };
 
 // Every entry of a folder but "." and "..".

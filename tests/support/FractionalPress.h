@@ -7,5 +7,7 @@
 
 class QWidget;
 
-// Sends a left-button press and release at the point, in the widget's own coordinates.
+// Sends a left-button press and release at the point, in the widget's own coordinates, to
+// the widget's window as the platform does: Qt then finds the widget under the point and
+// hands it the point as it does a real pointer's.
 void PressBetweenPixels(QWidget* widget, QPointF at);

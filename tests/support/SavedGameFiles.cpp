@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SavedGameFiles.h"
+#include "ThePlayer.h"
 
 #include "cube/Cells.h"
 #include "storage/SavedGame.h"
@@ -28,7 +29,15 @@ void Lay(const WorkingFolder& folder, const std::string& name, const SavedFile& 
         folder.Write(qname, name == "options.txt" ? "451" : SavedPosition);
         EXPECT_EQ(::truncate(path.c_str(), LargestSavedFile + 1), 0) << name;
         break;
+    case SavedFile::Unreadable:
+        folder.Write(qname, name == "options.txt" ? "451" : SavedPosition);
+        EXPECT_EQ(::chmod(path.c_str(), ::geteuid() == 0 ? 0600 : 0), 0) << name;
+        break;
     }
+}
+
+void OpenToPlayer(const WorkingFolder& folder) {
+    GiveToPlayer(folder.Path().toStdString());
 }
 
 std::string WithCell(std::string cells, std::size_t at, char c) {

@@ -10,7 +10,7 @@
 
 // One file of the working directory before Load.
 struct SavedFile {
-    enum Kind { Text, Missing, Folder, Pipe, TooLarge } Kind;
+    enum Kind { Text, Missing, Folder, Pipe, TooLarge, Unreadable } Kind;
     std::string Bytes;
 };
 
@@ -22,6 +22,12 @@ inline const SavedFile FolderFile{SavedFile::Folder, {}};
 inline const SavedFile PipeFile{SavedFile::Pipe, {}};
 // A file larger than a saved game can be.
 inline const SavedFile TooLargeFile{SavedFile::TooLarge, {}};
+// A saved file the player may not read (see OpeningAsPlayer): another user's of mode 600
+// where the tests run as root, otherwise the player's own of mode 000.
+inline const SavedFile UnreadableFile{SavedFile::Unreadable, {}};
+
+// Lets the player into the folder, as Load needs before it reads as the player.
+void OpenToPlayer(const WorkingFolder& folder);
 
 // Lays the file out under the name in the folder; a failure fails the test.
 void Lay(const WorkingFolder& folder, const std::string& name, const SavedFile& file);

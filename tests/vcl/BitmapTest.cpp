@@ -3,12 +3,15 @@
 // file error.
 #include "vcl/Bitmap.h"
 #include "ByteNamedFolder.h"
+#include "Watchdog.h"
 #include "WorkingFolder.h"
 #include "vcl/Exceptions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <grp.h>
@@ -175,7 +178,10 @@ TEST(Bitmap, OnlyAnAbsentPictureComesFromTheSearchPath) {
         {"an empty file", "semmi.bmp", ""},
         {"a folder", "semmi.bmp", "<folder>"},
         {"a dangling link", "semmi.bmp", "<link>"},
+        {"a pipe no one writes", "semmi.bmp", "<pipe>"},
+        {"a link to a device", "semmi.bmp", "<device>"},
     };
+    const Watchdog guard(std::chrono::seconds(30), "loading pictures that are pipes");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WorkingFolder folder(false);
@@ -184,10 +190,26 @@ TEST(Bitmap, OnlyAnAbsentPictureComesFromTheSearchPath) {
             ASSERT_TRUE(QDir().mkdir(path));
         else if (c.content == "<link>")
             ASSERT_TRUE(QFile::link(folder.Path("gone.bmp"), path));
+        else if (c.content == "<pipe>")
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        else if (c.content == "<device>")
+            ASSERT_TRUE(QFile::link("/dev/zero", path));
         else
             folder.Write(c.name, c.content);
         EXPECT_EQ(LoadError(c.name), CannotOpen(c.name));
     }
+}
+
+// On the search path too, the first folder with anything of the name holds the picture: a
+// pipe there is refused at once, not waited on, and not passed over for a later folder.
+TEST(Bitmap, PipeOnTheSearchPathRaisesTheFileError) {
+    const Watchdog guard(std::chrono::seconds(30), "loading a picture that is a pipe");
+    Installed installed;
+    QTemporaryDir first;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(first.filePath("semmi.bmp")).constData(), 0644), 0);
+    TBitmap::SearchPath.insert(TBitmap::SearchPath.begin(), first.path().toStdString());
+    WorkingFolder folder(false);
+    EXPECT_EQ(LoadError("semmi.bmp"), CannotOpen("semmi.bmp"));
 }
 
 // A picture the player may not read is a file error too, not a reason to take the

@@ -4,11 +4,13 @@
 #include "ScreenPixels.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
+#include "vcl/Canvas.h"
 #include "vcl/Edit.h"
 #include "vcl/Exceptions.h"
 #include "vcl/QtBridge.h"
 #include "vcl/RadioButton.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -235,9 +237,10 @@ TEST_F(Controls, HiddenOrDisabledPictureGetsNoPresses) {
     picture->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
         presses.emplace_back(x, y);
     };
-    // Through the window system, so the press goes to whatever lies under the pointer.
+    // Through the window system, so the press goes to whatever lies under the pointer; at a
+    // point on whole device pixels at every scale these tests run at.
     auto press = [&] {
-        QTest::mouseClick(form->Window()->windowHandle(), Qt::LeftButton, {}, {7, 9});
+        QTest::mouseClick(form->Window()->windowHandle(), Qt::LeftButton, {}, {8, 10});
     };
     press();
     picture->SetEnabled(false);
@@ -245,7 +248,7 @@ TEST_F(Controls, HiddenOrDisabledPictureGetsNoPresses) {
     picture->SetEnabled(true);
     picture->Hide();
     press();
-    EXPECT_EQ(presses, (std::vector<std::pair<int, int>>{{7, 9}}));
+    EXPECT_EQ(presses, (std::vector<std::pair<int, int>>{{8, 10}}));
 }
 
 // A disabled button shows its caption greyed as the desktop does, whatever colour its font
@@ -397,10 +400,28 @@ TEST_F(Controls, TransparentBitmapReplacesTextEdgesOnlyWhereItDraws) {
     EXPECT_GT(Shades(shot, right, ToQColor(Yellow), ToQColor(Blue)), 20);
 }
 
-// A press between pixels reports the pixel it lies in (whole pixels, never rounded up to
-// the next), as it arrives under a fractional display scale.
+// A press between pixels, as it arrives under a fractional display scale, reports the pixel
+// the window shows under it: at a ratio of 1 the pixel it lies in (whole pixels, never
+// rounded up to the next); at another, the one whose device pixels hold the device pixel it
+// lies in.
 TEST_F(Controls, PressBetweenPixelsReportsThePixelItLiesIn) {
     TImage* picture = form->Find<TImage>("Plain");
+    // Each logical pixel of the picture in a colour of its own.
+    TCanvas& canvas = *picture->Canvas();
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            canvas.Brush.Color = RGBColor(6 * x, 6 * y, 99);
+            canvas.FillRect({x, y, x + 1, y + 1});
+        }
+    QApplication::processEvents();
+    const QImage shot = form->Window()->grab().toImage();
+    const auto shownAt = [&](QPointF at) {
+        const QPointF inWindow = picture->Widget()->mapTo(form->Window(), at);
+        const QColor shown = shot.pixelColor(int(std::floor(inWindow.x() * Ratio())),
+                                             int(std::floor(inWindow.y() * Ratio())));
+        EXPECT_EQ(shown.blue(), 99);
+        return QPoint(shown.red() / 6, shown.green() / 6);
+    };
     std::vector<QPoint> presses;
     picture->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
         presses.emplace_back(x, y);
@@ -414,7 +435,10 @@ TEST_F(Controls, PressBetweenPixelsReportsThePixelItLiesIn) {
         SCOPED_TRACE(testing::Message() << at.x() << ", " << at.y());
         PressBetweenPixels(picture->Widget(), at);
         ASSERT_FALSE(presses.empty());
-        EXPECT_EQ(presses.back(), pixel);
+        EXPECT_EQ(presses.back(), shownAt(at));
+        if (Ratio() == 1) {
+            EXPECT_EQ(presses.back(), pixel);
+        }
     }
     EXPECT_EQ(presses.size(), std::size(cases));
 }

@@ -2,6 +2,7 @@
 // The player's data folder for the program, as the desktop's command enters it: chosen by the
 // XDG rules from the environment's bytes, made where missing, and entered.
 #include "vcl/DataFolder.h"
+#include "EnvironmentVariable.h"
 #include "WorkingFolder.h"
 #include "vcl/Exceptions.h"
 
@@ -15,30 +16,6 @@
 #include <optional>
 
 namespace {
-
-// An environment variable set, or unset, for one test, and put back after it.
-class Variable {
-public:
-    Variable(const char* name, const std::optional<std::string>& value) : name(name) {
-        if (const char* old = std::getenv(name)) previous = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~Variable() {
-        if (previous)
-            ::setenv(name, previous->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    Variable(const Variable&) = delete;
-    Variable& operator=(const Variable&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 std::string WorkingDirectory() {
     char path[PATH_MAX];
@@ -84,11 +61,11 @@ protected:
 // Entering it again finds it as it is.
 TEST_P(DataFolderFor, IsMadeAndEntered) {
     const Environment& environment = GetParam();
-    const Variable home("HOME", base + "/home");
-    const Variable dataHome("XDG_DATA_HOME",
-                            environment.dataHome && environment.dataHome->rfind('/', 0) == 0
-                                ? base + *environment.dataHome
-                                : environment.dataHome);
+    const EnvironmentVariable home("HOME", base + "/home");
+    const EnvironmentVariable dataHome(
+        "XDG_DATA_HOME", environment.dataHome && environment.dataHome->rfind('/', 0) == 0
+                             ? base + *environment.dataHome
+                             : environment.dataHome);
     const std::string expected = base + environment.folder;
 
     EXPECT_EQ(DataFolder("glimmora"), expected);
@@ -130,7 +107,7 @@ TEST(DataFolderFailure, NamesTheFolderAndTheReason) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
-        const Variable home("HOME", c.home), dataHome("XDG_DATA_HOME", c.dataHome);
+        const EnvironmentVariable home("HOME", c.home), dataHome("XDG_DATA_HOME", c.dataHome);
         try {
             EnterDataFolder("glimmora");
             ADD_FAILURE() << "no error";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application's icon: taken from the first folder that holds a readable picture.
 #include "ByteNamedFolder.h"
+#include "Watchdog.h"
 #include "vcl/Application.h"
 
 #include <QApplication>
@@ -11,7 +12,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -52,6 +55,29 @@ TEST_F(Icon, ComesFromTheFirstFolderWithAReadablePicture) {
     application.LoadIcon("icon.png", {empty.path().toStdString(), first.path().toStdString(),
                                       second.path().toStdString(), third.path().toStdString()});
     EXPECT_EQ(IconColour(), qRgb(200, 40, 30));
+}
+
+// A pipe, a device or a folder of the icon's name is passed over at once, never waited on,
+// with one line on standard error that names it.
+TEST_F(Icon, PassesOverWhatIsNoRegularFileSayingSo) {
+    const Watchdog guard(std::chrono::seconds(30), "loading an icon that is a pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(first.filePath("icon.png")).constData(), 0644), 0);
+    QTemporaryDir device, folder;
+    ASSERT_TRUE(QFile::link("/dev/zero", device.filePath("icon.png")));
+    ASSERT_TRUE(QDir().mkdir(folder.filePath("icon.png")));
+    WritePng(second.filePath("icon.png"), qRgb(200, 40, 30));
+    ::testing::internal::CaptureStderr();
+    application.LoadIcon("icon.png", {first.path().toStdString(), device.path().toStdString(),
+                                      folder.path().toStdString(), second.path().toStdString()});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(IconColour(), qRgb(200, 40, 30));
+    const std::string program = QCoreApplication::applicationName().toStdString();
+    EXPECT_EQ(said, program + ": the icon \"" + first.path().toStdString() +
+                        "/icon.png\" is passed over: not a regular file.\n" + program +
+                        ": the icon \"" + device.path().toStdString() +
+                        "/icon.png\" is passed over: not a regular file.\n" + program +
+                        ": the icon \"" + folder.path().toStdString() +
+                        "/icon.png\" is passed over: Is a directory.\n");
 }
 
 // A window created before the icon is set shows it as well.

@@ -2,6 +2,7 @@
 // Pictures on dense screens: the denser files beside a picture ("a@2x.bmp"), which of them a
 // surface draws from, scaling with the transparent colour kept exact, and the file error of
 // a denser file that cannot be read.
+#include "Watchdog.h"
 #include "WorkingFolder.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
@@ -13,10 +14,12 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -200,7 +203,8 @@ TEST(PictureDensity, DenserFileComesFromBesideThePictureRead) {
 // cannot be read raises the file error naming it, when a surface above 1 first draws the
 // picture, never at 1; after that the picture is drawn scaled.
 TEST(PictureDensity, DenserFileThatCannotBeReadRaisesTheFileErrorOnce) {
-    const char* const kinds[] = {"no picture", "cut", "folder", "dangling link"};
+    const char* const kinds[] = {"no picture", "cut", "folder", "dangling link", "pipe"};
+    const Watchdog guard(std::chrono::seconds(30), "drawing with a denser file that is a pipe");
     for (const std::string kind : kinds) {
         SCOPED_TRACE(kind);
         WorkingFolder folder(false);
@@ -214,6 +218,8 @@ TEST(PictureDensity, DenserFileThatCannotBeReadRaisesTheFileErrorOnce) {
             folder.Write("a@2x.bmp", whole.substr(0, whole.size() - 1));
         } else if (kind == "folder") {
             ASSERT_TRUE(QDir().mkdir(denser));
+        } else if (kind == "pipe") {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(denser).constData(), 0644), 0);
         } else {
             ASSERT_TRUE(QFile::link(folder.Path("gone.bmp"), denser));
         }

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Controller.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+constexpr const char* ComputerName = "Computer";
+
+// The name a name box holds until the player types another.
+std::string DefaultName(Player player) {
+    return "Player " + std::to_string(Number(player));
+}
+
+} // namespace
+
+Controller::Controller(GameView& view, std::uint64_t seed) : view(view), runSeed(seed) {}
+
+void Controller::Show(const Changes& changes) {
+    view.ShowChanges(changes);
+    ShowScreen();
+}
+
+void Controller::ShowScreen() {
+    view.ShowScreen(screen);
+    shownScreen = screen;
+}
+
+void Controller::Start() {
+    const Changes changes =
+        game.NewGame(view.NameBoxText(Player::First), view.NameBoxText(Player::Second));
+    screen.Shown = ScreenId::Playing;
+    screen.SidePanel = true;
+    screen.NameBoxesShown = screen.NameBoxesEnabled = false;
+    screen.LayersEnabled = true;
+    Show(changes);
+    view.PaintSidePanel();
+    history.Begin(game.Cells(), game.Turn());
+    AfterCommand();
+}
+
+Changes Controller::PressCell(int cell) {
+    if (InSettings(screen.Shown)) return {};
+    Changes changes = game.Press(cell);
+    if (changes.LayersOff) screen.LayersEnabled = false;
+    if (changes.Result != NoResult) {
+        screen.Shown = ScreenId::Finished;
+        screen.SidePanel = false;
+    }
+    return changes;
+}
+
+Changes Controller::MoveTo(int cell) {
+    Changes changes = PressCell(cell);
+    if (changes.Claimed) history.Played(cell);
+    return changes;
+}
+
+// A press changes the controls only when it ends the game, and then, also when a press on a
+// full cube announces the draw again, the end of the game's changes are made again.
+void Controller::ShowPress(const Changes& changes) {
+    view.ShowChanges(changes);
+    if (changes.Result != NoResult || screen != shownScreen) ShowScreen();
+}
+
+void Controller::Press(std::optional<int> cell) {
+    if (ComputerThinking()) return;
+    if (cell) ShowPress(MoveTo(*cell));
+    AfterCommand();
+}
+
+void Controller::MoveArrives(Player player, int cell) {
+    if (!ComputerIsDue() || ToMove() != player) return;
+    if (cell < 0 || cell >= CellCount || game.Cells()[cell] != 0)
+        throw std::logic_error("The computer chose cell " + std::to_string(cell) +
+                               ", which is not free.");
+    ShowPress(MoveTo(cell));
+    AfterCommand();
+    // Told once the move is made: the computer goes on without what troubled it.
+    if (const std::string trouble = search->TakeTrouble(); !trouble.empty())
+        throw std::runtime_error(trouble);
+}
+
+void Controller::OpenSettings() {
+    game.TakeNames(view.NameBoxText(Player::First), view.NameBoxText(Player::Second));
+    screen.Shown = screen.Shown == ScreenId::Title ? ScreenId::SettingsOverTitle
+                                                   : ScreenId::SettingsOverFinished;
+    screen.SidePanel = false;
+    screen.NameBoxesShown = screen.NameBoxesEnabled = false;
+    ShowScreen();
+    view.PaintSettingsPanel();
+    AfterCommand();
+}
+
+void Controller::LeaveSettings() {
+    screen.Shown =
+        screen.Shown == ScreenId::SettingsOverTitle ? ScreenId::Title : ScreenId::Finished;
+    screen.SettingsLeft = true;
+    screen.NameBoxesShown = screen.NameBoxesEnabled = true;
+    ShowScreen();
+    AfterCommand();
+}
+
+void Controller::StepColour(Player player, ColourStep step) {
+    game.StepColour(player, step);
+    view.DrawSettingsSwatch(player);
+}
+
+void Controller::SetHelp(bool on) {
+    game.SetHelp(on);
+}
+
+void Controller::AskForHints() {
+    view.ShowChanges(game.AskForHints());
+}
+
+// The swatches are drawn before the names are taken from the boxes: the settings panel's
+// names, which every swatch repaints, are those of before.
+void Controller::Load(const SavedGame& saved) {
+    const Changes changes = game.Load(saved);
+    screen.SidePanel = true;
+    screen.NameBoxesShown = false;
+    Show(changes);
+    view.DrawSideSwatches();
+    game.TakeNames(view.NameBoxText(Player::First), view.NameBoxText(Player::Second));
+    history.Begin(game.Cells(), game.Turn());
+    AfterCommand();
+}
+
+// Every cell is drawn afresh from the start's states, with no marks; the game goes on from
+// there, also when it had ended: the side panel is back and Start and Options wait.
+Changes Controller::ResumeAtStart() {
+    Changes changes = game.Resume(history.StartCells(), history.StartTurn());
+    screen.Shown = ScreenId::Playing;
+    screen.LayersEnabled = true;
+    screen.NameBoxesShown = screen.NameBoxesEnabled = false;
+    if (!screen.SidePanel) {
+        screen.SidePanel = true;
+        view.PaintSidePanel();
+    }
+    return changes;
+}
+
+// A position of the history is reached again by replaying its moves through the press path
+// on the game, and shown once.
+void Controller::Undo() {
+    const int target = history.UndoTarget(ComputerPlayer());
+    if (!OnGameScreen(screen.Shown) || target < 0) return;
+    history.TakeBack(target);
+    Changes changes = ResumeAtStart();
+    for (int cell : history.Moves()) changes.Add(PressCell(cell));
+    // Without a press the marks are made here, while the help is on.
+    if (history.Moves().empty()) changes.Add(game.Hint());
+    Show(changes);
+    AfterCommand();
+}
+
+void Controller::Redo() {
+    if (!OnGameScreen(screen.Shown)) return;
+    Changes changes;
+    for (int count = history.RedoCount(ComputerPlayer()); count > 0; --count)
+        changes.Add(MoveTo(history.NextRedo()));
+    ShowPress(changes);
+    AfterCommand();
+}
+
+void Controller::Quit() {
+    if (search) search->Cancel();
+}
+
+void Controller::UseSearch(std::unique_ptr<MoveSearch> searches, std::optional<Player> computer,
+                           int level) {
+    search = std::move(searches);
+    strength = level;
+    seats = {Seat::Person, Seat::Person};
+    if (computer) seats[IndexOf(*computer)] = Seat::Computer;
+    NameThePlayers();
+    AfterCommand();
+}
+
+bool Controller::SeatComputer(std::optional<Player> computer) {
+    if (computer == ComputerPlayer()) return false;
+    seats = {Seat::Person, Seat::Person};
+    if (computer) seats[IndexOf(*computer)] = Seat::Computer;
+    NameThePlayers();
+    AfterCommand();
+    return true;
+}
+
+std::vector<std::string> Controller::Levels() const {
+    return search ? search->Levels() : std::vector<std::string>{};
+}
+
+std::optional<Player> Controller::ComputerPlayer() const {
+    for (Player player : Players)
+        if (seats[IndexOf(player)] == Seat::Computer) return player;
+    return std::nullopt;
+}
+
+// The computer's box gets "Computer" unless a name was typed there, and a box the computer
+// leaves gets its default name back if it still reads "Computer". In a game the names
+// change with the boxes, and while it runs the status line and the side panel show them.
+void Controller::NameThePlayers() {
+    bool renamed = false;
+    for (Player player : Players) {
+        const bool computer = seats[IndexOf(player)] == Seat::Computer;
+        const std::string text = view.NameBoxText(player);
+        std::string name = text;
+        if (computer && text == DefaultName(player)) name = ComputerName;
+        if (!computer && text == ComputerName) name = DefaultName(player);
+        if (name == text) continue;
+        view.SetNameBoxText(player, name);
+        if (!LayersShown(screen.Shown)) continue;
+        game.TakeName(player, name);
+        renamed = true;
+    }
+    if (!renamed || game.Finished()) return;
+    view.ShowChanges(game.AnnounceTurn(ToMove()));
+    if (screen.SidePanel) view.PaintSidePanel();
+}
+
+Player Controller::ToMove() const {
+    return history.PlayerToMove();
+}
+
+bool Controller::PersonCouldPress() const {
+    return OnGameScreen(screen.Shown) && screen.LayersEnabled && game.Undecided();
+}
+
+bool Controller::CanUndo() const {
+    return OnGameScreen(screen.Shown) && history.UndoTarget(ComputerPlayer()) >= 0;
+}
+
+bool Controller::CanRedo() const {
+    return OnGameScreen(screen.Shown) && history.RedoCount(ComputerPlayer()) > 0;
+}
+
+void Controller::AfterCommand() {
+    view.ShowCommands(CanUndo(), CanRedo());
+    ThinkIfDue();
+}
+
+bool Controller::ComputerIsDue() const {
+    return search && ComputerPlayer() == ToMove() && PersonCouldPress();
+}
+
+void Controller::ThinkIfDue() {
+    if (!ComputerIsDue()) {
+        if (search) search->Cancel();
+        return;
+    }
+    if (ComputerThinking() && thinkingFor == history.Version()) return;
+    thinkingFor = history.Version();
+    const Player player = ToMove();
+    search->Start(game.Cells(), player, strength, runSeed + thinkingFor, ComputerPause,
+                  [this, player](int cell) { MoveArrives(player, cell); });
+}

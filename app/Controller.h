@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The controller of the window: it owns the game, the screen, the history of the game's
+// moves, the seats at the board and the computer's strength, takes the window's commands
+// and tells the view what to show. Plain C++: the window is a GameView to it, and the
+// computer's searches come through the MoveSearch it is given.
+#pragma once
+
+#include "app/GameView.h"
+#include "app/MoveSearch.h"
+#include "app/Screen.h"
+#include "game/Game.h"
+#include "game/MoveHistory.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+// Who plays a player's pieces.
+enum class Seat : std::uint8_t { Person, Computer };
+
+class Controller {
+public:
+    // The controller of a view; `seed` makes the weaker levels' choices differ from run to run.
+    explicit Controller(GameView& view, std::uint64_t seed = std::random_device{}());
+
+    const Game& CurrentGame() const { return game; }
+    const ScreenState& CurrentScreen() const { return screen; }
+    const MoveHistory& History() const { return history; }
+
+    // Start: a new game with the names in the boxes.
+    void Start();
+    // A person's press on a layer, on a cell (16 x layer + position), or on none when the
+    // mouse, captured by a press, reports one outside the picture. Nothing while the computer
+    // thinks, for then it is not the person's turn.
+    void Press(std::optional<int> cell);
+    // A move of the player of a seat that is not the person at the window arrives: it is
+    // made, through the press path, when it is that player's turn on the game screen.
+    void MoveArrives(Player player, int cell);
+    void OpenSettings();
+    void LeaveSettings();
+    void StepColour(Player player, ColourStep step);
+    void SetHelp(bool on);
+    void AskForHints();
+    // A saved game read by Load.
+    void Load(const SavedGame& saved);
+    void Undo();
+    void Redo();
+    // The window closes: no search goes on.
+    void Quit();
+
+    // The computer's searches, the player it plays (if any) and its level: the computer can be
+    // chosen from now on. Without them the game is for two people.
+    void UseSearch(std::unique_ptr<MoveSearch> search, std::optional<Player> computer, int level);
+    // The computer plays this player, or nobody. False when that was the choice already.
+    bool SeatComputer(std::optional<Player> computer);
+    void SetStrength(int level) { strength = level; }
+    // The levels of the computer's strength, weakest first; none without searches.
+    std::vector<std::string> Levels() const;
+    std::optional<Player> ComputerPlayer() const;
+    int Strength() const { return strength; }
+
+    // A person could press a layer now: on the game screen, the layers taking presses, and
+    // the game not over.
+    bool PersonCouldPress() const;
+    // The board takes the keyboard's moves: a person could press, and no name box is shown
+    // to take the arrows.
+    bool BoardTakesKeys() const { return PersonCouldPress() && !screen.NameBoxesShown; }
+    // True while the computer thinks about its move.
+    bool ComputerThinking() const { return search && search->Busy(); }
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    // The least time from a press to the computer's reply, so that the player sees what
+    // happened; tests set it to 0.
+    std::chrono::milliseconds ComputerPause{500};
+
+private:
+    // The one press path: the press of a person, and every seat's move. Nothing on the
+    // settings screen: the layers stay on after a draw and show above the settings panel,
+    // and a press there must not end the game again, which would bring back Start and
+    // Options. The end of a game hides the side panel whichever layer the press was on (the
+    // third layer's handler once hid the settings panel instead, which a game never shows).
+    Changes PressCell(int cell);
+    // The press, and the claimed cell joins the history.
+    Changes MoveTo(int cell);
+    // The position the history began at, as a game on the game screen that goes on.
+    Changes ResumeAtStart();
+    // What every command ends with: the view shows what changed and the screen, Undo and Redo
+    // follow, and the computer thinks if it is its turn, or stops thinking if it is not.
+    void Show(const Changes& changes);
+    void ShowScreen();
+    // What a press, or presses, changed.
+    void ShowPress(const Changes& changes);
+    void AfterCommand();
+    // The name boxes and, in a game, the names after the seats changed.
+    void NameThePlayers();
+    // The player to move now, as the history counts.
+    Player ToMove() const;
+    // The computer is to move, where a person could press now.
+    bool ComputerIsDue() const;
+    void ThinkIfDue();
+
+    GameView& view;
+    Game game;
+    ScreenState screen;
+    // The screen as the view was last told it.
+    ScreenState shownScreen;
+    MoveHistory history;
+    std::array<Seat, 2> seats{Seat::Person, Seat::Person};
+    int strength = 0;
+    std::unique_ptr<MoveSearch> search;
+    // The history's version the search is for.
+    unsigned thinkingFor = 0;
+    std::uint64_t runSeed;
+};

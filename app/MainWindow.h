@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window, the view of the game: its controls, built from its description
+// (app/MainWindowDescription.cpp, which also says what each is for), bound to the controller, which
+// its handlers forward the commands to; it paints what the controller's game shows.
+#pragma once
+
+#include "app/Controller.h"
+#include "app/Mover.h"
+#include "app/Pictures.h"
+#include "app/SwatchPainter.h"
+#include "vcl/BoardOverlay.h"
+#include "vcl/Button.h"
+#include "vcl/Dialog.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
+#include "vcl/Image.h"
+#include "vcl/MenuItem.h"
+#include "vcl/RadioButton.h"
+#include "vcl/UserSettings.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TMainWindow : public TForm, public GameView {
+public:
+    TMainWindow();
+
+    // Filled in from the description when the window is built.
+    TImage* Layer1;
+    TImage* Layer2;
+    TImage* Layer3;
+    TImage* Layer4;
+    TButton* Start;
+    TButton* Quit;
+    TEdit* NameBox1;
+    TEdit* NameBox2;
+    TImage* StatusLine;
+    TButton* Options;
+    TImage* SettingsPanel;
+    TButton* Exit;
+    TImage* TitleBanner;
+    TImage* ReadyPicture;
+    TButton* Colour1Up;
+    TButton* Colour1Down;
+    TButton* Colour2Up;
+    TButton* Colour2Down;
+    TButton* Save;
+    TButton* Load;
+    TButton* HintButton;
+    TRadioButton* HelpOff;
+    TRadioButton* HelpOn;
+    TImage* SidePanel;
+    // The cube for the keyboard and for assistive technology, over the four layers.
+    TBoardOverlay* Overlay;
+    // The menu items the window changes; the others stand for their buttons.
+    TMenuItem* GameUndo;
+    TMenuItem* GameRedo;
+    TMenuItem* PlayersMenu;
+    TMenuItem* PlayersTwo;
+    TMenuItem* PlayersComputer2;
+    TMenuItem* PlayersComputer1;
+    // One item for each level of the computer's strength, weakest first.
+    std::vector<TMenuItem*> StrengthItems;
+    // Checked while the lines through the cell under the pointer or the cursor are outlined.
+    TMenuItem* ViewLines;
+
+    // The Help menu's dialogs, made when first opened.
+    std::unique_ptr<TDialog> HowToPlayDialog;
+    std::unique_ptr<TDialog> AboutDialog;
+
+    void FormCreate(TObject* Sender);
+    void Layer1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Layer3MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Layer2MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Layer4MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void StartClick(TObject* Sender);
+    void QuitClick(TObject* Sender);
+    void OptionsClick(TObject* Sender);
+    void ExitClick(TObject* Sender);
+    void Colour1UpClick(TObject* Sender);
+    void Colour1DownClick(TObject* Sender);
+    void Colour2UpClick(TObject* Sender);
+    void Colour2DownClick(TObject* Sender);
+    void FormDestroy(TObject* Sender);
+    void SaveClick(TObject* Sender);
+    void LoadClick(TObject* Sender);
+    void HintClick(TObject* Sender);
+    void HelpOffClick(TObject* Sender);
+    void HelpOnClick(TObject* Sender);
+    void FormKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
+    void OverlayReadCell(TObject* Sender, int Cell, TCellReading& Reading);
+    void OverlayUpdate(TObject* Sender);
+    void UndoClick(TObject* Sender);
+    void RedoClick(TObject* Sender);
+    void HowToPlayClick(TObject* Sender);
+    void AboutClick(TObject* Sender);
+    void PlayersClick(TObject* Sender);
+    void StrengthClick(TObject* Sender);
+    void ViewLinesClick(TObject* Sender);
+
+    // Gives the window what plays the computer's moves: its levels become the strength
+    // items, the computer can be chosen, and the choice and strength of the last run come
+    // back. Without one the game is for two people only.
+    void UseMover(std::unique_ptr<TMover> mover);
+
+    // The controller the window shows and forwards its commands to.
+    Controller& Play() { return play; }
+    const Controller& Play() const { return play; }
+    // The pictures it draws with.
+    const TPictureSet& Pictures() const { return pictures; }
+
+    void ShowChanges(const Changes& changes) override;
+    void ShowScreen(const ScreenState& screen) override;
+    void PaintSidePanel() override;
+    void DrawSideSwatches() override;
+    void PaintSettingsPanel() override;
+    void DrawSettingsSwatch(Player player) override;
+    void ShowCommands(bool canUndo, bool canRedo) override;
+    std::string NameBoxText(Player player) const override;
+    void SetNameBoxText(Player player, const std::string& text) override;
+
+private:
+    // A press on a layer at (x, y) of its picture: the cell there, or none outside it.
+    void LayerPressed(int layer, int x, int y);
+    // Draws a cell as the game's look of it says.
+    void PaintCell(int cell);
+    // A player's swatch at (x, y) of a panel, with the names of the game.
+    void DrawSwatch(Player player, int x, int y, TSwatchTarget target);
+    // The outlines of the cells on the lines through the board's hot cell, while shown.
+    std::vector<TCellOutline> TracedLines() const;
+    // The view as the last run left it.
+    void RestoreView();
+
+    // The four layer pictures, in the cube's order.
+    std::array<TImage*, 4> Layers() const { return {Layer1, Layer2, Layer3, Layer4}; }
+
+    TPictureSet pictures;
+    // What each cell's square shows, as painted last.
+    std::array<CellLook, CellCount> painted{};
+    // Made once the panels' surfaces are taken at start-up.
+    std::optional<TSwatchPainter> swatches;
+    Controller play{*this};
+    TUserSettings Settings{"glimmora"};
+};
+
+extern TMainWindow* MainWindow;
+
+// The window as a form designer would store it.
+extern const TFormDescription<TMainWindow> MainWindowDescription;

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's layout: every control with its role in the game, its place, looks,
+// state and handlers. It is also the glossary of the controls' names.
+#include "app/Colours.h"
+#include "app/MainWindow.h"
+#include "cube/Cells.h"
+
+#include <array>
+
+namespace {
+
+constexpr const char* Copperplate = "Copperplate Gothic Light";
+
+constexpr TFontDescription StartFont{Copperplate, clGreen, -17, true};
+constexpr TFontDescription QuitFont{Copperplate, clRed, -17, true};
+constexpr TFontDescription OptionsFont{Copperplate, clBlack, -17, true};
+constexpr TFontDescription HelpFont{"Courier", clBlack, -29, true};
+constexpr TFontDescription RadioFont{Copperplate, clBlack, -15, false};
+
+// Later pictures are painted over earlier ones; the other controls lie above all pictures.
+// clang-format off
+constexpr std::array<TControlDescription<TMainWindow>, 24> Controls{{
+    {NAMED_CONTROL(TMainWindow, "Image6", SettingsPanel), .Role = "settings panel: colour swatches, help switch",
+     .Left = 196, .Top = 256, .Width = 533, .Height = 273},
+    {NAMED_CONTROL(TMainWindow, "Image7", TitleBanner), .Role = "title banner",
+     .Left = 1, .Top = 0, .Width = 892, .Height = 251, .Transparent = true},
+    {NAMED_CONTROL(TMainWindow, "Image1", Layer1), .Role = "layer 0 of the cube",
+     .Left = 21, .Top = 34, .Width = 160, .Height = 160, .OnMouseDown = &TMainWindow::Layer1MouseDown},
+    {NAMED_CONTROL(TMainWindow, "Image2", Layer2), .Role = "layer 1 of the cube",
+     .Left = 218, .Top = 34, .Width = 160, .Height = 160, .OnMouseDown = &TMainWindow::Layer2MouseDown},
+    {NAMED_CONTROL(TMainWindow, "Image3", Layer3), .Role = "layer 2 of the cube",
+     .Left = 414, .Top = 34, .Width = 160, .Height = 160, .OnMouseDown = &TMainWindow::Layer3MouseDown},
+    {NAMED_CONTROL(TMainWindow, "Image4", Layer4), .Role = "layer 3 of the cube",
+     .Left = 611, .Top = 34, .Width = 160, .Height = 160, .OnMouseDown = &TMainWindow::Layer4MouseDown},
+    {NAMED_CONTROL(TMainWindow, "Image5", StatusLine), .Role = "status line: whose turn it is, the result",
+     .Left = 400, .Top = 257, .Width = 337, .Height = 136, .Transparent = true},
+    {NAMED_CONTROL(TMainWindow, "Image8", ReadyPicture), .Role = "the picture beside the game",
+     .Left = 228, .Top = 405, .Width = 583, .Height = 144, .Transparent = true, .Visible = false},
+    {NAMED_CONTROL(TMainWindow, "Image9", SidePanel), .Role = "side panel: names and colour swatches",
+     .Left = 215, .Top = 259, .Width = 180, .Height = 136, .Transparent = true, .Visible = false},
+    {CONTROL(TMainWindow, Start), .Role = "new game",
+     .Left = 19, .Top = 261, .Width = 167, .Height = 36, .Caption = "Start", .Font = &StartFont,
+     .TabOrder = 0, .HandCursor = true, .OnClick = &TMainWindow::StartClick},
+    {CONTROL(TMainWindow, Quit), .Role = "close the program",
+     .Left = 19, .Top = 512, .Width = 167, .Height = 36, .Caption = "Quit", .Font = &QuitFont,
+     .TabOrder = 1, .HandCursor = true, .OnClick = &TMainWindow::QuitClick},
+    {NAMED_CONTROL(TMainWindow, "Edit1", NameBox1), .Role = "player 1, name", .AccessibleName = "Player 1's name",
+     .Left = 232, .Top = 295, .Width = 136, .Height = 27, .Caption = "Player 1", .TabOrder = 2,
+     .Color = clInfoBk, .MaxLength = 8},
+    {NAMED_CONTROL(TMainWindow, "Edit2", NameBox2), .Role = "player 2, name", .AccessibleName = "Player 2's name",
+     .Left = 232, .Top = 340, .Width = 136, .Height = 27, .Caption = "Player 2", .TabOrder = 3,
+     .Color = clInfoBk, .MaxLength = 8},
+    {CONTROL(TMainWindow, Options), .Role = "open the settings screen",
+     .Left = 19, .Top = 451, .Width = 167, .Height = 36, .Caption = "Options", .Font = &OptionsFont,
+     .TabOrder = 4, .HandCursor = true, .OnClick = &TMainWindow::OptionsClick},
+    {CONTROL(TMainWindow, Exit), .Role = "close the settings screen",
+     .Left = 639, .Top = 492, .Width = 83, .Height = 28, .Caption = "Exit", .Visible = false,
+     .Enabled = false, .TabOrder = 5, .Default = true, .OnClick = &TMainWindow::ExitClick},
+    {NAMED_CONTROL(TMainWindow, "Button1", Colour1Up), .Role = "player 1, colour up",
+     .AccessibleName = "Player 1's colour up",
+     .Left = 287, .Top = 377, .Width = 48, .Height = 18, .Caption = "Up", .Visible = false,
+     .Enabled = false, .TabOrder = 6, .OnClick = &TMainWindow::Colour1UpClick},
+    {NAMED_CONTROL(TMainWindow, "Button2", Colour1Down), .Role = "player 1, colour down",
+     .AccessibleName = "Player 1's colour down",
+     .Left = 287, .Top = 398, .Width = 48, .Height = 18, .Caption = "Down", .Visible = false,
+     .Enabled = false, .TabOrder = 7, .OnClick = &TMainWindow::Colour1DownClick},
+    {NAMED_CONTROL(TMainWindow, "Button3", Colour2Up), .Role = "player 2, colour up",
+     .AccessibleName = "Player 2's colour up",
+     .Left = 564, .Top = 377, .Width = 47, .Height = 18, .Caption = "Up", .Visible = false,
+     .Enabled = false, .TabOrder = 8, .OnClick = &TMainWindow::Colour2UpClick},
+    {NAMED_CONTROL(TMainWindow, "Button4", Colour2Down), .Role = "player 2, colour down",
+     .AccessibleName = "Player 2's colour down",
+     .Left = 564, .Top = 398, .Width = 47, .Height = 18, .Caption = "Down", .Visible = false,
+     .Enabled = false, .TabOrder = 9, .OnClick = &TMainWindow::Colour2DownClick},
+    {CONTROL(TMainWindow, Save), .Role = "save the game",
+     .Left = 19, .Top = 326, .Width = 167, .Height = 36, .Caption = "Save", .TabOrder = 10,
+     .HandCursor = true, .OnClick = &TMainWindow::SaveClick},
+    {CONTROL(TMainWindow, Load), .Role = "load the saved game",
+     .Left = 19, .Top = 388, .Width = 167, .Height = 36, .Caption = "Load", .TabOrder = 11,
+     .HandCursor = true, .OnClick = &TMainWindow::LoadClick},
+    {NAMED_CONTROL(TMainWindow, "Button5", HintButton), .Role = "hints: mark the cells that complete a line",
+     .AccessibleName = "Hint",
+     .Left = 737, .Top = 259, .Width = 34, .Height = 28, .Caption = "?", .Font = &HelpFont,
+     .TabOrder = 12, .OnClick = &TMainWindow::HintClick},
+    {NAMED_CONTROL(TMainWindow, "RadioButton1", HelpOff), .Role = "computer help off",
+     .AccessibleName = "Computer help: off",
+     .Left = 519, .Top = 497, .Width = 67, .Height = 19, .Caption = "is off", .Font = &RadioFont,
+     .Visible = false, .Enabled = false, .TabOrder = 13, .Checked = true,
+     .OnClick = &TMainWindow::HelpOffClick},
+    {NAMED_CONTROL(TMainWindow, "RadioButton2", HelpOn), .Role = "computer help on",
+     .AccessibleName = "Computer help: on",
+     .Left = 519, .Top = 471, .Width = 67, .Height = 19, .Caption = "is on", .Font = &RadioFont,
+     .Visible = false, .TabOrder = 14, .OnClick = &TMainWindow::HelpOnClick},
+}};
+
+// The Game menu: each item but Undo and Redo stands for the button that runs it.
+constexpr std::array<TMenuItemDescription<TMainWindow>, 11> GameItems{{
+    {.Name = "GameNew", .Caption = "&New game", .ShortCut = {.Standard = TStandardKey::New},
+     .Button = &TMainWindow::Start},
+    {.Name = "GameSave", .Caption = "&Save", .ShortCut = {.Standard = TStandardKey::Save},
+     .Button = &TMainWindow::Save},
+    {.Name = "GameLoad", .Caption = "&Load", .ShortCut = {.Standard = TStandardKey::Open},
+     .Button = &TMainWindow::Load},
+    {.Name = "GameLine1", .Caption = "-"},
+    {MENUITEM(TMainWindow, GameUndo), .Caption = "&Undo", .ShortCut = {.Standard = TStandardKey::Undo},
+     .Enabled = false, .OnClick = &TMainWindow::UndoClick},
+    {MENUITEM(TMainWindow, GameRedo), .Caption = "&Redo", .ShortCut = {.Standard = TStandardKey::Redo},
+     .Enabled = false, .OnClick = &TMainWindow::RedoClick},
+    {.Name = "GameLine2", .Caption = "-"},
+    {.Name = "GameHint", .Caption = "&Hint", .ShortCut = {.Keys = "H"}, .Button = &TMainWindow::HintButton},
+    {.Name = "GameSettings", .Caption = "Se&ttings", .Button = &TMainWindow::Options},
+    {.Name = "GameLine3", .Caption = "-"},
+    {.Name = "GameQuit", .Caption = "&Quit", .ShortCut = {.Standard = TStandardKey::Quit},
+     .Button = &TMainWindow::Quit},
+}};
+
+// The Players menu; the window adds the computer's levels of strength below the line.
+constexpr std::array<TMenuItemDescription<TMainWindow>, 4> PlayersItems{{
+    {MENUITEM(TMainWindow, PlayersTwo), .Caption = "&Two players", .GroupIndex = 1, .Checked = true,
+     .OnClick = &TMainWindow::PlayersClick},
+    {MENUITEM(TMainWindow, PlayersComputer2), .Caption = "The computer plays player &2",
+     .GroupIndex = 1, .Enabled = false, .OnClick = &TMainWindow::PlayersClick},
+    {MENUITEM(TMainWindow, PlayersComputer1), .Caption = "The computer plays player &1",
+     .GroupIndex = 1, .Enabled = false, .OnClick = &TMainWindow::PlayersClick},
+    {.Name = "PlayersLine", .Caption = "-"},
+}};
+
+constexpr std::array<TMenuItemDescription<TMainWindow>, 1> ViewItems{{
+    {MENUITEM(TMainWindow, ViewLines), .Caption = "Show the &lines through a cell", .AutoCheck = true,
+     .OnClick = &TMainWindow::ViewLinesClick},
+}};
+
+constexpr std::array<TMenuItemDescription<TMainWindow>, 2> HelpItems{{
+    {.Name = "HelpHowToPlay", .Caption = "&How to play", .ShortCut = {.Keys = "F1"},
+     .OnClick = &TMainWindow::HowToPlayClick},
+    {.Name = "HelpAbout", .Caption = "&About Glimmora", .OnClick = &TMainWindow::AboutClick},
+}};
+
+constexpr std::array<TMenuDescription<TMainWindow>, 4> Menu{{
+    {.Name = "GameMenu", .Caption = "&Game", .Items = GameItems},
+    {MENUITEM(TMainWindow, PlayersMenu), .Caption = "&Players", .Items = PlayersItems},
+    {.Name = "ViewMenu", .Caption = "&View", .Items = ViewItems},
+    {.Name = "HelpMenu", .Caption = "&Help", .Items = HelpItems},
+}};
+// clang-format on
+
+// The four layers as one board: the keyboard's cursor, the lines through a cell, and what a
+// screen reader reads. Reached with Tab after the last control.
+constexpr std::array<TImage * TMainWindow::*, LayerCount> Layers{
+    &TMainWindow::Layer1, &TMainWindow::Layer2, &TMainWindow::Layer3, &TMainWindow::Layer4};
+constexpr TBoardDescription<TMainWindow> Cube{
+    .Field = &TMainWindow::Overlay,
+    .Pictures = Layers,
+    .Side = SideLength,
+    .CellPixels = CellPixels,
+    .Name = "The cube",
+    .PictureName = "layer %1",
+    .CellName = "layer %1, row %2, column %3: %4",
+    .TabOrder = 15,
+    .OnReadCell = &TMainWindow::OverlayReadCell,
+    .OnUpdate = &TMainWindow::OverlayUpdate,
+};
+
+} // namespace
+
+const TFormDescription<TMainWindow> MainWindowDescription{
+    .Caption = "Glimmora",
+    .ClientWidth = 792,
+    .ClientHeight = 553,
+    .Color = WindowBlue,
+    .Font = {Copperplate, clBlack, -16, true},
+    .OnCreate = &TMainWindow::FormCreate,
+    .OnDestroy = &TMainWindow::FormDestroy,
+    .Controls = Controls,
+    .Menu = Menu,
+    .OnKeyDown = &TMainWindow::FormKeyDown,
+    .Board = &Cube,
+};

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's entry: its command line, then the application with its one main window.
+#include "app/EngineMover.h"
+#include "app/MainWindow.h"
+#include "vcl/Application.h"
+#include "vcl/Bitmap.h"
+#include "vcl/DataFolder.h"
+#include "vcl/ProgramFolder.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The command line is answered before the window system starts, so that it needs no
+// display; no translator can be installed before then, so it answers in English.
+constexpr const char* Usage =
+    "Usage: glimmora [OPTION]...\n"
+    "Three-dimensional four in a row on a cube of 4 x 4 x 4 cells.\n"
+    "\n"
+    "  --data-folder  save and load the game in the player's data folder,\n"
+    "                 $XDG_DATA_HOME/glimmora (by default ~/.local/share/glimmora),\n"
+    "                 instead of the folder the game is started in\n"
+    "  --help         show this help and end\n"
+    "  --version      show the version and end\n";
+
+constexpr const char* VersionText = "Glimmora " GLIMMORA_VERSION "\n";
+
+enum class Request { Play, Help, Version, Wrong };
+
+// What the arguments ask for: the first --help, --version or unknown argument decides.
+// Sets dataFolder for --data-folder, which only playing uses.
+Request ReadCommandLine(int argc, char** argv, bool& dataFolder) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--data-folder") {
+            dataFolder = true;
+        } else if (argument == "--help") {
+            return Request::Help;
+        } else if (argument == "--version") {
+            return Request::Version;
+        } else {
+            std::fprintf(stderr, "glimmora: unknown option \"%s\"\n", argv[i]);
+            return Request::Wrong;
+        }
+    }
+    return Request::Play;
+}
+
+// Prints the text on standard output; a failed write is said on standard error and ends
+// the program with status 1, as a truncated answer is no answer.
+int Answer(const char* text) {
+    if (std::fputs(text, stdout) != EOF && std::fflush(stdout) == 0) return 0;
+    std::fprintf(stderr, "glimmora: could not write to standard output: %s\n",
+                 std::strerror(errno));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool dataFolder = false;
+    switch (ReadCommandLine(argc, argv, dataFolder)) {
+    case Request::Help:
+        return Answer(Usage);
+    case Request::Version:
+        return Answer(VersionText);
+    case Request::Wrong:
+        std::fputs(Usage, stderr);
+        return 2;
+    case Request::Play:
+        break;
+    }
+    TApplication application(argc, argv);
+    try {
+        Application->Initialize();
+        // The desktop's command: the saved game goes in the player's data folder.
+        if (dataFolder) EnterDataFolder("glimmora");
+        // Pictures missing from the working directory come from beside the program, or
+        // from the folder an installation puts them in.
+        const std::string programFolder = ProgramFolder();
+        TBitmap::SearchPath = {programFolder, programFolder + "/../share/glimmora"};
+        // The window's icon comes with the pictures.
+        Application->LoadIcon("glimmora.png", TBitmap::SearchPath);
+        Application->CreateForm(MainWindow);
+        // The computer plays with the engine, whose book lies where the pictures do.
+        std::vector<std::string> bookFolders{"."};
+        bookFolders.insert(bookFolders.end(), TBitmap::SearchPath.begin(),
+                           TBitmap::SearchPath.end());
+        if (MainWindow)
+            MainWindow->UseMover(std::make_unique<TEngineMover>(std::move(bookFolders)));
+        return Application->Run();
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+        return 1;
+    }
+}

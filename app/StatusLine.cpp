@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/StatusLine.h"
+
+#include "app/PlayerNames.h"
+#include "vcl/Image.h"
+#include "vcl/Translate.h"
+
+#include <string>
+
+namespace {
+
+// The text of a message that names a player, with the name as given.
+std::string Naming(MessageId id, const std::string& name) {
+    return id == MessageId::Winner ? Translate("TMainWindow", "%1 is the winner.", {name})
+                                   : Translate("TMainWindow", "%1 is on the turn.", {name});
+}
+
+} // namespace
+
+void WriteStatus(TImage& statusLine, const Message& message) {
+    std::string text, readable;
+    int x = 70;
+    if (message.Who) {
+        text = Naming(message.Id, message.Name);
+        readable = Naming(message.Id, ReadableName(*message.Who, message.Name));
+    } else {
+        // The blanks that place the draw's text are not read.
+        text = Translate("TMainWindow", " Drawn ");
+        const std::size_t first = text.find_first_not_of(' ');
+        readable = first == std::string::npos
+                       ? ""
+                       : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+        x = 170;
+    }
+    TCanvas* canvas = statusLine.Canvas();
+    canvas->FillRect(statusLine.ClientRect());
+    canvas->TextOut(x, 50, text);
+    statusLine.SetAccessibleName(readable);
+}

@@ -1,0 +1,362 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The controller without a window: the screens its commands lead to, the one press path, the
+// history with Undo and Redo, the seats and the computer's searches.
+#include "app/Controller.h"
+#include "ViewAndSearch.h"
+
+#include <gtest/gtest.h>
+#include <string_view>
+
+namespace {
+
+// A full cube in which no line is complete ('x' the first player).
+constexpr std::string_view DrawnCube =
+    "xooooxxxooxoxoxoooxxxxooxxoxoxxoooxooxxooxxxxxoxoxxoxoxxooxooxoo";
+
+// A saved game of a cube written cell by cell: 'x', 'o' and '.'.
+SavedGame Saved(std::string_view cube, int turn = 0) {
+    SavedGame saved{{0, 1}, turn, {}};
+    for (char c : cube) saved.Cells.push_back(c == 'x' ? 1 : c == 'o' ? -1 : 0);
+    return saved;
+}
+
+class ControllerTest : public ::testing::Test {
+protected:
+    RecordingView view;
+    Controller play{view, 7};
+    std::shared_ptr<SearchControl> search = std::make_shared<SearchControl>();
+
+    void PlayTheComputer(std::optional<Player> computer) {
+        play.UseSearch(std::make_unique<HeldSearch>(search), computer, 1);
+        play.ComputerPause = std::chrono::milliseconds(3);
+    }
+
+    void Press(std::initializer_list<int> cells) {
+        for (int cell : cells) play.Press(cell);
+    }
+
+    const ScreenState& Screen() const { return play.CurrentScreen(); }
+    const Game& TheGame() const { return play.CurrentGame(); }
+};
+
+using State = ScreenState;
+
+} // namespace
+
+// Start takes the names from the boxes, shows the game screen with the side panel, the layers
+// taking presses and the name boxes away, and paints the side panel; Undo and Redo wait.
+TEST_F(ControllerTest, StartShowsTheGameScreen) {
+    view.Boxes = {"Anna", "Bela"};
+    play.Start();
+    EXPECT_EQ(Screen(), (State{ScreenId::Playing, false, true, false, false, true}));
+    EXPECT_EQ(TheGame().Name(Player::Second), "Bela");
+    EXPECT_EQ(view.Calls,
+              (std::vector<std::string>{"ShowChanges", "ShowScreen", "PaintSidePanel"}));
+    EXPECT_EQ(view.Shown[0].Cells.size(), 64u);
+    EXPECT_FALSE(view.UndoOn);
+    EXPECT_FALSE(view.RedoOn);
+    EXPECT_TRUE(play.PersonCouldPress());
+    EXPECT_TRUE(play.BoardTakesKeys());
+}
+
+// Each press is shown once; claimed cells join the history, presses on taken cells and
+// presses outside the pictures do not.
+TEST_F(ControllerTest, PressesAreShownOnceAndClaimsJoinTheHistory) {
+    play.Start();
+    view.Forget();
+    Press({5, 6, 5});
+    play.Press(std::nullopt);
+    EXPECT_EQ(view.Shown.size(), 3u);
+    EXPECT_EQ(view.Shown[0].Cells, std::vector<int>{5});
+    EXPECT_EQ(play.History().Moves(), (std::vector<int>{5, 6}));
+    EXPECT_EQ(TheGame().Cells()[6], -1);
+    EXPECT_TRUE(view.UndoOn);
+}
+
+// The end of a game brings back Start and Options and hides the side panel; a win also takes
+// the layers' presses away, a draw leaves them.
+TEST_F(ControllerTest, EndOfAGameShowsTheFinishedScreen) {
+    play.Start();
+    play.Load(Saved("xxx.oo.o"));
+    play.Press(3);
+    EXPECT_EQ(Screen().Shown, ScreenId::Finished);
+    EXPECT_FALSE(Screen().SidePanel);
+    EXPECT_FALSE(Screen().LayersEnabled);
+    EXPECT_FALSE(play.PersonCouldPress());
+
+    play.Start();
+    play.Load(Saved(DrawnCube));
+    play.Press(0);
+    EXPECT_EQ(Screen().Shown, ScreenId::Finished);
+    EXPECT_TRUE(Screen().LayersEnabled);
+    EXPECT_FALSE(play.PersonCouldPress());
+}
+
+// A game that ends on the third layer hides the side panel too.
+TEST_F(ControllerTest, EndOnTheThirdLayerHidesTheSidePanel) {
+    play.Start();
+    std::string cube(64, '.');
+    for (int cell : {32, 33, 34}) cube[cell] = 'x';
+    play.Load(Saved(cube));
+    ASSERT_TRUE(Screen().SidePanel);
+    play.Press(35);
+    EXPECT_EQ(Screen().Shown, ScreenId::Finished);
+    EXPECT_FALSE(Screen().SidePanel);
+}
+
+// Over a finished game the settings show the layers, which still take presses after a draw:
+// such a press changes nothing, and does not end the game again.
+TEST_F(ControllerTest, PressUnderTheSettingsIsIgnored) {
+    play.Start();
+    play.Load(Saved(DrawnCube));
+    play.Press(0);
+    play.OpenSettings();
+    EXPECT_EQ(Screen().Shown, ScreenId::SettingsOverFinished);
+    EXPECT_TRUE(LayersShown(Screen().Shown));
+    view.Forget();
+    const Game before = TheGame();
+    play.Press(9);
+    ASSERT_EQ(view.Shown.size(), 1u);
+    EXPECT_TRUE(view.Shown[0].Cells.empty());
+    EXPECT_EQ(view.Shown[0].Result, NoResult);
+    EXPECT_EQ(Screen().Shown, ScreenId::SettingsOverFinished);
+    EXPECT_EQ(TheGame().FilledCount(), before.FilledCount());
+}
+
+// The settings opened from the title leave it with the status line and the ready picture
+// shown and the help's "is on" disabled; opened after a game they bring back the name boxes
+// but not the side panel.
+TEST_F(ControllerTest, LeavingTheSettingsGoesBackWhereTheyWereOpened) {
+    EXPECT_TRUE(ControlsOn(Screen())[static_cast<int>(Control::HelpOn)].Enabled);
+    EXPECT_FALSE(ControlsOn(Screen())[static_cast<int>(Control::StatusLine)].Visible);
+    play.OpenSettings();
+    EXPECT_EQ(Screen().Shown, ScreenId::SettingsOverTitle);
+    EXPECT_FALSE(Screen().NameBoxesShown);
+    play.LeaveSettings();
+    EXPECT_EQ(Screen(), (State{ScreenId::Title, true, false, true, true, false}));
+    const auto controls = ControlsOn(Screen());
+    EXPECT_TRUE(controls[static_cast<int>(Control::StatusLine)].Visible);
+    EXPECT_TRUE(controls[static_cast<int>(Control::ReadyPicture)].Visible);
+    EXPECT_EQ(controls[static_cast<int>(Control::HelpOn)], (ControlState{false, false}));
+
+    play.Start();
+    play.Load(Saved(DrawnCube));
+    play.Press(0);
+    play.OpenSettings();
+    play.LeaveSettings();
+    EXPECT_EQ(Screen(), (State{ScreenId::Finished, true, false, true, true, true}));
+}
+
+// The settings take the names as typed; opening paints the panel, a colour step its swatch.
+TEST_F(ControllerTest, SettingsPaintTheirPanelAndSwatches) {
+    view.Boxes = {"Cleo", "Dora"};
+    play.OpenSettings();
+    EXPECT_EQ(TheGame().Name(Player::First), "Cleo");
+    view.Forget();
+    play.StepColour(Player::Second, ColourStep::Up);
+    EXPECT_EQ(TheGame().Colour(Player::Second), 2);
+    EXPECT_EQ(view.Calls, std::vector<std::string>{"DrawSettingsSwatch 2"});
+}
+
+// Load on the title shows the side panel and hides the name boxes, which stay enabled; the
+// swatches are drawn before the names are taken from the boxes.
+TEST_F(ControllerTest, LoadShowsTheSidePanelOnAnyScreen) {
+    play.OpenSettings();
+    play.LeaveSettings();
+    view.Watched = &TheGame();
+    view.Boxes = {"Emma", "Fay"};
+    view.Forget();
+    play.Load(Saved("xo", 1));
+    EXPECT_EQ(Screen(), (State{ScreenId::Title, true, true, false, true, false}));
+    EXPECT_EQ(view.Calls, (std::vector<std::string>{"ShowChanges", "ShowScreen",
+                                                    "DrawSideSwatches with Player 1"}));
+    EXPECT_EQ(TheGame().Name(Player::First), "Emma");
+    EXPECT_EQ(play.History().StartTurn(), 1);
+    EXPECT_FALSE(play.PersonCouldPress());
+}
+
+// After a draw a loaded position that is not over can be played on the finished screen;
+// the board takes keys only while the name boxes are away.
+TEST_F(ControllerTest, LoadedPositionOnTheFinishedScreenTakesPresses) {
+    play.Start();
+    play.Load(Saved(DrawnCube));
+    play.Press(0);
+    play.Load(Saved("x"));
+    EXPECT_TRUE(play.PersonCouldPress());
+    EXPECT_TRUE(play.BoardTakesKeys());
+    play.OpenSettings();
+    play.LeaveSettings();
+    EXPECT_TRUE(play.PersonCouldPress());
+    EXPECT_FALSE(play.BoardTakesKeys());
+}
+
+// Undo between people takes one move back and shows the replayed position once; Redo plays it
+// again. A new move forgets what Redo could replay.
+TEST_F(ControllerTest, UndoAndRedoReplayOnTheGameAndShowOnce) {
+    play.Start();
+    Press({0, 1, 2});
+    view.Forget();
+    play.Undo();
+    EXPECT_EQ(view.Shown.size(), 1u);
+    EXPECT_EQ(view.Shown[0].Cells, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(TheGame().Cells()[2], 0);
+    EXPECT_EQ(TheGame().ToMove(), Player::First);
+    EXPECT_TRUE(view.RedoOn);
+    play.Redo();
+    EXPECT_EQ(TheGame().Cells()[2], 1);
+    EXPECT_FALSE(view.RedoOn);
+    play.Undo();
+    play.Press(9);
+    EXPECT_FALSE(play.CanRedo());
+}
+
+// Undo after a win goes back to a game that goes on: the side panel is painted again, the
+// layers take presses and Start and Options wait.
+TEST_F(ControllerTest, UndoAfterAWinGoesOnPlaying) {
+    play.Start();
+    Press({0, 16, 1, 17, 2, 18, 3});
+    ASSERT_EQ(Screen().Shown, ScreenId::Finished);
+    view.Forget();
+    play.Undo();
+    EXPECT_EQ(Screen(), (State{ScreenId::Playing, false, true, false, false, true}));
+    EXPECT_EQ(view.Calls[0], "PaintSidePanel");
+    EXPECT_FALSE(TheGame().Finished());
+    EXPECT_EQ(TheGame().Status(), (Message{MessageId::OnTheTurn, Player::First, "Player 1"}));
+}
+
+// Undo and Redo work on the game screen only.
+TEST_F(ControllerTest, UndoAndRedoWaitForTheGameScreen) {
+    play.Start();
+    Press({0, 1});
+    play.Load(Saved(DrawnCube));
+    play.Press(0);
+    Press({});
+    play.OpenSettings();
+    EXPECT_FALSE(play.CanUndo());
+    view.Forget();
+    play.Undo();
+    play.Redo();
+    EXPECT_TRUE(view.Shown.empty());
+}
+
+// The computer's seat: on its turn the controller asks the search, with the position, the
+// player, the level, the pause and a seed that follows the history; the cell arrives through
+// the press path. A person's press waits while it thinks.
+TEST_F(ControllerTest, ComputerMoveArrivesThroughThePressPath) {
+    PlayTheComputer(Player::Second);
+    play.Start();
+    EXPECT_TRUE(search->Asked.empty());
+    play.Press(0);
+    ASSERT_EQ(search->Asked.size(), 1u);
+    const SearchControl::Question& asked = search->Asked[0];
+    EXPECT_EQ(asked.Cells, TheGame().Cells());
+    EXPECT_EQ(asked.ToMove, Player::Second);
+    EXPECT_EQ(asked.Level, 1);
+    EXPECT_EQ(asked.Pause, std::chrono::milliseconds(3));
+    EXPECT_EQ(asked.Seed, 7 + play.History().Version());
+    EXPECT_TRUE(play.ComputerThinking());
+
+    play.Press(1);
+    EXPECT_EQ(TheGame().Cells()[1], 0);
+    search->Answer(21);
+    EXPECT_EQ(TheGame().Cells()[21], -1);
+    EXPECT_EQ(play.History().Moves(), (std::vector<int>{0, 21}));
+    EXPECT_FALSE(play.ComputerThinking());
+    EXPECT_TRUE(play.CanUndo());
+}
+
+// A cell that is not free is the search's fault, and says so.
+TEST_F(ControllerTest, ComputerChoosingATakenCellIsAnError) {
+    PlayTheComputer(Player::First);
+    play.Start();
+    search->Answer(5);
+    ASSERT_EQ(TheGame().Cells()[5], 1);
+    play.Press(6);
+    ASSERT_TRUE(play.ComputerThinking());
+    try {
+        search->Answer(6);
+        FAIL() << "taken cell accepted";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "The computer chose cell 6, which is not free.");
+    }
+}
+
+// Trouble the search met is told after the computer's move is made, once; the game goes on.
+TEST_F(ControllerTest, SearchTroubleIsToldAfterTheMove) {
+    PlayTheComputer(Player::First);
+    play.Start();
+    search->Trouble = "The opening book is damaged.";
+    try {
+        search->Answer(5);
+        FAIL() << "nothing told";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "The opening book is damaged.");
+    }
+    EXPECT_EQ(TheGame().Cells()[5], 1);
+    play.Press(6);
+    ASSERT_TRUE(play.ComputerThinking());
+    search->Answer(7);
+    EXPECT_EQ(TheGame().Cells()[7], 1);
+}
+
+// Undo against the computer goes back to the person's last turn; the computer's search for
+// the position given up is cancelled.
+TEST_F(ControllerTest, UndoAgainstTheComputerGoesBackToThePersonsTurn) {
+    PlayTheComputer(Player::Second);
+    play.Start();
+    play.Press(0);
+    search->Answer(16);
+    play.Press(1);
+    ASSERT_TRUE(play.ComputerThinking());
+    play.Undo();
+    EXPECT_FALSE(play.ComputerThinking());
+    EXPECT_EQ(search->Cancels, 1);
+    EXPECT_EQ(play.History().Moves(), (std::vector<int>{0, 16}));
+    EXPECT_EQ(TheGame().ToMove(), Player::First);
+}
+
+// Choosing the computer names its box "Computer" unless a name was typed there, and gives a
+// box it leaves its default name back; in a game the names change with the boxes, the turn
+// is written again and the side panel repainted.
+TEST_F(ControllerTest, SeatsNameTheBoxes) {
+    PlayTheComputer(std::nullopt);
+    view.Boxes = {"Anna", "Player 2"};
+    EXPECT_TRUE(play.SeatComputer(Player::Second));
+    EXPECT_FALSE(play.SeatComputer(Player::Second));
+    EXPECT_EQ(view.Boxes, (std::array<std::string, 2>{"Anna", "Computer"}));
+    EXPECT_TRUE(TheGame().Name(Player::Second).empty());
+    play.SeatComputer(Player::First);
+    EXPECT_EQ(view.Boxes, (std::array<std::string, 2>{"Anna", "Player 2"}));
+
+    play.Start();
+    search->Answer(0);
+    view.Forget();
+    view.Boxes = {"Player 1", "Player 2"};
+    play.SeatComputer(Player::Second);
+    EXPECT_EQ(TheGame().Name(Player::Second), "Computer");
+    ASSERT_FALSE(view.Shown.empty());
+    EXPECT_EQ(view.Shown[0].Status, (Message{MessageId::OnTheTurn, Player::Second, "Computer"}));
+    EXPECT_NE(std::find(view.Calls.begin(), view.Calls.end(), "PaintSidePanel"), view.Calls.end());
+    EXPECT_TRUE(play.ComputerThinking());
+}
+
+// Quit stops the search.
+TEST_F(ControllerTest, QuitCancelsTheSearch) {
+    PlayTheComputer(Player::First);
+    play.Start();
+    ASSERT_TRUE(play.ComputerThinking());
+    play.Quit();
+    EXPECT_FALSE(play.ComputerThinking());
+}
+
+// The help switch and "?" reach the game; "?" shows its marks.
+TEST_F(ControllerTest, HelpAndHintsReachTheGame) {
+    play.Start();
+    Press({0, 16, 1, 17, 2, 18});
+    play.SetHelp(true);
+    EXPECT_TRUE(TheGame().HelpOn());
+    view.Forget();
+    play.AskForHints();
+    ASSERT_EQ(view.Shown.size(), 1u);
+    EXPECT_EQ(view.Shown[0].Cells, (std::vector<int>{3, 19}));
+}

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Record files on the real file system: a record is read only from a regular file of at most
+// 1 MiB, never waited on, and whatever else lies under its name gets one error naming it.
+#include "Watchdog.h"
+#include "storage/RecordError.h"
+#include "storage/RecordReader.h"
+#include "storage/RecordWriter.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// A folder of its own for one test, removed afterwards.
+class RecordFolder : public ::testing::Test {
+protected:
+    RecordFolder() {
+        const char* temporary = std::getenv("TMPDIR");
+        folder = std::string(temporary && *temporary ? temporary : "/tmp") + "/records-XXXXXX";
+        if (::mkdtemp(folder.data()) == nullptr) throw std::runtime_error("no temporary folder");
+    }
+    ~RecordFolder() override {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string At(const std::string& name) const { return folder + "/" + name; }
+    void Put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(At(name), std::ios::binary) << bytes;
+    }
+    // The reason ReadRecord gives for the file, or empty when it reads it.
+    static std::string Refusal(const std::string& path) {
+        try {
+            ReadRecord(path);
+            return {};
+        } catch (const RecordError& error) {
+            EXPECT_EQ(error.File(), path);
+            return error.what();
+        }
+    }
+
+    std::string folder;
+};
+
+GameRecord AGame() {
+    GameRecord record;
+    record.Sides[0].Name = "Anna";
+    record.Sides[1] = {"Ben", engine::Level::Good, 4};
+    record.Date = {2024, 5, 1, 14, 3, 27, 120};
+    record.Moves = {0, 21, 1};
+    return record;
+}
+
+} // namespace
+
+// A regular file is read, through a link too, up to 1 MiB and no further; a pipe, a device
+// or a folder is refused at once, unread, and a missing file or one the player may not read
+// is named with the system's reason.
+TEST_F(RecordFolder, ReadsOnlyARegularFileOfAtMostOneMebibyte) {
+    const std::string text = RecordText(AGame(), "game.glimmora");
+    // Comments make it exactly 1 MiB, then one byte more.
+    std::string padding = "#" + std::string(LargestRecordFile - text.size() - 2, 'x') + "\n";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string error;
+    } cases[] = {
+        {"a regular file", [&] { Put("it", text); }, ""},
+        {"a file of 1 MiB", [&] { Put("it", text + padding); }, ""},
+        {"a link to a record",
+         [&] {
+             Put("game", text);
+             ASSERT_EQ(::symlink("game", At("it").c_str()), 0);
+         },
+         ""},
+        {"a file of 1 MiB and a byte", [&] { Put("it", text + "#" + padding); },
+         "larger than 1 MiB, which no game record is"},
+        {"nothing", [] {}, "No such file or directory"},
+        {"a dangling link", [&] { ASSERT_EQ(::symlink("gone", At("it").c_str()), 0); },
+         "No such file or directory"},
+        {"a folder", [&] { std::filesystem::create_directory(At("it")); }, "Is a directory"},
+        {"a pipe no one writes", [&] { ASSERT_EQ(::mkfifo(At("it").c_str(), 0644), 0); },
+         "not a regular file"},
+        {"a link to a device", [&] { ASSERT_EQ(::symlink("/dev/zero", At("it").c_str()), 0); },
+         "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(At("it"));
+        std::filesystem::remove_all(At("game"));
+        c.make();
+        const Watchdog guard(std::chrono::seconds(10), c.what);
+        EXPECT_EQ(Refusal(At("it")),
+                  c.error.empty() ? "" : "\"" + At("it") + "\": " + c.error + ".");
+    }
+    if (::geteuid() != 0) {
+        SCOPED_TRACE("a file the player may not read");
+        Put("secret", text);
+        ASSERT_EQ(::chmod(At("secret").c_str(), 0), 0);
+        EXPECT_EQ(Refusal(At("secret")), "\"" + At("secret") + "\": Permission denied.");
+    }
+}
+
+// The error of a record that does not parse names the path as it was given, relative paths
+// and bytes that are no UTF-8 included.
+TEST_F(RecordFolder, NamesTheFileAsItWasGiven) {
+    const std::string name = "ga\xFFme.glimmora";
+    Put(name, "glimmora record 1\nname 1: \"Anna\"\nname 1: \"Ben\"\n");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    EXPECT_EQ(Refusal(name), "\"" + name + "\", line 3: a second \"name 1\" line.");
+    std::filesystem::current_path(before);
+}

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The texts a person reads, in the player's language: Qt's tr() for code that does not see Qt.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+// The translation of a source text (the described English) in a context, as Qt's translate
+// gives it from the installed translators; the source text itself when none has it.
+std::string Translate(const char* context, const char* source);
+
+// The same, with "%1", "%2" … replaced by the arguments, which are taken as they are (a path's
+// bytes stay unchanged).
+std::string Translate(const char* context, const char* source,
+                      std::initializer_list<std::string> arguments);
