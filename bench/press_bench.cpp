@@ -98,6 +98,13 @@ private:
     std::mt19937& random;
 };
 
+// What is timed: the press and the paint of what it drew. Kept a function of its own, so that a
+// profiler can count it alone (bench/README.md).
+[[gnu::noinline]] void PressAndPaint(const GameWindow& window, int cell) {
+    window.Press(cell);
+    RepaintNow();
+}
+
 void Press(benchmark::State& state, PressKind kind, bool helpOn) {
     GameWindow window;
     std::mt19937 random(20240611);
@@ -121,8 +128,7 @@ void Press(benchmark::State& state, PressKind kind, bool helpOn) {
         }
         const int paintsBefore = paints.Count;
         const auto start = IterationTimes::Clock::now();
-        window.Press(cell);
-        RepaintNow();
+        PressAndPaint(window, cell);
         times.Record(state, start);
         window.Release(cell);
         if (kind != PressKind::TakenCell && paints.Count == paintsBefore) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X display and reports two figures of its start-up: the time from
 // exec until its window is mapped, and its peak resident memory over the whole run.
-// Usage: startup_probe SETTLE_MS PROGRAM [ARGUMENTS...]
+// Usage: startup_probe [--smaps FILE] SETTLE_MS PROGRAM [ARGUMENTS...]
 // The map is seen as a MapNotify on the root window, so the program runs unchanged. After
 // the map it is given SETTLE_MS to paint, then asked to close as its close box would; it
-// is killed if it has not ended two seconds later. Prints "<milliseconds> <KiB>".
+// is killed if it has not ended two seconds later. Prints "<milliseconds> <KiB>". With
+// --smaps, the program's memory maps as they are just before it is asked to close
+// (/proc/PID/smaps) are copied to FILE, to tell where its memory lies.
 #include <xcb/xcb.h>
 
 #include <cerrno>
@@ -88,10 +90,28 @@ long Reap(pid_t child) {
     return usage.ru_maxrss;
 }
 
+// Copies the program's memory maps to the file.
+void CopyMaps(pid_t child, const char* file) {
+    const std::string maps = "/proc/" + std::to_string(child) + "/smaps";
+    std::unique_ptr<FILE, decltype(&std::fclose)> from(std::fopen(maps.c_str(), "r"), &std::fclose);
+    std::unique_ptr<FILE, decltype(&std::fclose)> to(std::fopen(file, "w"), &std::fclose);
+    if (!from || !to) Fail(std::string("cannot copy ") + maps + " to " + file);
+    char buffer[8192];
+    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, from.get()))
+        if (std::fwrite(buffer, 1, read, to.get()) != read)
+            Fail(std::string("cannot write ") + file);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) Fail("usage: startup_probe SETTLE_MS PROGRAM [ARGUMENTS...]");
+    const char* smaps = nullptr;
+    if (argc > 2 && std::strcmp(argv[1], "--smaps") == 0) {
+        smaps = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
+    if (argc < 3) Fail("usage: startup_probe [--smaps FILE] SETTLE_MS PROGRAM [ARGUMENTS...]");
     const int settleMs = std::atoi(argv[1]);
 
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
@@ -115,6 +135,7 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double, std::milli> toMap = Clock::now() - started;
 
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+    if (smaps) CopyMaps(child, smaps);
     AskToClose(x, window);
     const long peakKiB = Reap(child);
     xcb_disconnect(x);

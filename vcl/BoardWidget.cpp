@@ -108,8 +108,12 @@ void BoardWidget::focusOutEvent(QFocusEvent* event) {
 }
 
 void BoardWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) owner.HideCursor();
-    QWidget::changeEvent(event);
+    // What the board draws does not depend on whether it takes keys, but a disabled board
+    // hides its cursor; it is not painted anew as a whole, which would paint the four layers
+    // below it again.
+    if (event->type() != QEvent::EnabledChange) return QWidget::changeEvent(event);
+    if (!isEnabled()) owner.HideCursor();
+    ReportEnabledChange(this);
 }
 
 void BoardWidget::hideEvent(QHideEvent* event) {

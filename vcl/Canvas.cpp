@@ -18,8 +18,13 @@ TCanvas::TCanvas(int width, int height, double ratio)
 
 TCanvas::~TCanvas() = default;
 
+TSurface& TCanvas::Drawn() const {
+    drawing->Flush(*surface);
+    return *surface;
+}
+
 const QImage& TCanvas::Image() const {
-    if (surface->Ratio() == 1) return surface->Pixels();
+    if (surface->Ratio() == 1) return Drawn().Pixels();
     if (!logical) {
         logical = std::make_unique<TSurface>(QSize(width, height), 1, *texts);
         drawing->DrawOn(*logical);
@@ -28,11 +33,11 @@ const QImage& TCanvas::Image() const {
 }
 
 const QImage& TCanvas::DeviceImage() const {
-    return surface->Pixels();
+    return Drawn().Pixels();
 }
 
 const TTextEdges& TCanvas::Edges() const {
-    return surface->Edges();
+    return Drawn().Edges();
 }
 
 double TCanvas::Ratio() const {
@@ -41,6 +46,8 @@ double TCanvas::Ratio() const {
 
 void TCanvas::SetRatio(double ratio) {
     if (ratio == surface->Ratio()) return;
+    // Everything kept is drawn on the new surface: none of it is left to draw.
+    drawing->Flush(*surface);
     auto redrawn = std::make_unique<TSurface>(QSize(width, height), ratio, *texts);
     drawing->DrawOn(*redrawn);
     surface = std::move(redrawn);
@@ -65,14 +72,14 @@ const QFont& TCanvas::CurrentFont() {
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) return;
-    drawing->Draw(TRectangleOperation{QRect(left, top, right - left, bottom - top),
-                                      ToQColor(Brush.Color).rgb(), ToQColor(Pen.Color).rgb()},
-                  *surface);
+    drawing->Add(TRectangleOperation{QRect(left, top, right - left, bottom - top),
+                                     ToQColor(Brush.Color).rgb(), ToQColor(Pen.Color).rgb()},
+                 *surface);
     Changed({left, top, right, bottom});
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-    drawing->Draw(
+    drawing->Add(
         TFillOperation{QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top),
                        ToQColor(Brush.Color).rgb()},
         *surface);
@@ -81,26 +88,26 @@ void TCanvas::FillRect(const TRect& rect) {
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QRect touched =
-        drawing->Draw(TTextOperation{QPoint(x, y), CurrentFont(), ToQColor(Font.Color).rgb(),
-                                     ToQColor(Brush.Color).rgb(), ToQString(text)},
-                      *surface);
+        drawing->Add(TTextOperation{QPoint(x, y), CurrentFont(), ToQColor(Font.Color).rgb(),
+                                    ToQColor(Brush.Color).rgb(), ToQString(text)},
+                     *surface);
     Changed({touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1});
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
     std::optional<QRgb> key;
     if (bitmap.Transparent) key = ToQColor(bitmap.TransparentColor).rgb();
-    drawing->Draw(TPictureOperation{QPoint(x, y), bitmap.Picture(), key}, *surface);
+    drawing->Add(TPictureOperation{QPoint(x, y), bitmap.Picture(), key}, *surface);
     Changed({x, y, x + bitmap.Width(), y + bitmap.Height()});
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-    if (surface->Blank()) return clWhite;
+    if (Drawn().Blank()) return clWhite;
     return FromQColor(QColor(Image().pixel(x, y)));
 }
 
 bool TCanvas::Blank() const {
-    return surface->Blank();
+    return Drawn().Blank();
 }
 
 namespace {
@@ -114,9 +121,9 @@ QPen ToQPen(const TPen& pen) {
 void TCanvas::DrawShape(int kind, std::span<const TPoint> corners) {
     QPolygon points;
     for (const TPoint& p : corners) points << QPoint(p.X, p.Y);
-    const QRect touched = drawing->Draw(TShapeOperation{TShapeOperation::TKind(kind), points,
-                                                        ToQColor(Brush.Color).rgb(), ToQPen(Pen)},
-                                        *surface);
+    const QRect touched = drawing->Add(TShapeOperation{TShapeOperation::TKind(kind), points,
+                                                       ToQColor(Brush.Color).rgb(), ToQPen(Pen)},
+                                       *surface);
     Changed({std::max(0, touched.left()), std::max(0, touched.top()),
              std::min(width, touched.right() + 1), std::min(height, touched.bottom() + 1)});
 }

@@ -75,6 +75,8 @@ public:
     std::function<void(const TRect& area)> OnChange;
 
 private:
+    // The surface with everything drawn on it.
+    TSurface& Drawn() const;
     const QFont& CurrentFont();
     void Changed(const TRect& area);
     // Draws a shape of a kind of TShapeOperation with these corners.

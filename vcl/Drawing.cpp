@@ -9,30 +9,52 @@
 
 namespace {
 
-// Draws one operation: the logical area it touched, and the one it covered with its own
-// pixels.
+// The logical areas of a surface that an operation touches, and covers with its own pixels.
+struct Areas {
+    QRect Touched;
+    QRect Covered;
+};
+
+// Finds an operation's areas without drawing it, making or reading what drawing it needs.
+struct Measurer {
+    TSurface& Surface;
+
+    Areas operator()(const TFillOperation& fill) const { return {fill.Area, fill.Area}; }
+    Areas operator()(const TRectangleOperation& rectangle) const {
+        return {rectangle.Area, rectangle.Area};
+    }
+    Areas operator()(const TTextOperation& text) const {
+        Areas areas;
+        areas.Touched =
+            Surface.TextArea(text.At, text.Font, text.Ink, text.Paper, text.Text, areas.Covered);
+        return areas;
+    }
+    Areas operator()(const TPictureOperation& picture) const {
+        const QRect area = Surface.PictureArea(picture.At, *picture.Picture, picture.Key);
+        return {area, picture.Key ? QRect() : area};
+    }
+    Areas operator()(const TShapeOperation& shape) const {
+        // The corners, with the pen's width around them.
+        const int margin = shape.Pen.width() / 2 + 1;
+        return {shape.Points.boundingRect().adjusted(-margin, -margin, margin, margin), {}};
+    }
+};
+
+// Draws one operation.
 struct Drawer {
     TSurface& Surface;
-    QRect Covered;
 
-    QRect operator()(const TFillOperation& fill) {
-        Surface.Fill(fill.Area, fill.Colour);
-        return Covered = fill.Area;
-    }
-    QRect operator()(const TRectangleOperation& rectangle) {
+    void operator()(const TFillOperation& fill) const { Surface.Fill(fill.Area, fill.Colour); }
+    void operator()(const TRectangleOperation& rectangle) const {
         Surface.Rectangle(rectangle.Area, rectangle.Brush, rectangle.Pen);
-        return Covered = rectangle.Area;
     }
-    QRect operator()(const TTextOperation& text) {
-        return Surface.Text(text.At, text.Font, text.Ink, text.Paper, text.Text, Covered);
+    void operator()(const TTextOperation& text) const {
+        Surface.Text(text.At, text.Font, text.Ink, text.Paper, text.Text);
     }
-    QRect operator()(const TPictureOperation& picture) {
-        const QRect area(picture.At, picture.Picture->Image().size());
+    void operator()(const TPictureOperation& picture) const {
         Surface.Picture(picture.At, *picture.Picture, picture.Key);
-        if (!picture.Key) Covered = area;
-        return area;
     }
-    QRect operator()(const TShapeOperation& shape) {
+    void operator()(const TShapeOperation& shape) const {
         Surface.Shapes([&](QPainter& painter) {
             painter.setPen(shape.Pen);
             painter.setBrush(QColor(shape.Brush));
@@ -44,9 +66,6 @@ struct Drawer {
                                           points[1].y() - points[0].y() - 1));
             if (shape.Kind == TShapeOperation::Line) painter.drawLine(points[0], points[1]);
         });
-        // The corners, with the pen's width around them.
-        const int margin = shape.Pen.width() / 2 + 1;
-        return shape.Points.boundingRect().adjusted(-margin, -margin, margin, margin);
     }
 };
 
@@ -60,22 +79,37 @@ bool SamePictureAgain(const TOperation& earlier, const TOperation& later) {
 
 } // namespace
 
-QRect TDrawing::Draw(TOperation operation, TSurface& surface) {
-    Drawer drawer{surface, {}};
-    const QRect touched = std::visit(drawer, operation);
+QRect TDrawing::Add(TOperation operation, TSurface& surface) {
+    const Areas areas = std::visit(Measurer{surface}, operation);
     const QRect bounds(QPoint(0, 0), surface.Size());
-    const QRect covered = drawer.Covered & bounds;
+    const QRect covered = areas.Covered & bounds;
     std::erase_if(kept, [&](const Kept& earlier) {
-        return covered.contains(earlier.Touched) || SamePictureAgain(earlier.Operation, operation);
+        const bool dropped =
+            covered.contains(earlier.Touched) || SamePictureAgain(earlier.Operation, operation);
+        if (dropped && !earlier.Drawn) --undrawn;
+        return dropped;
     });
-    if (touched.intersects(bounds)) kept.push_back({std::move(operation), touched & bounds});
-    return touched;
+    if (areas.Touched.intersects(bounds)) {
+        kept.push_back({std::move(operation), areas.Touched & bounds, false});
+        ++undrawn;
+    }
+    return areas.Touched;
+}
+
+void TDrawing::Flush(TSurface& surface) {
+    if (undrawn == 0) return;
+    for (Kept& each : kept)
+        if (!each.Drawn) {
+            std::visit(Drawer{surface}, each.Operation);
+            each.Drawn = true;
+        }
+    undrawn = 0;
 }
 
 void TDrawing::DrawOn(TSurface& surface) {
     const QRect bounds(QPoint(0, 0), surface.Size());
     for (Kept& each : kept) {
-        Drawer drawer{surface, {}};
-        each.Touched |= std::visit(drawer, each.Operation) & bounds;
+        each.Touched |= std::visit(Measurer{surface}, each.Operation).Touched & bounds;
+        std::visit(Drawer{surface}, each.Operation);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "vcl/Application.h"
 #include "vcl/internal/DevicePixels.h"
+#include "vcl/internal/QtBridge.h"
 #include "vcl/internal/TextEdges.h"
 
 #include <QImage>
@@ -31,6 +32,17 @@ TShiftState ToShiftState(const QMouseEvent& event) {
             keys.testFlag(Qt::ControlModifier), event.type() == QEvent::MouseButtonDblClick};
 }
 
+// A row of a surface with the key colour transparent, premultiplied (RGB32 pixels are opaque).
+// In blocks of a fixed size, which compilers turn into vector instructions at the usual
+// optimisation.
+void WithoutKey(const QRgb* __restrict from, QRgb* __restrict to, int count, QRgb key) {
+    constexpr int Block = 8;
+    int x = 0;
+    for (; x + Block <= count; x += Block)
+        for (int k = 0; k < Block; ++k) to[x + k] = from[x + k] == key ? 0 : from[x + k];
+    for (; x < count; ++x) to[x] = from[x] == key ? 0 : from[x];
+}
+
 // Draws part of a transparent picture's surface (RGB32, as every drawing surface is), an
 // area of its device pixels: where it has the colour of its bottom-left pixel, what lies
 // below shows through, also through that colour's share of the smoothed edges of text. The
@@ -46,12 +58,10 @@ void DrawKeyed(QPainter& painter, const TCanvas& canvas, const QRect& area) {
     QImage strip(width, std::min(StripRows, area.height()), QImage::Format_ARGB32_Premultiplied);
     for (int top = area.top(); top <= area.bottom(); top += StripRows) {
         const int rows = std::min(StripRows, area.bottom() + 1 - top);
-        for (int row = 0; row < rows; ++row) {
-            const QRgb* from =
-                reinterpret_cast<const QRgb*>(surface.constScanLine(top + row)) + area.left();
-            auto* to = reinterpret_cast<QRgb*>(strip.scanLine(row));
-            for (int x = 0; x < width; ++x) to[x] = from[x] == key ? 0 : from[x];
-        }
+        for (int row = 0; row < rows; ++row)
+            WithoutKey(reinterpret_cast<const QRgb*>(surface.constScanLine(top + row)) +
+                           area.left(),
+                       reinterpret_cast<QRgb*>(strip.scanLine(row)), width, key);
         canvas.Edges().ShowThrough(strip, QRect(area.left(), top, width, rows), key);
         painter.drawImage(QRectF(area.left() / ratio, top / ratio, width / ratio, rows / ratio),
                           strip, QRectF(0, 0, width, rows));
@@ -107,6 +117,16 @@ protected:
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+
+    // Enabled or not, a picture shows the same pixels, so it is not painted anew when that
+    // changes, as other widgets are (the board's four layers change together when a game
+    // ends); assistive technology is still told.
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange)
+            ReportEnabledChange(this);
+        else
+            QWidget::changeEvent(event);
+    }
 
     // Qt gives a press to the widget under the point it rounds to, which may be the parent
     // where the picture still shows its last device pixels: the picture takes those presses,

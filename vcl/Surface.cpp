@@ -8,6 +8,20 @@
 #include <QPainter>
 #include <cmath>
 
+namespace {
+
+// Copies the pixels of a row that are not the key colour. In blocks of a fixed size, which
+// compilers turn into vector instructions at the usual optimisation.
+void CopyUnkeyed(const QRgb* __restrict from, QRgb* __restrict to, int count, QRgb key) {
+    constexpr int Block = 8;
+    int x = 0;
+    for (; x + Block <= count; x += Block)
+        for (int k = 0; k < Block; ++k) to[x + k] = from[x + k] != key ? from[x + k] : to[x + k];
+    for (; x < count; ++x) to[x] = from[x] != key ? from[x] : to[x];
+}
+
+} // namespace
+
 TSurface::TSurface(QSize size, double ratio, TTextCells& texts)
     : size(size), ratio(ratio), deviceSize(ToDevice(QRect(QPoint(0, 0), size)).size()),
       texts(texts), edges(deviceSize) {}
@@ -58,27 +72,38 @@ void TSurface::Rectangle(const QRect& area, QRgb brush, QRgb pen) {
     edges.Forget(outer);
 }
 
-QRect TSurface::Text(QPoint at, const QFont& font, QRgb ink, QRgb paper, const QString& text,
-                     QRect& cell) {
+bool TSurface::Fits(const TWrittenText& written, const QRect& box) {
+    return !written.Written.isNull() && written.Written.size() == box.size();
+}
+
+QRect TSurface::TextArea(QPoint at, const QFont& font, QRgb ink, QRgb paper, const QString& text,
+                         QRect& cell) const {
     // Found first: finding another text may let the one found go.
     const QRect atOne =
         ratio == 1 ? QRect() : texts.Find(font, 1, ink, paper, text).Reach.translated(at);
     const TWrittenText& written = texts.Find(font, ratio, ink, paper, text);
     cell = QRect(at, written.Cell);
     const QRect box = ToDevice(cell);
+    if (Fits(written, box)) return cell | atOne;
+    return ToLogical(written.Reach.translated(box.topLeft()) | box) | atOne;
+}
+
+void TSurface::Text(QPoint at, const QFont& font, QRgb ink, QRgb paper, const QString& text) {
+    const TWrittenText& written = texts.Find(font, ratio, ink, paper, text);
+    const QRect box = ToDevice(QRect(at, written.Cell));
     QImage& surface = Writable();
-    if (!written.Written.isNull() && written.Written.size() == box.size()) {
+    if (Fits(written, box)) {
         QPainter(&surface).drawImage(box.topLeft(), written.Written);
         edges.Forget(box);
         edges.Keep(box, ink, written.Edges, paper);
-        return cell | atOne;
+        return;
     }
     // The glyphs reach outside the cell, where they blend into what the surface holds; or
     // the cell rounds to other device pixels here than where the text was made.
     const QRect reach = written.Reach.translated(box.topLeft());
     QPainter(&surface).fillRect(box, QColor(paper));
     const QImage under = surface.copy(reach);
-    BlendInk(surface, reach.topLeft(), ink, written.Coverage);
+    BlendInk(surface, reach.topLeft(), ink, written, paper);
     const QImage& coverage = written.Coverage;
     edges.Forget(reach | box, [&](int px, int py) {
         return box.contains(px, py) ||
@@ -86,7 +111,12 @@ QRect TSurface::Text(QPoint at, const QFont& font, QRgb ink, QRgb paper, const Q
                 coverage.constScanLine(py - reach.top())[px - reach.left()] != 0);
     });
     edges.Keep(reach, ink, written.Edges, under);
-    return ToLogical(reach | box) | atOne;
+}
+
+QRect TSurface::PictureArea(QPoint at, TPicture& picture, std::optional<QRgb> key) const {
+    const QRect area(at, picture.Image().size());
+    picture.At(ratio, ToDevice(area).size(), key);
+    return area;
 }
 
 void TSurface::Picture(QPoint at, TPicture& picture, std::optional<QRgb> key) {
@@ -104,12 +134,11 @@ void TSurface::Picture(QPoint at, TPicture& picture, std::optional<QRgb> key) {
     } else {
         QImage& surface = Writable();
         const QRect target = area & surface.rect();
-        for (int ty = target.top(); ty <= target.bottom(); ++ty) {
-            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y));
-            auto* to = reinterpret_cast<QRgb*>(surface.scanLine(ty));
-            for (int tx = target.left(); tx <= target.right(); ++tx)
-                if (from[tx - x] != *key) to[tx] = from[tx - x];
-        }
+        for (int ty = target.top(); ty <= target.bottom(); ++ty)
+            CopyUnkeyed(reinterpret_cast<const QRgb*>(source.constScanLine(ty - y)) +
+                            (target.left() - x),
+                        reinterpret_cast<QRgb*>(surface.scanLine(ty)) + target.left(),
+                        target.width(), *key);
         edges.Forget(target, [&](int px, int py) { return source.pixel(px - x, py - y) != *key; });
     }
 }

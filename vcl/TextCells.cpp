@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -47,31 +48,51 @@ TWrittenText Rasterise(const QFont& font, const QString& text, double ratio) {
     }
     const QRect reach(left, top, right - left, bottom - top);
     QImage coverage = glyphs.copy(reach);
+    std::vector<TInkRun> solid;
     auto edges = std::make_shared<std::vector<TEdgePixel>>();
     for (int y = 0; y < coverage.height(); ++y) {
         const uchar* line = coverage.constScanLine(y);
-        for (int x = 0; x < coverage.width(); ++x)
-            if (line[x] != 0 && line[x] != 255)
+        for (int x = 0; x < coverage.width(); ++x) {
+            if (line[x] == 255) {
+                const int start = x;
+                while (x + 1 < coverage.width() && line[x + 1] == 255) ++x;
+                solid.push_back(
+                    {std::uint16_t(start), std::uint16_t(y), std::uint16_t(x + 1 - start)});
+            } else if (line[x] != 0) {
                 edges->push_back({std::uint16_t(x), std::uint16_t(y), line[x]});
+            }
+        }
     }
-    return {logical, reach.translated(-margin, -margin), std::move(coverage), std::move(edges), {}};
+    return {.Cell = logical,
+            .Reach = reach.translated(-margin, -margin),
+            .Coverage = std::move(coverage),
+            .Solid = std::move(solid),
+            .Edges = std::move(edges),
+            .Written = {}};
 }
 
 } // namespace
 
-void BlendInk(QImage& target, QPoint at, QRgb ink, const QImage& coverage) {
-    const QRect area = QRect(at, coverage.size()) & target.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const uchar* share = coverage.constScanLine(y - at.y());
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(y));
-        // Most of the area is bare or wholly ink, which needs no blending.
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const uchar part = share[x - at.x()];
-            if (part == 255)
-                to[x] = ink;
-            else if (part != 0)
-                to[x] = Blend(ink, to[x], part);
-        }
+void BlendInk(QImage& target, QPoint at, QRgb ink, const TWrittenText& text, QRgb paper) {
+    // Most of the reach is bare, which is left alone, or wholly ink, which needs no blending.
+    const QRect area = text.Coverage.rect().translated(at) & target.rect();
+    auto* pixels = reinterpret_cast<QRgb*>(target.bits());
+    const qsizetype stride = target.bytesPerLine() / sizeof(QRgb);
+    for (const TInkRun& run : text.Solid) {
+        const int y = at.y() + run.Y;
+        const int left = std::max(at.x() + run.X, area.left());
+        const int right = std::min(at.x() + run.X + run.Length - 1, area.right());
+        if (y >= area.top() && y <= area.bottom() && left <= right)
+            std::fill(pixels + y * stride + left, pixels + y * stride + right + 1, ink);
+    }
+    // The edges fall mostly on the paper, whose blends are made once.
+    std::array<QRgb, 256> overPaper;
+    for (int share = 0; share < 256; ++share) overPaper[share] = Blend(ink, paper, share);
+    for (const TEdgePixel& edge : *text.Edges) {
+        const int x = at.x() + edge.X, y = at.y() + edge.Y;
+        if (x < area.left() || x > area.right() || y < area.top() || y > area.bottom()) continue;
+        QRgb& to = pixels[y * stride + x];
+        to = to == paper ? overPaper[edge.Coverage] : Blend(ink, to, edge.Coverage);
     }
 }
 
@@ -87,7 +108,7 @@ const TWrittenText& TTextCells::Find(const QFont& font, double ratio, QRgb ink, 
     if (written.Reach == QRect(QPoint(0, 0), cell)) {
         written.Written = QImage(cell, QImage::Format_RGB32);
         written.Written.fill(paper);
-        BlendInk(written.Written, {0, 0}, ink, written.Coverage);
+        BlendInk(written.Written, {0, 0}, ink, written, paper);
     }
     if (recent.size() == Kept) recent.pop_back();
     recent.push_front({font, ratio, ink, paper, text, std::move(written)});

@@ -65,8 +65,8 @@ protected:
     }
 
     // Every kind of drawing, some over others: areas that adjoin, text on two papers with
-    // marks reaching out of its cell, pictures with and without transparency, a status line
-    // written over and over.
+    // marks reaching out of its cell, over drawing and over the blank surface, pictures with
+    // and without transparency, a status line written over and over.
     void Draw(TCanvas& canvas) const {
         DrawAdjoiningAreas(canvas);
         canvas.Brush.Color = clWhite;
@@ -80,6 +80,8 @@ protected:
         canvas.TextOut(20, 23, "Ánná");
         canvas.Brush.Color = Red;
         canvas.TextOut(60, 40, "E\u0301\u0301\u0301");
+        canvas.Font = {"Arial", clBlack, -20, false};
+        canvas.TextOut(90, 35, "E\u0301\u0301\u0301\u0301");
         canvas.Draw(10, 12, keyed);
         canvas.Draw(70, 100, opaque);
         canvas.Draw(75, 95, keyed);

@@ -39,7 +39,20 @@ QFont Font(int pixels) {
 // A surface and what it keeps of its drawing, at one ratio.
 struct Drawn {
     explicit Drawn(double ratio, QSize size = {160, 160}) : surface(size, ratio, texts) {}
-    void Draw(TOperation operation) { drawing.Draw(std::move(operation), surface); }
+    void Draw(TOperation operation) { drawing.Add(std::move(operation), surface); }
+    // The surface with everything drawn on it.
+    const QImage& Pixels() {
+        drawing.Flush(surface);
+        return surface.Pixels();
+    }
+    // What shows of the text edges where white is transparent, over a patterned window.
+    QImage ShownThrough() {
+        drawing.Flush(surface);
+        QImage shown(surface.Pixels().size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(qRgba(1, 2, 3, 4));
+        surface.Edges().ShowThrough(shown, shown.rect(), White);
+        return shown;
+    }
     // The kept drawing on a fresh surface of the ratio.
     QImage Again(double ratio) {
         TSurface fresh(surface.Size(), ratio, texts);
@@ -51,6 +64,35 @@ struct Drawn {
     TSurface surface;
     TDrawing drawing;
 };
+
+// Pictures and texts drawn by RandomOperation.
+struct Materials {
+    std::shared_ptr<TPicture> Pictures[2] = {Disc(White, Red), Disc(qRgb(90, 90, 90), Blue)};
+    QString Texts[4] = {"Ag", "Player 1", "E\u0301\u0301", "é"};
+};
+
+// A fill, rectangle, text or picture, opaque or transparent, of random colours at random
+// places on a coarse grid, so that drawings often cover each other exactly; white, the
+// transparent colour, is often the paper.
+TOperation RandomOperation(std::mt19937& random, const Materials& materials) {
+    const QPoint at(random() % 9 * 15, random() % 9 * 15);
+    const QRect area(at, QSize(random() % 4 * 15 + 15, random() % 4 * 15 + 15));
+    const QRgb colour =
+        random() % 4 == 0 ? White : qRgb(random() % 256, random() % 256, random() % 256);
+    switch (random() % 5) {
+    case 0:
+        return TFillOperation{area, colour};
+    case 1:
+        return TRectangleOperation{area, colour, Yellow};
+    case 2:
+        return TTextOperation{at, Font(15 + random() % 3 * 5), Yellow, colour,
+                              materials.Texts[random() % 4]};
+    default:
+        const bool keyed = random() % 2;
+        return TPictureOperation{at, materials.Pictures[random() % 2],
+                                 keyed ? std::optional(White) : std::nullopt};
+    }
+}
 
 } // namespace
 
@@ -113,38 +155,39 @@ TEST(Drawing, RepeatedPictureOrTextIsKeptOnce) {
 // Whatever is drawn in whatever order, the kept operations drawn on a white surface make
 // the surface as it is, pixel for pixel, at the ratio it was drawn at and at 1.
 TEST(Drawing, KeptOperationsMakeTheSurfaceAsItIs) {
-    const std::shared_ptr<TPicture> pictures[] = {Disc(White, Red), Disc(qRgb(90, 90, 90), Blue)};
-    const QString texts[] = {"Ag", "Player 1", "E\u0301\u0301", "é"};
+    const Materials materials;
     for (double ratio : {1.0, 1.5, 2.0}) {
         SCOPED_TRACE(ratio);
         Drawn drawn(ratio), atOne(1);
         std::mt19937 random(5);
         for (int step = 0; step < 300; ++step) {
-            // Places on a coarse grid, so that drawings often cover each other exactly.
-            const QPoint at(random() % 9 * 15, random() % 9 * 15);
-            const QRect area(at, QSize(random() % 4 * 15 + 15, random() % 4 * 15 + 15));
-            const QRgb colour = qRgb(random() % 256, random() % 256, random() % 256);
-            TOperation operation;
-            switch (random() % 5) {
-            case 0:
-                operation = TFillOperation{area, colour};
-                break;
-            case 1:
-                operation = TRectangleOperation{area, colour, Yellow};
-                break;
-            case 2:
-                operation = TTextOperation{at, Font(15 + random() % 3 * 5), Yellow, colour,
-                                           texts[random() % 4]};
-                break;
-            default:
-                const bool keyed = random() % 2;
-                operation = TPictureOperation{at, pictures[random() % 2],
-                                              keyed ? std::optional(White) : std::nullopt};
-            }
+            const TOperation operation = RandomOperation(random, materials);
             drawn.Draw(operation);
             atOne.Draw(operation);
         }
-        EXPECT_EQ(drawn.Again(ratio), drawn.surface.Pixels());
-        EXPECT_EQ(drawn.Again(1), atOne.surface.Pixels());
+        EXPECT_EQ(drawn.Again(ratio), drawn.Pixels());
+        EXPECT_EQ(drawn.Again(1), atOne.Pixels());
+    }
+}
+
+// Drawn only when its pixels are wanted, a surface holds the same pixels and the same text
+// edges as one drawn at every step, though of what was drawn over in between only what still
+// showed was drawn.
+TEST(Drawing, DrawnWhenWantedAsIfDrawnAtOnce) {
+    const Materials materials;
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        Drawn atOnce(ratio), whenWanted(ratio);
+        std::mt19937 random(11);
+        for (int step = 0; step < 400; ++step) {
+            const TOperation operation = RandomOperation(random, materials);
+            atOnce.Draw(operation);
+            atOnce.Pixels();
+            whenWanted.Draw(operation);
+            if (random() % 8 != 0) continue;
+            SCOPED_TRACE(step);
+            ASSERT_EQ(whenWanted.Pixels(), atOnce.Pixels());
+            ASSERT_EQ(whenWanted.ShownThrough(), atOnce.ShownThrough());
+        }
     }
 }

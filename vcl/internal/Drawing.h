@@ -64,11 +64,19 @@ using TOperation = std::variant<TFillOperation, TRectangleOperation, TTextOperat
 // draws the very pixels it drew. So the list stays about as short as what the surface shows:
 // the board's cells, the panels' last texts. A text whose glyphs reach out of its cell is
 // kept each time it is written again at its place, as its edges there blend once more.
+//
+// An operation is drawn on the surface when its pixels are next wanted, not when it is added:
+// of what is drawn over before then (a status line written anew several times in one move) only
+// what still shows is drawn, which gives the same pixels, as every operation sets each pixel
+// from that pixel alone. What drawing needs (the glyphs, a denser picture file) is made or
+// read when the operation is added, where an error it raises belongs.
 class TDrawing {
 public:
-    // Draws the operation on the surface and keeps it: returns the logical area it drew on.
-    QRect Draw(TOperation operation, TSurface& surface);
-    // Draws every kept operation on the surface, in order.
+    // Keeps the operation, to be drawn on the surface: returns the logical area it draws on.
+    QRect Add(TOperation operation, TSurface& surface);
+    // Draws on the surface, in order, the kept operations not yet drawn on it.
+    void Flush(TSurface& surface);
+    // Draws every kept operation on another surface, a new one, in order.
     void DrawOn(TSurface& surface);
     // How many operations are kept.
     std::size_t Size() const { return kept.size(); }
@@ -78,6 +86,10 @@ private:
         TOperation Operation;
         // The logical area of the surface it touches at 1 and at the ratios it was drawn at.
         QRect Touched;
+        // Whether it is drawn on the surface it was added for.
+        bool Drawn;
     };
     std::vector<Kept> kept;
+    // How many of them are not.
+    std::size_t undrawn = 0;
 };

@@ -16,6 +16,7 @@ class QPainter;
 
 class TPicture;
 class TTextCells;
+struct TWrittenText;
 
 // Every operation takes logical coordinates and draws at full resolution. Edges of areas are
 // rounded to the nearest device pixel, the same way for every operation, so that areas that
@@ -39,18 +40,24 @@ public:
     // Fills with the brush inside an outline one logical pixel wide in the pen's colour.
     void Rectangle(const QRect& area, QRgb brush, QRgb pen);
     // Writes the text with the top-left of its cell at `at`, on the paper's colour; glyphs
-    // outside the cell blend into what the surface holds there. Returns the logical area it
-    // drew on, with what it draws on at a ratio of 1 where the ratio is another, and in
-    // `cell` the logical cell.
-    QRect Text(QPoint at, const QFont& font, QRgb ink, QRgb paper, const QString& text,
-               QRect& cell);
+    // outside the cell blend into what the surface holds there.
+    void Text(QPoint at, const QFont& font, QRgb ink, QRgb paper, const QString& text);
+    // The logical area that Text draws on, with what it draws on at a ratio of 1 where the
+    // ratio is another, and in `cell` the logical cell; draws nothing.
+    QRect TextArea(QPoint at, const QFont& font, QRgb ink, QRgb paper, const QString& text,
+                   QRect& cell) const;
     // Draws the picture at its own logical size; with a key, the pixels of that colour are
     // skipped.
     void Picture(QPoint at, TPicture& picture, std::optional<QRgb> key);
+    // The logical area that Picture draws on; draws nothing, but makes the picture ready at
+    // this ratio (raising EFOpenError for a denser file that cannot be read).
+    QRect PictureArea(QPoint at, TPicture& picture, std::optional<QRgb> key) const;
     // Lets `draw` draw shapes with a painter whose coordinates are logical pixels.
     void Shapes(const std::function<void(QPainter& painter)>& draw);
 
 private:
+    // Whether a text written at this cell fills it with its kept picture.
+    static bool Fits(const TWrittenText& written, const QRect& box);
     QImage& Writable();
     // The device pixels of a logical area.
     QRect ToDevice(const QRect& area) const;
