@@ -34,7 +34,8 @@ public:
     static std::vector<TFileTransaction> Unfinished(int folder, TFileError& failure);
 
     // The steps of a save, in this order. An error names the file of the save it concerns, the
-    // first for a step of the whole save.
+    // first for a step of the whole save. A save of one file may take Stage and MoveIn alone
+    // (and Abandon when one fails): its rename replaces the file in one step.
     // Writes the pending record and syncs it.
     TFileError Begin();
     // Keeps a file's old content under its backup name: a hard link, or where the file system

@@ -3,6 +3,9 @@
 
 #include "files/FileTransaction.h"
 #include "files/FolderLock.h"
+#include "files/SystemCalls.h"
+
+#include <fcntl.h>
 
 #include <utility>
 #include <vector>
@@ -49,4 +52,28 @@ TFileError WriteFilesTogether(const std::string& folder, std::span<const TFileCo
     // The save is complete: what the clean-up leaves, the next save or load removes.
     save.Finish();
     return {};
+}
+
+TFileError ReplaceFile(const std::string& path, std::string_view bytes) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folderPath = slash == std::string::npos ? "."
+                                   : slash == 0               ? "/"
+                                                              : path.substr(0, slash);
+    TFileTransaction::TFile file{path.substr(slash + 1), {}};
+    // A path that ends in a slash names a folder.
+    if (file.Name.empty()) return SystemError(TCall::OpenAt, path, EISDIR);
+    TFileHandle folder;
+    TFileError error =
+        posix::OpenAt(AT_FDCWD, folderPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC, folder);
+    if (!error) error = FindSaveTarget(folder.Get(), file.Name, file.Target);
+    if (!error) error = CheckReplaceable(folder.Get(), file.Target);
+    if (error) return error.For(path);
+
+    // One file needs neither the record nor the kept old file of a save of several: its rename
+    // is the one step that replaces it.
+    TFileTransaction replace(folder.Get(), {std::move(file)});
+    error = replace.Stage(0, bytes);
+    if (!error) error = replace.MoveIn();
+    if (error) replace.Abandon();
+    return error ? error.For(path) : error;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a set of files of a folder as one unit: either every file gets its new
-// content, or none does, whatever fails and even when the program is stopped half-way.
+// content, or none does, whatever fails and even when the program is stopped half-way; and
+// one file, replaced in one step.
 #pragma once
 
 #include "files/FileError.h"
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 struct TFileContent {
     std::string Name;
@@ -26,3 +28,14 @@ struct TFileContent {
 // are then as they were before.
 TFileError WriteFilesTogether(const std::string& folder, std::span<const TFileContent> files,
                               std::size_t limit);
+
+// Replaces the file at a path (relative to the working directory, or absolute) with the bytes in
+// one step, without the folder's lock, for a file in a folder the player chose and other
+// programs share: the bytes go to a new file beside it, in the same folder under a name of its
+// own (".<name>.<token>.new"), which is synced and renamed over it, and the folder is synced.
+// Whatever stops it, the old file or the new one is there, never a part of either, and at
+// worst the new one under its own name beside it. As WriteFilesTogether does, it keeps the
+// file's permissions and the player's own link, and refuses a file that cannot be opened for
+// writing, is not a regular file, or is a link of another user, before anything is written; a
+// write that fails removes what it wrote. An error names the file by the path.
+TFileError ReplaceFile(const std::string& path, std::string_view bytes);

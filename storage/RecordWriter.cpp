@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/RecordWriter.h"
 
+#include "files/FileWriter.h"
 #include "storage/MoveNotation.h"
+#include "storage/RecordError.h"
 #include "storage/RecordReader.h"
 #include "storage/RecordSyntax.h"
 #include "storage/Replay.h"
@@ -44,4 +46,9 @@ std::string RecordText(const GameRecord& record, const std::string& file) {
     // Checked as it will be read: the reader's fault is the record's.
     ParseRecord(text, file);
     return text;
+}
+
+void WriteRecord(const std::string& path, const GameRecord& record) {
+    if (const TFileError error = ReplaceFile(path, RecordText(record, path)))
+        throw RecordError(path, 0, error.Reason);
 }

@@ -95,13 +95,8 @@ TEST_P(SaveFailingAtAnyCall, LeavesThePreviousPairOrSaves) {
     for (int failing = 0;; ++failing) {
         for (const auto& [name, content] : InFolder()) ASSERT_EQ(::unlink(PathOf(name).c_str()), 0);
         if (previousPair) Put(OldPair);
-        int calls = 0;
         std::string failed;
-        SetCallHook([&](const TCallSite& site) {
-            if (calls++ != failing) return 0;
-            failed = CallName(site.Call) + (" " + std::string(site.Path));
-            return EIO;
-        });
+        SetCallHook(FailingCallNumber(failing, EIO, failed));
         std::string error;
         try {
             Save(NewPair);

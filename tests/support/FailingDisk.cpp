@@ -27,6 +27,15 @@ TCallHook FailingCalls(std::vector<TCallFault> faults) {
     };
 }
 
+TCallHook FailingCallNumber(int number, int error, std::string& failed) {
+    failed.clear();
+    return [number, error, &failed, calls = 0](const TCallSite& site) mutable {
+        if (calls++ != number) return 0;
+        failed = CallName(site.Call) + (" " + std::string(site.Path));
+        return error;
+    };
+}
+
 TCallHook RefusingChanges(int error) {
     return [error](const TCallSite& site) { return ChangesFolder(site) ? error : 0; };
 }

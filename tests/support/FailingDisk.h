@@ -31,6 +31,11 @@ struct TCallFault {
 // every other call goes on.
 TCallHook FailingCalls(std::vector<TCallFault> faults);
 
+// Fails only the call of this number (the first call is 0) with the error number, and names
+// it in `failed` ("fsync .abc.txt.1234567890abcdef.new"), which stays empty while fewer calls
+// were made: a test that fails each call of a save in turn knows when it is past the last.
+TCallHook FailingCallNumber(int number, int error, std::string& failed);
+
 // Refuses every change to any folder with the error number, as a folder the player may not
 // write does; everything else goes on.
 TCallHook RefusingChanges(int error);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Record files on the real file system: a record is read only from a regular file of at most
-// 1 MiB, never waited on, and whatever else lies under its name gets one error naming it.
+// 1 MiB, never waited on, and whatever else lies under its name gets one error naming it; a
+// record is written in one step, or not at all.
+#include "ThePlayer.h"
 #include "Watchdog.h"
 #include "storage/RecordError.h"
 #include "storage/RecordReader.h"
@@ -9,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +40,14 @@ protected:
     std::string At(const std::string& name) const { return folder + "/" + name; }
     void Put(const std::string& name, const std::string& bytes) const {
         std::ofstream(At(name), std::ios::binary) << bytes;
+    }
+    // The names in the folder, in order.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
     // The reason ReadRecord gives for the file, or empty when it reads it.
     static std::string Refusal(const std::string& path) {
@@ -102,12 +114,61 @@ TEST_F(RecordFolder, ReadsOnlyARegularFileOfAtMostOneMebibyte) {
         EXPECT_EQ(Refusal(At("it")),
                   c.error.empty() ? "" : "\"" + At("it") + "\": " + c.error + ".");
     }
-    if (::geteuid() != 0) {
+    {
         SCOPED_TRACE("a file the player may not read");
+        GiveToPlayer(folder);
         Put("secret", text);
         ASSERT_EQ(::chmod(At("secret").c_str(), 0), 0);
+        const OpeningAsPlayer player;
         EXPECT_EQ(Refusal(At("secret")), "\"" + At("secret") + "\": Permission denied.");
     }
+}
+
+// A record is written to a new file beside the old one and renamed over it: it reads back as
+// it was, the old file is replaced whole, and nothing else is left in the folder.
+TEST_F(RecordFolder, WritesARecordThatReadsBack) {
+    GameRecord record = AGame();
+    WriteRecord(At("game.glimmora"), record);
+    EXPECT_EQ(ReadRecord(At("game.glimmora")), record);
+    record.Moves.push_back(2);
+    record.Result = RecordResult::DrawAgreed;
+    WriteRecord(At("game.glimmora"), record);
+    EXPECT_EQ(ReadRecord(At("game.glimmora")), record);
+    EXPECT_EQ(Names(), std::vector<std::string>{"game.glimmora"});
+}
+
+// What cannot be written leaves the old record as it was, and the error names the file: a
+// record the reader would refuse, before anything is written, and a folder the player may not
+// write.
+TEST_F(RecordFolder, LeavesTheOldRecordWhenItCannotWrite) {
+    const std::string path = At("game.glimmora");
+    WriteRecord(path, AGame());
+    GameRecord spoilt = AGame();
+    spoilt.Sides[1].Name = "Benedikta";
+    try {
+        WriteRecord(path, spoilt);
+        ADD_FAILURE() << "a name of nine characters written";
+    } catch (const RecordError& error) {
+        EXPECT_EQ(error.what(), "\"" + path +
+                                    "\", line 3: the name of player 2 \"Benedikta\" is longer "
+                                    "than 8 characters.");
+    }
+    EXPECT_EQ(ReadRecord(path), AGame());
+
+    GiveToPlayer(folder);
+    GiveToPlayer(path);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    GameRecord longer = AGame();
+    longer.Moves.push_back(2);
+    try {
+        const OpeningAsPlayer player;
+        WriteRecord(path, longer);
+        ADD_FAILURE() << "written in a folder the player may not write";
+    } catch (const RecordError& error) {
+        EXPECT_EQ(error.what(), "\"" + path + "\": Permission denied.");
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"game.glimmora"});
+    EXPECT_EQ(ReadRecord(path), AGame());
 }
 
 // The error of a record that does not parse names the path as it was given, relative paths
