@@ -37,6 +37,7 @@ void Controller::Start() {
     Show(changes);
     view.PaintSidePanel();
     history.Begin(game.Cells(), game.Turn());
+    Forget();
     AfterCommand();
 }
 
@@ -125,6 +126,7 @@ void Controller::Load(const SavedGame& saved) {
     view.DrawSideSwatches();
     game.TakeNames(view.NameBoxText(Player::First), view.NameBoxText(Player::Second));
     history.Begin(game.Cells(), game.Turn());
+    Forget();
     AfterCommand();
 }
 
@@ -148,6 +150,7 @@ void Controller::Undo() {
     const int target = history.UndoTarget(ComputerPlayer());
     if (!OnGameScreen(screen.Shown) || target < 0) return;
     history.TakeBack(target);
+    Forget();
     Changes changes = ResumeAtStart();
     for (int cell : history.Moves()) changes.Add(PressCell(cell));
     // Without a press the marks are made here, while the help is on.
@@ -163,6 +166,12 @@ void Controller::Redo() {
         changes.Add(MoveTo(history.NextRedo()));
     ShowPress(changes);
     AfterCommand();
+}
+
+// What the searches kept of the game they followed is no more use: a new game, a loaded one,
+// moves taken back, other seats.
+void Controller::Forget() {
+    if (search) search->Forget();
 }
 
 void Controller::Quit() {
@@ -183,6 +192,7 @@ bool Controller::SeatComputer(std::optional<Player> computer) {
     if (computer == ComputerPlayer()) return false;
     seats = {Seat::Person, Seat::Person};
     if (computer) seats[IndexOf(*computer)] = Seat::Computer;
+    Forget();
     NameThePlayers();
     AfterCommand();
     return true;

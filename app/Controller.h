@@ -89,6 +89,8 @@ private:
     Changes MoveTo(int cell);
     // The position the history began at, as a game on the game screen that goes on.
     Changes ResumeAtStart();
+    // The searches forget the game they followed.
+    void Forget();
     // What every command ends with: the view shows what changed and the screen, Undo and Redo
     // follow, and the computer thinks if it is its turn, or stops thinking if it is not.
     void Show(const Changes& changes);

@@ -18,6 +18,7 @@ public:
     std::vector<std::string> Levels() const override;
     int BestMove(const CellStates& cells, Player player, int level, std::uint64_t seed,
                  const std::atomic<bool>& cancelled) override;
+    void Forget() override { engine.Forget(); }
     // A book found but not used: "The opening book "./glimmora.book" is damaged: …; the
     // computer plays on without it."
     std::string TakeTrouble() override;

@@ -32,4 +32,7 @@ public:
     // Trouble the searches met that the player has not been told yet (a damaged opening
     // book), once; empty mostly.
     virtual std::string TakeTrouble() = 0;
+    // Forgets what the searches worked out for the game so far, when its moves are no longer
+    // the ones they followed: the next search answers as a new one would.
+    virtual void Forget() = 0;
 };

@@ -24,6 +24,11 @@ public:
     virtual int BestMove(const CellStates& cells, Player player, int level, std::uint64_t seed,
                          const std::atomic<bool>& cancelled) = 0;
 
+    // Forgets what it worked out for the game so far, when the game's moves are no longer the
+    // ones it followed (a new game, Load, Undo, other players): its next move is chosen as by
+    // a new mover. Called on the window's thread, also while a search runs.
+    virtual void Forget() {}
+
     // Trouble the searches met and the player has not been told yet (the opening book is
     // damaged), for the error box, once; empty mostly. Called on the window's thread, it
     // never waits for a search.

@@ -19,6 +19,7 @@ public:
     void Cancel() override;
     bool Busy() const override;
     std::string TakeTrouble() override;
+    void Forget() override { mover->Forget(); }
 
 private:
     std::unique_ptr<TMover> mover;

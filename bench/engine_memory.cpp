@@ -17,6 +17,7 @@ int main() {
     for (Level level : Levels)
         for (int game = 0; game < 10; ++game) {
             const Player engineSide = game % 2 == 0 ? Player::First : Player::Second;
+            engine.Forget();
             Position position;
             for (int ply = 0; ply < CellCount; ++ply) {
                 int cell;
@@ -26,10 +27,7 @@ int main() {
                 } else {
                     random = random * 6364136223846793005u + 1442695040888963407u;
                     const CellMask empty = position.Empty();
-                    int n = static_cast<int>((random >> 33) % Count(empty));
-                    CellMask left = empty;
-                    while (n-- > 0) left &= left - 1;
-                    cell = First(left);
+                    cell = NthCell(empty, static_cast<int>((random >> 33) % Count(empty)));
                 }
                 position = position.Play(cell);
                 if (CompletesLine(position.Waiting(), position.Mover(), cell)) break;

@@ -22,6 +22,12 @@ constexpr int First(CellMask cells) {
     return std::countr_zero(cells);
 }
 
+// The cell of a set with `n` cells of the set below it, n below their count.
+constexpr int NthCell(CellMask cells, int n) {
+    for (; n > 0; --n) cells &= cells - 1;
+    return First(cells);
+}
+
 // Whether the set holds more than one cell.
 constexpr bool Several(CellMask cells) {
     return (cells & (cells - 1)) != 0;
@@ -39,6 +45,7 @@ constexpr bool Two(CellMask cells) {
 
 static_assert(Count(0) == 0 && Count(CellBit(5) | CellBit(63)) == 2);
 static_assert(First(CellBit(0)) == 0 && First(CellBit(63) | CellBit(40)) == 40);
+static_assert(NthCell(CellBit(3) | CellBit(9) | CellBit(60), 1) == 9);
 static_assert(!Several(0) && !Several(CellBit(9)) && Several(CellBit(9) | CellBit(10)));
 static_assert(!Single(0) && Single(CellBit(63)) && !Single(CellBit(1) | CellBit(2)));
 static_assert(!Two(CellBit(3)) && Two(CellBit(3) | CellBit(63)) && !Two(7));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Engine.h"
 
+#include "engine/Chance.h"
 #include "engine/Promise.h"
 #include "engine/Threes.h"
 
@@ -11,33 +12,10 @@ namespace engine {
 
 namespace {
 
-// The proof search while playing: a table for a few ten thousand positions,
-// without the symmetric keys, which pay off only in long searches.
+// The proof search while playing: a table for a few ten thousand positions, without the
+// symmetric keys, which pay off only in long searches.
 constexpr std::size_t PlayTableBytes = 4 << 20;
 constexpr ProofLimits PlayLimits{.SymmetricUpTo = 0};
-
-// Chance drawn from the seed and the position alone, so that a seed replays its
-// game.
-class Chance {
-public:
-    Chance(std::uint64_t seed, const Position& position)
-        : state(seed ^ position.Cells[0] * 0x9E3779B97F4A7C15u ^
-                position.Cells[1] * 0xC2B2AE3D27D4EB4Fu ^
-                static_cast<std::uint64_t>(position.ToMove)) {}
-
-    // A number from 0 to n - 1.
-    int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
-
-private:
-    std::uint64_t Next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-
-    std::uint64_t state;
-};
 
 // The cells where a player with `own` against `other` makes two threes at once.
 CellMask Forks(const Threes& lines, int side, CellMask own, CellMask other) {
@@ -51,22 +29,21 @@ CellMask Forks(const Threes& lines, int side, CellMask own, CellMask other) {
     return twice;
 }
 
-// The moves a level looks at, and those of them after which it sees no win for
-// the opponent.
+// The moves a level looks at, and those of them after which it sees no win for the
+// opponent.
 struct Safety {
-    // With a three of the opponent's to answer, only its cell; else every empty
-    // cell.
+    // With a three of the opponent's to answer, only its cell; else every empty cell.
     CellMask Moves = 0;
     CellMask Safe = 0;
-    // Whether the opponent's threat search found a win after every move: the
-    // position is lost.
+    // Whether the opponent's threat search found a win after every move: the position is
+    // lost.
     bool AllLost = true;
     // The move looked at when the search was told to stop; -1 when it was not.
     int StoppedAt = -1;
 };
 
-// Beginner sees only the opponent's two threes at once after a move; the others
-// look with their threat search.
+// Beginner sees only the opponent's two threes at once after a move; the others look with
+// their threat search.
 Safety SafeMoves(const Position& position, const Threes& lines, const Skill& skill,
                  const Stop& stop) {
     const int mover = static_cast<int>(position.ToMove), waiting = 1 - mover;
@@ -101,7 +78,8 @@ Safety SafeMoves(const Position& position, const Threes& lines, const Skill& ski
 
 } // namespace
 
-Engine::Engine(BookSource source) : bookSource(std::move(source)) {}
+Engine::Engine(BookSource source, std::size_t perfectTableBytes)
+    : bookSource(std::move(source)), perfect(perfectTableBytes) {}
 
 Engine::~Engine() = default;
 
@@ -131,12 +109,18 @@ std::optional<BookFault> Engine::TakeBookFault() {
 }
 
 std::optional<Choice> Engine::Settled(const Position& position, const Threes& lines,
-                                      const Skill& skill) {
+                                      const Skill& skill, std::uint64_t seed) {
     const int mover = static_cast<int>(position.ToMove), waiting = 1 - mover;
     if (lines.Completions[mover]) return Choice{First(lines.Completions[mover]), Outcome::Win};
     if (skill.PlaysTheBook(position.ToMove)) {
+        const Book& opening = OpeningBook();
+        // From the empty cube any cell of a proved opening, drawn by the seed, so that games
+        // vary.
+        if (const CellMask cells = opening.OpeningCells();
+            cells != 0 && position.Empty() == ~CellMask{0})
+            return Choice{NthCell(cells, Chance(seed, position).Below(Count(cells))), Outcome::Win};
         if (!bookThreats) bookThreats = std::make_unique<ThreatSearch>(BookThreatBudget);
-        if (const std::optional<int> move = ProvedMove(OpeningBook(), position, *bookThreats))
+        if (const std::optional<int> move = ProvedMove(opening, position, *bookThreats))
             return Choice{*move, Outcome::Win};
     }
     const CellMask against = lines.Completions[waiting];
@@ -150,16 +134,11 @@ std::optional<Choice> Engine::Settled(const Position& position, const Threes& li
 
 Choice Engine::Choose(const Position& position, CellMask choices, const Skill& skill, Outcome value,
                       std::uint64_t seed, const Stop& stop) {
-    // The most promising first; Beginner takes any, Good one of the more
-    // promising, Strong one of the more promising in the opening.
-    std::vector<std::pair<int, int>> ranked;
-    for (CellMask left = choices; left != 0; left &= left - 1)
-        ranked.push_back({Promise(position.Mover(), position.Waiting(), First(left)), First(left)});
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Beginner takes any, Good one of the more promising, Strong one of the more promising
+    // in the opening. Moves after which a proof of the opponent's win is found are left
+    // out, while others remain.
+    const std::vector<Ranked> ranked = RankedByPromise(position, choices);
     const int pieces = Count(~position.Empty());
-    // Moves after which a proof of the opponent's win is found are left out,
-    // while others remain.
     std::vector<int> picks;
     if (skill.Defence > 0) {
         int floor = -1;
@@ -175,7 +154,7 @@ Choice Engine::Choose(const Position& position, CellMask choices, const Skill& s
     }
     if (picks.empty())
         for (const auto& [score, cell] : ranked)
-            if (score >= skill.Floor(ranked.front().first, pieces)) picks.push_back(cell);
+            if (score >= skill.Floor(ranked.front().Score, pieces)) picks.push_back(cell);
     Chance chance(seed, position);
     return {picks[static_cast<std::size_t>(chance.Below(static_cast<int>(picks.size())))], value};
 }
@@ -183,16 +162,19 @@ Choice Engine::Choose(const Position& position, CellMask choices, const Skill& s
 Choice Engine::BestMove(const Position& position, Level level, std::uint64_t seed,
                         const Stop& stop) {
     const std::lock_guard lock(searching);
+    if (forgetting.exchange(false)) perfect.Forget();
     if (position.Empty() == 0) return {};
     const Skill skill = Skill::Of(level);
     const Threes lines = Threes::Of(position);
-    if (const std::optional<Choice> settled = Settled(position, lines, skill)) return *settled;
+    if (const std::optional<Choice> settled = Settled(position, lines, skill, seed))
+        return *settled;
 
     const Safety safety = SafeMoves(position, lines, skill, stop);
     if (safety.StoppedAt >= 0) return {safety.StoppedAt, Outcome::Unknown, true};
     const Outcome value = safety.Safe == 0 && safety.AllLost ? Outcome::Loss : Outcome::Unknown;
     const CellMask choices = safety.Safe != 0 ? safety.Safe : safety.Moves;
     if (!Several(choices)) return {First(choices), value};
+    if (skill.KeepsProofs) return perfect.Choose(position, choices, skill, value, seed, stop);
 
     if (skill.Proves()) {
         // Started afresh for each move, so that the seed replays.

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The computer opponent as the window and the command line use it: the move to
-// play in a position at one of the levels of play.
+// The computer opponent as the window and the command line use it: the move to play in a
+// position at one of the levels of play.
 #pragma once
 
+#include "engine/Analysis.h"
 #include "engine/Book.h"
+#include "engine/Choice.h"
 #include "engine/Level.h"
-#include "engine/Outcome.h"
+#include "engine/PerfectPlay.h"
 #include "engine/Position.h"
 #include "engine/ProofSearch.h"
 #include "engine/Skill.h"
 #include "engine/Stop.h"
 #include "engine/Threes.h"
 
+#include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -21,15 +25,8 @@
 
 namespace engine {
 
-struct Choice {
-    // The cell to take; -1 when no cell is empty.
-    int Cell = -1;
-    // What the engine proved for the player to move: Win, Loss, or Unknown.
-    Outcome Value = Outcome::Unknown;
-    // Stopped by the flag or the deadline before it was done; the cell is then a
-    // legal move but maybe not the best.
-    bool Stopped = false;
-};
+// The Perfect level's tables, in all: made on its first move off the book.
+inline constexpr std::size_t PerfectTableBytes = std::size_t{256} << 20;
 
 // The opening book's file as whoever may read files found it: the engine reads none itself.
 struct BookFile {
@@ -54,17 +51,31 @@ struct BookFault {
 class Engine {
 public:
     // An engine whose opening book comes from the source, the first time it needs it; without
-    // a source, or when the source finds none, it plays without a book.
-    explicit Engine(BookSource source = {});
+    // a source, or when the source finds none, it plays without a book. The Perfect level
+    // thinks in tables of `perfectTableBytes` in all.
+    explicit Engine(BookSource source = {}, std::size_t perfectTableBytes = PerfectTableBytes);
     ~Engine();
 
-    // The move for the player to move, who has not lost yet. The same position,
-    // level and seed give the same choice: every budget is counted in positions
-    // searched; the deadline and the flag of `stop` only cut a search short
-    // (Perfect as the first player looks at neither). One search at a time: a
-    // second caller waits for the first.
+    // The move for the player to move, who has not lost yet. The same position, level and
+    // seed give the same choice: every budget is counted in positions searched; the
+    // deadline and the flag of `stop` only cut a search short (Perfect on the book's road
+    // looks at neither). Perfect keeps what it proved for the next move, so that its choice
+    // also depends on the positions asked since the engine was made or told to Forget. One
+    // search at a time: a second caller waits for the first.
     Choice BestMove(const Position& position, Level level, std::uint64_t seed,
                     const Stop& stop = {});
+
+    // Forgets what the engine worked out in the game so far, as on Undo, Load or a change of
+    // players: the next move is chosen as by a new engine. It may be called while a search
+    // runs on another thread, and takes effect at the next question.
+    void Forget() { forgetting = true; }
+
+    // What the move to each empty cell of the position is worth to the player to move, in cell
+    // order, as far as the book, the threat search and proof searches within the Perfect
+    // level's budgets prove; they share Perfect's tables, and what they prove stays there.
+    std::vector<MoveWorth> Analyse(const Position& position, const Stop& stop = {});
+    // The same for the move to one empty cell.
+    MoveWorth Judge(const Position& position, int cell, const Stop& stop = {});
 
     // Whether the opening book was found (reading it if it was not read yet).
     bool HasBook();
@@ -76,14 +87,14 @@ public:
 
 private:
     const Book& OpeningBook();
-    // The move that the position settles before any choice: a line completed, the
-    // book's proved move, the loss to the opponent's two threes, or a win by
-    // threats.
-    std::optional<Choice> Settled(const Position& position, const Threes& lines,
-                                  const Skill& skill);
-    // The move to play among `choices` (more than one): the more promising, with
-    // moves after which a proof of the opponent's win is found left out, drawn by
-    // the seed.
+    MoveWorth JudgeMove(const Position& position, int cell, const Stop& stop);
+    // The move that the position settles before any choice: a line completed, the book's
+    // proved opening (drawn by the seed) or move, the loss to the opponent's two threes, or a
+    // win by threats.
+    std::optional<Choice> Settled(const Position& position, const Threes& lines, const Skill& skill,
+                                  std::uint64_t seed);
+    // The move to play among `choices` (more than one): the more promising, with moves
+    // after which a proof of the opponent's win is found left out, drawn by the seed.
     Choice Choose(const Position& position, CellMask choices, const Skill& skill, Outcome value,
                   std::uint64_t seed, const Stop& stop);
 
@@ -92,10 +103,12 @@ private:
     std::optional<Book> book;
     bool bookRead = false;
     std::optional<BookFault> bookFault;
-    // Made on first use, like the book, so that an engine that has not played yet
-    // costs next to nothing.
+    // Made on first use, like the book, so that an engine that has not played yet costs
+    // next to nothing.
     std::unique_ptr<ThreatSearch> bookThreats;
     std::unique_ptr<ProofSearch> proofs;
+    PerfectPlay perfect;
+    std::atomic<bool> forgetting{false};
 };
 
 } // namespace engine

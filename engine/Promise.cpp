@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Promise.h"
 
+#include <algorithm>
+
 namespace engine {
 
 int Promise(CellMask own, CellMask other, int cell) {
@@ -15,6 +17,16 @@ int Promise(CellMask own, CellMask other, int cell) {
         if (!mine) score += Block[Count(line & other)];
     }
     return score;
+}
+
+std::vector<Ranked> RankedByPromise(const Position& position, CellMask moves) {
+    std::vector<Ranked> ranked;
+    for (; moves != 0; moves &= moves - 1)
+        ranked.push_back(
+            {Promise(position.Mover(), position.Waiting(), First(moves)), First(moves)});
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Ranked& a, const Ranked& b) { return a.Score > b.Score; });
+    return ranked;
 }
 
 } // namespace engine

@@ -64,6 +64,8 @@ void ProofTable::Store(const ProofKey& key, ProofNumbers numbers, std::uint64_t 
 }
 
 void ProofTable::Clear() {
+    // A table that holds nothing is clear already: a large one costs a while to fill.
+    if (used == 0) return;
     std::fill(slotsOfBuckets.begin(), slotsOfBuckets.end(), Slot{});
     used = 0;
 }

@@ -7,6 +7,13 @@ namespace engine {
 
 namespace {
 
+// Perfect's proof searches off the book, in positions: of its own win, of the opponent's after
+// each move, and of the opponent's after all the moves it tries. Sized so that a move takes
+// at most about 2 s on one core.
+constexpr std::uint64_t PerfectProof = 100'000;
+constexpr std::uint64_t PerfectDefence = 10'000;
+constexpr std::uint64_t PerfectDefenceInAll = 150'000;
+
 // Strong chooses among the more promising moves while the cube holds fewer pieces than this.
 constexpr int OpeningPieces = 8;
 
@@ -23,7 +30,8 @@ Skill Skill::Of(Level level) {
     case Level::Perfect:
         break;
     }
-    return {Level::Perfect, BookThreatBudget, 20'000, 20'000, 2'500};
+    return {Level::Perfect, BookThreatBudget,   20'000, PerfectProof, PerfectDefence,
+            true,           PerfectDefenceInAll};
 }
 
 bool Skill::PlaysTheBook(Player player) const {
@@ -41,7 +49,8 @@ int Skill::Floor(int best, int pieces) const {
     case Level::Perfect:
         break;
     }
-    return best;
+    // Perfect chooses by its proofs among these.
+    return best * 85 / 100;
 }
 
 } // namespace engine

@@ -21,7 +21,8 @@ struct Skill {
     bool Proves() const { return Proof > 0 || Defence > 0; }
 
     // The least promise a move may have to be chosen, when the most promising move has
-    // `best`, in a position with `pieces` pieces.
+    // `best`, in a position with `pieces` pieces; Perfect's moves of this promise at least are
+    // weighed by its proofs first.
     int Floor(int best, int pieces) const;
 
     Level Strength;
@@ -30,6 +31,11 @@ struct Skill {
     // proof search of its own win; and, for each move left, for a proof search of the
     // opponent's win after it, to choose a move that makes that hardest.
     std::uint64_t OwnThreats = 0, TheirThreats = 0, Proof = 0, Defence = 0;
+    // Perfect thinks in tables kept from one move to the next, and searches the opponent's win
+    // after its more promising moves, and after less promising ones while those are proved
+    // lost, until DefenceInAll positions are spent. The others think afresh at each move.
+    bool KeepsProofs = false;
+    std::uint64_t DefenceInAll = 0;
 };
 
 } // namespace engine

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// When a search must stop before it is done: a flag that another thread may
-// set, and a deadline, a safety cap only (what a search finds depends on its
-// budgets, never on time).
+// When a search must stop before it is done: a flag that another thread may set, and a
+// deadline, a safety cap only (what a search finds depends on its budgets, never on time).
 #pragma once
 
 #include <atomic>

@@ -56,11 +56,12 @@ const std::array<Permutation, SymmetryCount> Symmetries = MakeSymmetries();
 
 namespace {
 
-// For each symmetry, the image of each cell as a mask.
-const std::array<std::array<CellMask, CellCount>, SymmetryCount> CellImages = [] {
-    std::array<std::array<CellMask, CellCount>, SymmetryCount> images{};
+// For each cell, its image under each symmetry as a mask: one cell's images lie together,
+// as the images of a position are made a cell at a time.
+const std::array<std::array<CellMask, SymmetryCount>, CellCount> CellImages = [] {
+    std::array<std::array<CellMask, SymmetryCount>, CellCount> images{};
     for (int s = 0; s < SymmetryCount; ++s)
-        for (int cell = 0; cell < CellCount; ++cell) images[s][cell] = CellBit(Symmetries[s][cell]);
+        for (int cell = 0; cell < CellCount; ++cell) images[cell][s] = CellBit(Symmetries[s][cell]);
     return images;
 }();
 
@@ -68,7 +69,7 @@ const std::array<std::array<CellMask, CellCount>, SymmetryCount> CellImages = []
 
 CellMask Image(int symmetry, CellMask cells) {
     CellMask image = 0;
-    for (; cells != 0; cells &= cells - 1) image |= CellImages[symmetry][First(cells)];
+    for (; cells != 0; cells &= cells - 1) image |= CellImages[First(cells)][symmetry];
     return image;
 }
 
@@ -81,13 +82,13 @@ Images::Images(const Position& position) {
     for (int p = 0; p < 2; ++p)
         for (CellMask cells = position.Cells[p]; cells != 0; cells &= cells - 1) {
             const int cell = First(cells);
-            for (int s = 0; s < SymmetryCount; ++s) image[p][s] |= CellImages[s][cell];
+            for (int s = 0; s < SymmetryCount; ++s) image[p][s] |= CellImages[cell][s];
         }
 }
 
 void Images::Add(Player player, int cell) {
     auto& mine = image[static_cast<int>(player)];
-    for (int s = 0; s < SymmetryCount; ++s) mine[s] |= CellImages[s][cell];
+    for (int s = 0; s < SymmetryCount; ++s) mine[s] |= CellImages[cell][s];
 }
 
 int Images::SmallestSymmetry() const {
@@ -109,7 +110,7 @@ std::array<CellMask, 2> Images::SmallestWith(Player player, int cell) const {
     std::array<CellMask, 2> best{};
     for (int s = 0; s < SymmetryCount; ++s) {
         std::array<CellMask, 2> candidate{image[0][s], image[1][s]};
-        candidate[p] |= CellImages[s][cell];
+        candidate[p] |= CellImages[cell][s];
         if (s == 0 || candidate < best) best = candidate;
     }
     return best;

@@ -31,8 +31,9 @@ const ThreatSearch::Known* ThreatSearch::Recall(CellMask attacker, CellMask defe
     return nullptr;
 }
 
-void ThreatSearch::Remember(CellMask attacker, CellMask defender, bool wins) {
-    known[Slot(attacker, defender, memoryBits)] = {attacker, defender, question, wins};
+void ThreatSearch::Remember(CellMask attacker, CellMask defender, int moves) {
+    known[Slot(attacker, defender, memoryBits)] = {attacker, defender, question,
+                                                   static_cast<std::uint8_t>(moves)};
 }
 
 std::optional<int> ThreatSearch::WinningMove(CellMask attacker, CellMask defender) {
@@ -49,10 +50,15 @@ std::optional<int> ThreatSearch::WinningMove(const Position& position, const Thr
     positions = 0;
     exhausted = false;
     firstMove = -1;
+    moves = 0;
     attacker = static_cast<int>(position.ToMove);
     defender = 1 - attacker;
-    if (const CellMask wins = threes.Completions[attacker]) return First(wins);
-    if (Search({position.Mover(), position.Waiting(), threes}, true)) return firstMove;
+    if (const CellMask wins = threes.Completions[attacker]) {
+        moves = 1;
+        return First(wins);
+    }
+    if ((moves = Search({position.Mover(), position.Waiting(), threes}, true)) != 0)
+        return firstMove;
     return std::nullopt;
 }
 
@@ -62,9 +68,9 @@ bool ThreatSearch::Visit() {
     return false;
 }
 
-bool ThreatSearch::Search(const Node& node, bool root) {
+int ThreatSearch::Search(const Node& node, bool root) {
     CellMask moves = node.Lines.Completions[defender];
-    if (Several(moves)) return false;
+    if (Several(moves)) return 0;
     if (moves == 0) {
         // The empty cells of the lines of two; a cell on two of them makes two threes at once.
         const CellMask empty = ~(node.Attacker | node.Defender);
@@ -75,36 +81,36 @@ bool ThreatSearch::Search(const Node& node, bool root) {
             moves |= cells;
         });
         if (twice != 0) {
-            if (!Visit()) return false;
+            if (!Visit()) return 0;
             if (root) firstMove = First(twice);
-            return true;
+            return 2;
         }
     }
     for (; moves != 0; moves &= moves - 1) {
-        if (!Visit()) return false;
+        if (!Visit()) return 0;
         const int move = First(moves);
         const Threes afterMove = node.Lines.After(node.Attacker, node.Defender, attacker, move);
         const CellMask threats = afterMove.Completions[attacker];
         if (threats == 0) continue;
         if (Several(threats)) {
             if (root) firstMove = move;
-            return true;
+            return 2;
         }
         // The defender must take the gap, which may make threes of its own.
-        if (!Visit()) return false;
+        if (!Visit()) return 0;
         const CellMask attackerCells = node.Attacker | CellBit(move);
         const Node next{attackerCells, node.Defender | threats,
                         afterMove.After(node.Defender, attackerCells, defender, First(threats))};
         const Known* recalled = Recall(next.Attacker, next.Defender);
-        const bool wins = recalled ? recalled->Wins : Search(next, false);
-        if (exhausted) return false;
-        if (!recalled) Remember(next.Attacker, next.Defender, wins);
-        if (wins) {
+        const int rest = recalled ? recalled->Moves : Search(next, false);
+        if (exhausted) return 0;
+        if (!recalled) Remember(next.Attacker, next.Defender, rest);
+        if (rest != 0) {
             if (root) firstMove = move;
-            return true;
+            return 1 + rest;
         }
     }
-    return false;
+    return 0;
 }
 
 } // namespace engine

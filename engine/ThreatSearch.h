@@ -32,6 +32,10 @@ public:
     // Forgets what it remembers of earlier questions.
     void Forget() { question = 0; }
 
+    // The attacker's moves, the first included, until it completes a line in the last win
+    // found, when the defender takes every completing cell it must; 0 when none was found.
+    int Moves() const { return moves; }
+
     // Positions visited by the last question, and whether it ran out of budget.
     std::uint64_t Positions() const { return positions; }
     bool Exhausted() const { return exhausted; }
@@ -40,24 +44,26 @@ private:
     struct Node;
     // Counts one more position; false once the budget is spent.
     bool Visit();
-    bool Search(const Node& node, bool root);
+    // The attacker's moves to complete a line from the node, by threats; 0 when it cannot.
+    int Search(const Node& node, bool root);
 
-    // Positions already searched, when met again in another order: whether the attacker
-    // wins. Entries of earlier questions carry an older stamp, unless they are kept.
+    // Positions already searched, when met again in another order: the attacker's moves to
+    // win (0: it does not). Entries of earlier questions carry an older stamp, unless they are
+    // kept.
     struct Known {
         CellMask Attacker = 0, Defender = 0;
         std::uint32_t Question = 0;
-        bool Wins = false;
+        std::uint8_t Moves = 0;
     };
     const Known* Recall(CellMask attacker, CellMask defender) const;
-    void Remember(CellMask attacker, CellMask defender, bool wins);
+    void Remember(CellMask attacker, CellMask defender, int moves);
 
     std::uint64_t budget;
     // The attacker's and the defender's side in the threes of this question.
     int attacker = 0, defender = 1;
     std::uint64_t positions = 0;
     bool exhausted = false;
-    int firstMove = -1;
+    int firstMove = -1, moves = 0;
     std::uint32_t question = 0;
     int memoryBits;
     bool keep;

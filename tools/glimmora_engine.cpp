@@ -3,6 +3,7 @@
 // checking the engine from outside.
 //
 //   glimmora-engine [--value]        reads positions from standard input, one a line
+//   glimmora-engine --analyse        reads positions, prints what every move is worth
 //   glimmora-engine --levels         prints the levels' names, weakest first
 //   glimmora-engine --record FILE    prints each position of a game record, from its start
 //   glimmora-engine --help           prints how it is used
@@ -11,9 +12,13 @@
 // taken by neither, as a loaded game may hold them; the player to move follows from the
 // counts), a space, a level's name, a space, and a seed. For each line the chosen cell (0 to
 // 63) is printed, with --value followed by what the engine proved for the player to move:
-// win, loss or unknown. A line that is not such a position gets one error line on standard
-// error, and the next line is read. An opening book that is found but cannot be used gets
-// one error line when a move first needs it, and the engine plays on without it.
+// win, loss or unknown, and for a win the most moves it takes ("(wins in at most 5)"). With
+// --analyse a line is the 64 cells alone, and the answer one line for each empty cell, in
+// cell order: the cell and what the move there is worth to the player to move (win, loss,
+// draw or unknown within the Perfect level's budgets, with the most moves of a win), then an
+// empty line. A line that is not such a position gets one error line on standard error, and
+// the next line is read. An opening book that is found but cannot be used gets one error
+// line when a move first needs it, and the engine plays on without it.
 //
 // --record prints one line for each position of the record's game, its start first: the 64
 // cells in the digits above, a space, and the turn digit as a saved game holds it (even:
@@ -47,25 +52,12 @@ struct Question {
     std::uint64_t Seed;
 };
 
-// The question of a line, or why there is none.
-std::optional<Question> Parse(std::string_view line, std::string& why) {
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t space = line.find(' ', start);
-        fields.push_back(line.substr(start, space - start));
-        if (space == std::string_view::npos) break;
-        start = space + 1;
-    }
-    if (fields.size() != 3) {
-        why = "expected the 64 cells, a level and a seed, separated by single spaces";
-        return std::nullopt;
-    }
-    const std::string_view cells = fields[0], name = fields[1], seedText = fields[2];
+// The position of a line's cells, or why there is none.
+std::optional<Position> ParseCells(std::string_view cells, std::string& why) {
     if (cells.size() != CellCount) {
         why = "expected 64 cells, found " + std::to_string(cells.size());
         return std::nullopt;
     }
-    Question question{};
     CellStates states{};
     int counts[2] = {0, 0};
     for (int cell = 0; cell < CellCount; ++cell) {
@@ -83,17 +75,39 @@ std::optional<Question> Parse(std::string_view line, std::string& why) {
               std::to_string(counts[1]) + " of player 2";
         return std::nullopt;
     }
-    question.Position =
+    const Position position =
         FromCellStates(states, counts[0] == counts[1] ? Player::First : Player::Second);
-    if (const std::optional<Player> winner = Winner(question.Position)) {
+    if (const std::optional<Player> winner = Winner(position)) {
         why = "the game is over: player " + std::to_string(static_cast<int>(*winner) + 1) +
               " has a line";
         return std::nullopt;
     }
-    if (question.Position.Empty() == 0) {
+    if (position.Empty() == 0) {
         why = "the board is full";
         return std::nullopt;
     }
+    return position;
+}
+
+// The question of a line, or why there is none.
+std::optional<Question> Parse(std::string_view line, std::string& why) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t space = line.find(' ', start);
+        fields.push_back(line.substr(start, space - start));
+        if (space == std::string_view::npos) break;
+        start = space + 1;
+    }
+    if (fields.size() != 3) {
+        why = "expected the 64 cells, a level and a seed, separated by single spaces";
+        return std::nullopt;
+    }
+    const std::string_view name = fields[1], seedText = fields[2];
+    Question question{};
+    if (const std::optional<Position> position = ParseCells(fields[0], why))
+        question.Position = *position;
+    else
+        return std::nullopt;
     const std::optional<Level> level = LevelNamed(name);
     if (!level) {
         why = "unknown level \"" + std::string(name) + "\"";
@@ -158,10 +172,30 @@ const char* ValueName(Outcome value) {
     return value == Outcome::Win ? "win" : value == Outcome::Loss ? "loss" : "unknown";
 }
 
+const char* WorthName(Worth worth) {
+    switch (worth) {
+    case Worth::Win:
+        return "win";
+    case Worth::Loss:
+        return "loss";
+    case Worth::Draw:
+        return "draw";
+    case Worth::Unknown:
+        break;
+    }
+    return "unknown";
+}
+
+// The most moves of a win, where it is known.
+std::string Bound(int moves) {
+    return moves > 0 ? " (wins in at most " + std::to_string(moves) + ")" : "";
+}
+
 constexpr const char* Usage =
-    "usage: glimmora-engine [--value] | --levels | --record FILE | --help\n";
+    "usage: glimmora-engine [--value] | --analyse | --levels | --record FILE | --help\n";
 constexpr const char* Help =
-    "  [--value]        answers each position read from standard input with a cell\n"
+    "  [--value]        answers each position on standard input with a cell (and its value)\n"
+    "  --analyse        answers each position, its cells alone, with what every move is worth\n"
     "  --levels         names the levels, weakest first\n"
     "  --record FILE    prints each position of a game record, from its start\n"
     "  --help           prints this\n";
@@ -181,7 +215,7 @@ int PrintRecord(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    bool value = false;
+    bool value = false, analyse = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--levels") {
@@ -195,27 +229,52 @@ int main(int argc, char** argv) {
         if (arg == "--record" && argc == 3) return PrintRecord(argv[2]);
         if (arg == "--value") {
             value = true;
+        } else if (arg == "--analyse") {
+            analyse = true;
         } else {
             std::fprintf(stderr, "%s", Usage);
             return 2;
         }
+    }
+    if (value && analyse) {
+        std::fprintf(stderr, "%s", Usage);
+        return 2;
     }
     Engine engine([folders = BookFolders(argv[0])] { return ReadBook(folders); });
     std::string line, why;
     bool cut;
     for (std::uint64_t number = 1; ReadLine(line, cut); ++number) {
         std::optional<Question> question;
+        std::optional<Position> position;
         if (cut)
             why = "the line is longer than " + std::to_string(LongestLine) + " characters";
+        else if (analyse)
+            position = ParseCells(line, why);
         else
             question = Parse(line, why);
-        if (!question) {
+        if (!question && !position) {
             std::fprintf(stderr, "glimmora-engine: line %llu: %s\n",
                          static_cast<unsigned long long>(number), why.c_str());
             std::fflush(stderr);
             continue;
         }
-        const Choice choice = engine.BestMove(question->Position, question->Level, question->Seed);
+        std::string answer;
+        if (analyse) {
+            for (const MoveWorth& move : engine.Analyse(*position))
+                answer += std::to_string(move.Cell) + " " + WorthName(move.Worth) +
+                          Bound(move.Moves) + "\n";
+            answer += "\n";
+        } else {
+            const Choice choice =
+                engine.BestMove(question->Position, question->Level, question->Seed);
+            answer = std::to_string(choice.Cell);
+            if (value) {
+                answer += std::string(" ") + ValueName(choice.Value);
+                if (choice.Value == Outcome::Win)
+                    answer += Bound(engine.Judge(question->Position, choice.Cell).Moves);
+            }
+            answer += "\n";
+        }
         if (const std::optional<BookFault> fault = engine.TakeBookFault()) {
             std::fprintf(stderr,
                          "glimmora-engine: the opening book \"%s\" %s: %s; playing on without it\n",
@@ -223,10 +282,7 @@ int main(int argc, char** argv) {
                          fault->Reason.c_str());
             std::fflush(stderr);
         }
-        if (value)
-            std::printf("%d %s\n", choice.Cell, ValueName(choice.Value));
-        else
-            std::printf("%d\n", choice.Cell);
+        std::fputs(answer.c_str(), stdout);
         std::fflush(stdout);
     }
     return 0;

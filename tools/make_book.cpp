@@ -1,23 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The book maker: proves that the first player wins from the empty cube, opening at a corner,
-// and writes the opening book from the proof.
+// The book maker: proves that the first player wins from the empty cube with an opening move
+// of each class (a corner, on 7 lines, and cell 1, on 4: every cell of the cube is an image of
+// one of them), and writes the opening book from the proof.
 //
-//   make_book [--jobs N] [--memory MIB] [--positions N] [--parts FOLDER] BOOK
+//   make_book [--jobs N] [--memory MIB] [--positions N] [--parts FOLDER] [--opening CELL]... BOOK
 //
-// The second player's replies to the corner, one of each symmetric class, are proved as
-// separate jobs, N at a time (default: one per core); the transposition tables share MIB
-// mebibytes (default 2048). Each proved reply's part of the book is kept in FOLDER (default
-// BOOK.parts), so that a run that stops resumes with the replies still to prove; a reply not
-// proved within N positions (default: no limit) is reported, and then no book is written.
+// The second player's replies to each opening, one of each symmetric class, are proved as
+// separate jobs, N at a time (default: one per core), each with a transposition table of MIB
+// mebibytes (default 1024: the hardest replies of cell 1 fill that). Each proved reply's part of
+// the book is kept in FOLDER (default BOOK.parts), so that a run that stops resumes with the
+// replies still to prove; a reply not proved within N positions (default: no limit) is reported,
+// and then no book is written.
+// --opening proves only the openings named (0 or 1), for a book of those alone.
 #include "engine/Book.h"
 #include "engine/ProofSearch.h"
+#include "engine/Strategy.h"
 #include "engine/Symmetry.h"
+#include "engine/Threes.h"
 #include "files/PosixFile.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -34,19 +40,25 @@ using namespace engine;
 
 namespace {
 
-// The first player's opening move.
-constexpr int Corner = 0;
+// The first player's opening moves, one of each class: a corner, and a cell on 4 lines.
+constexpr std::array<int, 2> Openings{0, 1};
 
 struct Options {
     unsigned Jobs = std::max(1u, std::thread::hardware_concurrency());
-    std::size_t MemoryMiB = 2048;
+    std::size_t MemoryMiB = 1024;
     std::uint64_t Positions = ~std::uint64_t{0};
     std::string Parts, Output;
+    std::vector<int> Openings;
+};
+
+// One job: a reply to an opening.
+struct Job {
+    int Opening, Reply;
 };
 
 // What one reply's proof and book part hold.
 struct Report {
-    int Reply = 0;
+    int Opening = 0, Reply = 0;
     Outcome Result = Outcome::Unknown;
     double Seconds = 0;
     std::uint64_t Positions = 0;
@@ -160,14 +172,60 @@ bool WriteBook(const Book& book, const std::string& path) {
     return static_cast<bool>(out);
 }
 
-std::string PartFile(const Options& options, int reply) {
-    return options.Parts + "/reply-" + std::to_string(reply) + ".book";
+// The first player's strategy as the engine plays it from the book: the book's move, else the
+// threat search's win, whose length it counts.
+class PlayedStrategy : public Strategy {
+public:
+    explicit PlayedStrategy(const Book& book) : book(book) {}
+
+    std::optional<int> Move(const Position& position) override { return book.Move(position); }
+    std::optional<int> Known(const Position& position) override {
+        if (book.Move(position)) return std::nullopt;
+        if (threats.WinningMove(position, Threes::Of(position))) return threats.Moves();
+        return std::nullopt;
+    }
+
+private:
+    const Book& book;
+    ThreatSearch threats{BookThreatBudget};
+};
+
+// The most moves of the first player's in a line of the book's strategy as the engine plays
+// it, from the empty cube; none when a line does not end in its win. The replies to each
+// opening are followed by `jobs` threads.
+std::optional<int> LongestLine(const Book& book, const std::vector<Job>& replies, unsigned jobs) {
+    std::vector<std::optional<int>> lengths(replies.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        PlayedStrategy strategy(book);
+        for (std::size_t i; (i = next++) < replies.size();)
+            lengths[i] =
+                StrategyLength(strategy, Position{}.Play(replies[i].Opening).Play(replies[i].Reply),
+                               Player::First, ~std::size_t{0});
+    };
+    std::vector<std::thread> workers;
+    for (unsigned j = 0; j < std::min<std::size_t>(jobs, replies.size()); ++j)
+        workers.emplace_back(work);
+    for (std::thread& worker : workers) worker.join();
+    int longest = 0;
+    for (const std::optional<int>& length : lengths) {
+        if (!length) return std::nullopt;
+        // The opening move comes first.
+        longest = std::max(longest, 1 + *length);
+    }
+    return longest;
 }
 
-Report ProveReply(const Options& options, int reply) {
+std::string PartFile(const Options& options, const Job& job) {
+    return options.Parts + "/opening-" + std::to_string(job.Opening) + "-reply-" +
+           std::to_string(job.Reply) + ".book";
+}
+
+Report ProveReply(const Options& options, const Job& job) {
     Report report;
-    report.Reply = reply;
-    const std::string part = PartFile(options, reply);
+    report.Opening = job.Opening;
+    report.Reply = job.Reply;
+    const std::string part = PartFile(options, job);
     if (const std::optional<Book> kept = ReadBook(part)) {
         report.Result = Outcome::Win;
         report.Entries = kept->Size();
@@ -175,9 +233,9 @@ Report ProveReply(const Options& options, int reply) {
         return report;
     }
     const auto start = std::chrono::steady_clock::now();
-    const std::size_t bytes = (options.MemoryMiB << 20) / std::max(1u, options.Jobs);
+    const std::size_t bytes = options.MemoryMiB << 20;
     ProofSearch search(bytes, {});
-    const Position position = Position{}.Play(Corner).Play(reply);
+    const Position position = Position{}.Play(job.Opening).Play(job.Reply);
     report.Result = search.Prove(position, Player::First, options.Positions);
     report.Positions = search.Positions();
     report.TableUsed = search.Table().Used();
@@ -207,14 +265,15 @@ void Print(const Report& r) {
                          : r.Result == Outcome::Loss ? "REFUTED"
                                                      : "NOT PROVED";
     if (r.Resumed) {
-        std::printf("reply %2d: proved before, %zu book positions\n", r.Reply, r.Entries);
+        std::printf("opening %d, reply %2d: proved before, %zu book positions\n", r.Opening,
+                    r.Reply, r.Entries);
     } else {
-        std::printf("reply %2d: %s in %.1f s, %llu positions, table %zu of %zu entries; "
-                    "%zu first-player positions, %zu by threats, %zu in the book, longest %d "
-                    "moves\n",
-                    r.Reply, result, r.Seconds, static_cast<unsigned long long>(r.Positions),
-                    r.TableUsed, r.TableEntries, r.FirstPlayerPositions, r.ByThreats, r.Entries,
-                    r.Longest);
+        std::printf("opening %d, reply %2d: %s in %.1f s, %llu positions, table %zu of %zu "
+                    "entries; %zu first-player positions, %zu by threats, %zu in the book, "
+                    "longest %d moves\n",
+                    r.Opening, r.Reply, result, r.Seconds,
+                    static_cast<unsigned long long>(r.Positions), r.TableUsed, r.TableEntries,
+                    r.FirstPlayerPositions, r.ByThreats, r.Entries, r.Longest);
     }
     std::fflush(stdout);
 }
@@ -232,6 +291,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.Positions = std::strtoull(v, nullptr, 10);
         } else if (arg == "--parts" && (v = value())) {
             options.Parts = v;
+        } else if (arg == "--opening" && (v = value())) {
+            const int cell = std::atoi(v);
+            if (std::find(Openings.begin(), Openings.end(), cell) == Openings.end()) return false;
+            options.Openings.push_back(cell);
         } else if (!arg.empty() && arg[0] != '-' && options.Output.empty()) {
             options.Output = arg;
         } else {
@@ -240,6 +303,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     }
     if (options.Output.empty()) return false;
     if (options.Parts.empty()) options.Parts = options.Output + ".parts";
+    if (options.Openings.empty()) options.Openings.assign(Openings.begin(), Openings.end());
     return true;
 }
 
@@ -249,24 +313,28 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: make_book [--jobs N] [--memory MIB] [--positions N] "
-                             "[--parts FOLDER] BOOK\n");
+                             "[--parts FOLDER] [--opening 0|1]... BOOK\n");
         return 2;
     }
     std::filesystem::create_directories(options.Parts);
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<int> replies = DistinctMoves(Position{}.Play(Corner));
-    std::vector<Report> reports(replies.size());
+    // The replies of the later openings first: those of cell 1 take the longest.
+    std::vector<Job> jobs;
+    for (auto opening = options.Openings.rbegin(); opening != options.Openings.rend(); ++opening)
+        for (int reply : DistinctMoves(Position{}.Play(*opening)))
+            jobs.push_back({*opening, reply});
+    std::vector<Report> reports(jobs.size());
     std::atomic<std::size_t> next{0};
     std::mutex printing;
     auto work = [&] {
-        for (std::size_t i; (i = next++) < replies.size();) {
-            reports[i] = ProveReply(options, replies[i]);
+        for (std::size_t i; (i = next++) < jobs.size();) {
+            reports[i] = ProveReply(options, jobs[i]);
             const std::lock_guard lock(printing);
             Print(reports[i]);
         }
     };
     std::vector<std::thread> workers;
-    for (unsigned j = 0; j < std::min<std::size_t>(options.Jobs, replies.size()); ++j)
+    for (unsigned j = 0; j < std::min<std::size_t>(options.Jobs, jobs.size()); ++j)
         workers.emplace_back(work);
     for (std::thread& worker : workers) worker.join();
 
@@ -278,15 +346,24 @@ int main(int argc, char** argv) {
                        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     std::printf("%zu replies in %.1f s with %u jobs (%.1f s of processor time), peak memory "
                 "%.0f MiB\n",
-                replies.size(), seconds, options.Jobs, cpu, usage.ru_maxrss / 1024.0);
+                jobs.size(), seconds, options.Jobs, cpu, usage.ru_maxrss / 1024.0);
     for (const Report& report : reports)
         if (report.Result != Outcome::Win) {
             std::printf("not every reply is proved: no book written; run again to resume\n");
             return 1;
         }
     Book book;
-    book.Add(Position{}, Corner);
-    for (int reply : replies) book.Merge(*ReadBook(PartFile(options, reply)));
+    for (const Job& job : jobs) book.Merge(*ReadBook(PartFile(options, job)));
+    for (int opening : options.Openings) book.AddOpening(opening);
+    const auto replayed = std::chrono::steady_clock::now();
+    const std::optional<int> longest = LongestLine(book, jobs, options.Jobs);
+    if (!longest) {
+        std::printf("the book's strategy, as the engine plays it, does not win: no book written\n");
+        return 1;
+    }
+    book.SetLongest(*longest);
+    std::printf("longest line: %d moves of the first player's, replayed in %.1f s\n", *longest,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - replayed).count());
     if (!WriteBook(book, options.Output)) {
         std::fprintf(stderr, "make_book: cannot write %s\n", options.Output.c_str());
         return 1;

@@ -194,11 +194,13 @@ TEST_F(Computer, PressesAreIgnoredWhileItThinks) {
 
 namespace {
 
-// A command given while the computer thinks, and the cells the board holds afterwards.
+// A command given while the computer thinks, the cells the board holds afterwards, and
+// whether the mover is told to forget the game so far.
 struct Interruption {
     const char* Name;
     void (*Command)();
     std::vector<int> Cells;
+    bool Forgets;
 };
 
 void ClickButton(TButton* button) {
@@ -206,22 +208,25 @@ void ClickButton(TButton* button) {
 }
 
 const Interruption Interruptions[] = {
-    {"Load", [] { ClickButton(MainWindow->Load); }, {0, 1}},
-    {"Undo", [] { MainWindow->GameUndo->Click(); }, {}},
-    {"TwoPlayers", [] { MainWindow->PlayersTwo->Click(); }, {0}},
-    {"ComputerPlaysPlayerOne", [] { MainWindow->PlayersComputer1->Click(); }, {0}},
-    {"Quit", [] { ClickButton(MainWindow->Quit); }, {0}},
+    {"Load", [] { ClickButton(MainWindow->Load); }, {0, 1}, true},
+    {"Undo", [] { MainWindow->GameUndo->Click(); }, {}, true},
+    {"TwoPlayers", [] { MainWindow->PlayersTwo->Click(); }, {0}, true},
+    {"ComputerPlaysPlayerOne", [] { MainWindow->PlayersComputer1->Click(); }, {0}, true},
+    {"Quit", [] { ClickButton(MainWindow->Quit); }, {0}, false},
 };
 
 class ComputerInterrupted : public Computer, public testing::WithParamInterface<Interruption> {};
 
 } // namespace
 
-// Load, Undo, a change of the players and Quit stop the search, and no late move arrives.
+// Load, Undo, a change of the players and Quit stop the search, and no late move arrives; all
+// but Quit make the mover forget the game it followed.
 TEST_P(ComputerInterrupted, LeavesNoLateMove) {
     SavePosition("12", 0);
     ThinkingAfterTheFirstMove();
+    const int forgotten = mover->Forgotten();
     GetParam().Command();
+    EXPECT_EQ(mover->Forgotten(), forgotten + (GetParam().Forgets ? 1 : 0));
     EXPECT_FALSE(MainWindow->Play().ComputerThinking());
     mover->Release();
     Drained(1);
@@ -282,6 +287,18 @@ TEST_F(Computer, ReplyComesAfterThePause) {
     ASSERT_TRUE(mover->AwaitFinished(1));
     ASSERT_TRUE(QTest::qWaitFor([] { return Pieces() == 2; }, 5000));
     EXPECT_GE(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(300));
+}
+
+// The pause runs while the computer thinks: a search longer than the pause is followed by its
+// move at once, not by another pause.
+TEST_F(Computer, ThePauseAndTheSearchOverlap) {
+    MainWindow->Play().ComputerPause = std::chrono::milliseconds(2000);
+    ThinkingAfterTheFirstMove();
+    QTest::qWait(2100);
+    EXPECT_EQ(Pieces(), 1);
+    mover->Release();
+    // Another whole pause would take 2 s more.
+    EXPECT_TRUE(QTest::qWaitFor([] { return Pieces() == 2; }, 1500));
 }
 
 // The chosen strength is the level the mover is asked for.

@@ -2,6 +2,7 @@
 // The opening book in the real window with the real engine: whatever lies in the working
 // folder under the book's name, the computer moves, the player is told once what is wrong
 // with it, and Quit returns.
+#include "BookClaiming.h"
 #include "Watchdog.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
@@ -16,15 +17,6 @@
 #include <functional>
 
 namespace {
-
-// The mark of a book, a count of entries and the checksum of no entries: 16 bytes that claim
-// more entries than they hold.
-std::string BookClaiming(std::uint32_t count) {
-    std::string file = "GLMBOOK1";
-    for (std::uint32_t value : {count, 2166136261u})
-        for (int i = 0; i < 4; ++i) file += static_cast<char>(value >> (8 * i) & 0xFF);
-    return file;
-}
 
 struct Obstacle {
     const char* Name;
@@ -49,10 +41,10 @@ const Obstacle Obstacles[] = {
      "cannot be read: Is a directory"},
     {"CountTheFileCannotHold",
      [](const WorkingFolder& folder) { folder.Write("glimmora.book", BookClaiming(0xFFFFFFFF)); },
-     "is damaged: it counts 4294967295 entries in 0 bytes"},
+     "is damaged: it counts 4294967295 entries in 2 bytes"},
     {"QuarterOfThatCount",
      [](const WorkingFolder& folder) { folder.Write("glimmora.book", BookClaiming(0x40000000)); },
-     "is damaged: it counts 1073741824 entries in 0 bytes"},
+     "is damaged: it counts 1073741824 entries in 2 bytes"},
     {"LastByteCut",
      [](const WorkingFolder& folder) {
          QFile shipped(QDir(PicturesFolder()).filePath("glimmora.book"));
@@ -80,9 +72,10 @@ protected:
         guard.reset();
     }
 
-    // Waits, handling events, until the computer has no move to come.
+    // Waits, handling events, until the computer has no move to come. Perfect without its
+    // book thinks for real in the first moves, for many times longer in the sanitizer build.
     static bool Settled() {
-        return QTest::qWaitFor([] { return !MainWindow->Play().ComputerThinking(); }, 10000);
+        return QTest::qWaitFor([] { return !MainWindow->Play().ComputerThinking(); }, 60000);
     }
 
     static int Pieces(int state) {
@@ -98,7 +91,7 @@ protected:
             1);
     }
 
-    std::optional<Watchdog> guard{std::in_place, std::chrono::seconds(30),
+    std::optional<Watchdog> guard{std::in_place, std::chrono::seconds(240),
                                   "a game with an unusable opening book"};
 };
 

@@ -56,6 +56,16 @@ int MoverControl::Cancelled() {
     return cancelled;
 }
 
+int MoverControl::Forgotten() {
+    const std::lock_guard lock(mutex);
+    return forgotten;
+}
+
+void MoverControl::Forget() {
+    const std::lock_guard lock(mutex);
+    ++forgotten;
+}
+
 MoverControl::Request MoverControl::LastRequest() {
     const std::lock_guard lock(mutex);
     return last;

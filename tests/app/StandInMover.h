@@ -27,6 +27,9 @@ public:
     int Started();
     int Finished();
     int Cancelled();
+    // How many times the window told the mover to forget the game so far.
+    int Forgotten();
+    void Forget();
 
     // What the last search was asked.
     struct Request {
@@ -50,6 +53,7 @@ private:
     int started = 0;
     int finished = 0;
     int cancelled = 0;
+    int forgotten = 0;
     Request last;
 };
 
@@ -62,6 +66,7 @@ public:
                  const std::atomic<bool>& cancelled) override {
         return control->Search(cells, player, level, cancelled);
     }
+    void Forget() override { control->Forget(); }
 
 private:
     std::shared_ptr<MoverControl> control;

@@ -10,6 +10,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -46,35 +47,49 @@ void PutU32(std::string& out, std::uint32_t value) {
 }
 
 // A book's file as the format lays it out: the mark, the count of entries, the FNV-1a
-// checksum of the entries, the entries.
-std::string BookFile(std::uint32_t count, const std::string& entries) {
+// checksum of what follows, the openings, the longest line, the entries' bits.
+std::string BookFile(std::uint32_t count, const std::string& entries,
+                     const std::string& openings = {1, 0}, char longest = 20) {
+    const std::string body = openings + longest + entries;
     std::uint32_t hash = 2166136261u;
-    for (char c : entries) {
+    for (char c : body) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 16777619u;
     }
-    std::string file = "GLMBOOK1";
+    std::string file = "GLMBOOK2";
     PutU32(file, count);
     PutU32(file, hash);
-    return file + entries;
+    return file + body;
 }
 
-// One entry: the taken cells, one bit for each in cell order (set for player 1's), the move.
-std::string EntryBytes(CellMask first, CellMask second, int move, unsigned padding = 0) {
-    std::string entry;
-    const CellMask taken = first | second;
-    for (int i = 0; i < 8; ++i) entry += static_cast<char>(taken >> (8 * i) & 0xFF);
-    unsigned bits = 0, count = 0;
-    for (CellMask cells = taken; cells != 0; cells &= cells - 1) {
-        bits |= ((first & cells & -cells) != 0) << count;
-        if (++count == 8) {
-            entry += static_cast<char>(bits);
-            bits = count = 0;
+// Entries' bits, lowest first in each byte: numbers as Rice codes with two low bits (a run of
+// ones for the rest, a zero, the low bits), players and moves as plain bits.
+class Bits {
+public:
+    Bits& Plain(unsigned value, int bits) {
+        for (int i = 0; i < bits; ++i, ++used) {
+            if (used % 8 == 0) bytes += '\0';
+            bytes.back() = static_cast<char>(bytes.back() | (value >> i & 1) << (used % 8));
         }
+        return *this;
     }
-    if (count != 0) entry += static_cast<char>(bits | padding << count);
-    return entry + static_cast<char>(move);
-}
+    Bits& Rice(unsigned value) {
+        for (unsigned high = value >> 2; high > 0; --high) Plain(1, 1);
+        return Plain(0, 1).Plain(value, 2);
+    }
+    // An entry: the pieces it drops of the entry before, then its own, each the gap to the
+    // cell before and the player (0 for player 1), then the move.
+    Bits& Entry(unsigned dropped, const std::vector<std::pair<int, int>>& pieces, int move) {
+        Rice(dropped).Rice(static_cast<unsigned>(pieces.size()) - 1);
+        for (const auto& [gap, player] : pieces) Rice(static_cast<unsigned>(gap)).Plain(player, 1);
+        return Plain(static_cast<unsigned>(move), 6);
+    }
+    std::string Bytes() const { return bytes; }
+
+private:
+    std::string bytes;
+    int used = 0;
+};
 
 std::optional<Book> Parsed(const std::string& bytes, std::string& damage) {
     return Book::Parse(bytes, damage);
@@ -121,44 +136,66 @@ TEST(Book, RefusesBytesThatAreNotAWholeBookSayingWhy) {
     const std::string whole = book.Bytes();
     std::string damaged = whole;
     damaged[whole.size() / 2] ^= 0x10;
-    // Cells 0 and 1, player 1's and player 2's; cells 0 to 9, each player's in turn.
-    const std::string two = EntryBytes(1, 2, 5);
-    const std::string ten = EntryBytes(0x2AA, 0x155, 20);
+    // Cells 0 and 1, player 1's and player 2's, move 5; then cells 0 and 2 the same way.
+    const std::string two = Bits().Entry(0, {{0, 0}, {0, 1}}, 5).Bytes();
+    const std::string twoThenOther =
+        Bits().Entry(0, {{0, 0}, {0, 1}}, 5).Entry(1, {{1, 1}}, 5).Bytes();
+    // Cells 0 to 9, each player's in turn.
+    Bits tenBits;
+    tenBits.Rice(0).Rice(9);
+    for (int cell = 0; cell < 10; ++cell) tenBits.Rice(0).Plain(cell % 2, 1);
+    const std::string ten = tenBits.Plain(20, 6).Bytes();
     const struct {
         const char* what;
         std::string bytes, damage;
     } cases[] = {
         {"nothing", "", "it is 0 bytes long, shorter than a book's header"},
         {"a cut header", whole.substr(0, 10), "it is 10 bytes long, shorter than a book's header"},
-        {"another mark", "GLMBOOK2" + whole.substr(8), "it does not begin as a book does"},
+        {"the mark of the book before", "GLMBOOK1" + whole.substr(8),
+         "it does not begin as a book does"},
         {"the most entries in no bytes", BookFile(0xFFFFFFFF, ""),
-         "it counts 4294967295 entries in 0 bytes"},
+         "it counts 4294967295 entries in 3 bytes"},
         {"a quarter of the most entries in no bytes", BookFile(0x40000000, ""),
-         "it counts 1073741824 entries in 0 bytes"},
-        {"one entry more than the bytes hold", BookFile(3, two + two.substr(0, 8) + "x"),
-         "it counts 3 entries in 19 bytes"},
+         "it counts 1073741824 entries in 3 bytes"},
+        {"one entry more than the bytes hold", BookFile(4, two + two.substr(0, 1)),
+         "it counts 4 entries in 7 bytes"},
         {"a cut last entry", whole.substr(0, whole.size() - 1),
          "its checksum does not match its entries"},
         {"a changed byte", damaged, "its checksum does not match its entries"},
         {"a byte more", whole + "x", "its checksum does not match its entries"},
-        {"an entry cut in its pieces", BookFile(1, ten.substr(0, 9)), "entry 1 is cut short"},
-        {"a byte after the last entry", BookFile(1, two + "x"), "it goes on after its last entry"},
-        {"a move outside the cube", BookFile(1, EntryBytes(1, 2, 64)),
-         "entry 1's move is cell 64, outside the cube"},
-        {"the last move of all", BookFile(1, EntryBytes(1, 2, 255)),
-         "entry 1's move is cell 255, outside the cube"},
-        {"a move on a taken cell", BookFile(1, EntryBytes(1, 2, 1)),
+        {"three openings", BookFile(0, "", {3, 0, 1, 2}), "it names 3 openings"},
+        {"an opening that is not its class's first cell", BookFile(0, "", {1, 2}),
+         "its opening 1 is not a class's first cell"},
+        {"openings out of order", BookFile(0, "", {2, 1, 0}),
+         "its opening 2 is not a class's first cell"},
+        {"a line longer than a game", BookFile(0, "", {1, 0}, 33),
+         "its longest line of 33 moves is longer than a game"},
+        {"an entry cut in its pieces", BookFile(1, ten.substr(0, 2)), "entry 1 is cut short"},
+        {"an entry of more pieces than the cube",
+         BookFile(1, Bits().Rice(0).Rice(64).Bytes() + std::string(40, '\0')),
+         "entry 1 holds more pieces than the cube"},
+        {"a piece past the cube's cells",
+         BookFile(1, Bits().Entry(0, {{0, 0}, {63, 1}}, 5).Bytes()),
+         "entry 1 has a piece past the cube's cells"},
+        {"a first entry that drops pieces",
+         BookFile(1, Bits().Entry(1, {{0, 0}, {0, 1}}, 5).Bytes()),
+         "entry 1 drops more pieces than the entry before holds"},
+        {"a byte after the last entry", BookFile(1, two + '\0'), "it goes on after its last entry"},
+        {"bits past the last entry",
+         BookFile(1, Bits().Entry(0, {{0, 0}, {0, 1}}, 5).Plain(1, 1).Bytes()),
+         "it has bits set past its last entry"},
+        {"a move on a taken cell", BookFile(1, Bits().Entry(0, {{0, 0}, {0, 1}}, 1).Bytes()),
          "entry 1's move is on a taken cell"},
-        {"the second player to move", BookFile(1, EntryBytes(1, 0, 5)),
+        {"the second player to move", BookFile(1, Bits().Entry(0, {{0, 0}, {0, 0}}, 5).Bytes()),
          "entry 1 is not a position with the first player to move"},
-        {"bits past the pieces", BookFile(1, EntryBytes(1, 2, 5, 1)),
-         "entry 1 has bits set past its pieces"},
-        {"bits past ten pieces", BookFile(1, EntryBytes(0x2AA, 0x155, 20, 1)),
-         "entry 1 has bits set past its pieces"},
-        {"entries out of order", BookFile(2, EntryBytes(2, 4, 5) + two), "entry 2 is out of order"},
-        {"an entry twice", BookFile(2, two + two), "entry 2 is out of order"},
+        {"entries out of order",
+         BookFile(2, Bits().Entry(0, {{0, 0}, {1, 1}}, 5).Entry(1, {{0, 1}}, 5).Bytes()),
+         "entry 2 is out of order"},
+        {"an entry twice",
+         BookFile(2, Bits().Entry(0, {{0, 0}, {0, 1}}, 5).Entry(1, {{0, 1}}, 5).Bytes()),
+         "entry 2 is out of order"},
         {"more bytes than any book", BookFile(0, std::string(LargestBookFile, '\0')),
-         "it is 4194320 bytes long, longer than any book"},
+         "it is 4194323 bytes long, longer than any book"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,13 +204,40 @@ TEST(Book, RefusesBytesThatAreNotAWholeBookSayingWhy) {
         EXPECT_EQ(damage, c.damage);
     }
     // The same layouts whole and in order are books.
-    for (const std::string& bytes : {BookFile(0, ""), BookFile(1, two),
-                                     BookFile(2, two + EntryBytes(2, 4, 5)), BookFile(1, ten)}) {
+    for (const std::string& bytes : {BookFile(0, ""), BookFile(0, "", {2, 0, 1}), BookFile(1, two),
+                                     BookFile(2, twoThenOther), BookFile(1, ten)}) {
         std::string damage;
         const std::optional<Book> read = Parsed(bytes, damage);
         ASSERT_TRUE(read.has_value()) << damage;
         EXPECT_EQ(read->Bytes(), bytes);
     }
+}
+
+// An opening stands for every image of its cell: a corner for the 16 cells on 7 lines, cell 1
+// for the other 48; with both, every first move is one. The openings and the longest line
+// are read back from the file, and a merge keeps the openings of both books and the longer
+// line.
+TEST(Book, OpeningsStandForEveryImageOfTheirCell) {
+    Book book;
+    book.AddOpening(63);
+    EXPECT_EQ(book.Openings(), std::vector<int>{0});
+    EXPECT_EQ(Count(book.OpeningCells()), 16);
+    EXPECT_TRUE(book.OpeningCells() & CellBit(21));
+    EXPECT_EQ(book.Move(Position{}), 0);
+    Book other;
+    other.AddOpening(2);
+    other.SetLongest(17);
+    EXPECT_EQ(Count(other.OpeningCells()), 48);
+    book.SetLongest(12);
+    book.Merge(other);
+    EXPECT_EQ(book.Openings(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(book.OpeningCells(), ~CellMask{0});
+    EXPECT_EQ(book.Longest(), 17);
+    std::string damage;
+    const std::optional<Book> read = Book::Parse(book.Bytes(), damage);
+    ASSERT_TRUE(read.has_value()) << damage;
+    EXPECT_EQ(read->Openings(), book.Openings());
+    EXPECT_EQ(read->Longest(), 17);
 }
 
 // The first player completes a line when it can, else plays the book's move, else the threat

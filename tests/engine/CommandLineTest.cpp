@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // glimmora-engine run as a tournament or a checker runs it: positions on standard input,
 // cells on standard output, one clear error line for each bad line.
+#include "BookClaiming.h"
 #include "cube/Cells.h"
 
 #include <cstdint>
@@ -69,8 +70,9 @@ const std::string FullCube = "12222111221212122211112211212112221221122111112121
 
 } // namespace
 
-// Good lines get one cell each, in order: the book's opening, a line completed, a three
-// blocked; with --value, what the engine proved.
+// Good lines get one cell each, in order: the book's opening (any cell: every one is proved),
+// a line completed, a three blocked; with --value, what the engine proved, and for a win the
+// most moves it takes.
 TEST(CommandLine, AnswersEachGoodLineWithACell) {
     const std::string input = Cells("") + " perfect 1\n" +
                               // Player 1 completes row 0 of layer 0 at cell 3.
@@ -82,14 +84,17 @@ TEST(CommandLine, AnswersEachGoodLineWithACell) {
     EXPECT_EQ(run.Status, 0);
     EXPECT_TRUE(run.Err.empty()) << run.Err.front();
     ASSERT_EQ(run.Out.size(), 4u);
-    EXPECT_EQ(run.Out[0], "0 win");
-    EXPECT_EQ(run.Out[1], "3 win");
+    const std::size_t space = run.Out[0].find(' ');
+    EXPECT_EQ(run.Out[0].substr(space, 22), " win (wins in at most ");
+    EXPECT_LE(std::stoi(run.Out[0].substr(space + 22)), 32);
+    EXPECT_EQ(run.Out[1], "3 win (wins in at most 1)");
     EXPECT_EQ(run.Out[2].substr(0, 2), "3 ");
     const int cell = std::stoi(run.Out[3]);
     EXPECT_GE(cell, 1);
     EXPECT_LE(cell, 63);
     for (const std::string& line : run.Out) {
-        const std::string value = line.substr(line.find(' ') + 1);
+        const std::size_t from = line.find(' ') + 1;
+        const std::string value = line.substr(from, line.find(' ', from) - from);
         EXPECT_TRUE(value == "win" || value == "loss" || value == "unknown") << line;
     }
     // The same input gives the same answers; without --value the cells alone.
@@ -139,11 +144,42 @@ TEST(CommandLine, RefusesEachBadLineAndGoesOn) {
         EXPECT_NE(run.Err[i].find(bad[i].Reason), std::string::npos) << run.Err[i];
     }
     ASSERT_EQ(run.Out.size(), 1u);
-    EXPECT_EQ(run.Out[0], "0");
+    const int opening = std::stoi(run.Out[0]);
+    EXPECT_TRUE(opening >= 0 && opening < 64) << run.Out[0];
 }
 
-// --levels names the levels weakest first, Perfect last; an unknown option is refused.
+// --analyse answers each position with every empty cell in order and what the move there is
+// worth, then an empty line: from the empty cube every first move wins, by the book; a
+// completed line wins at once and a three left to the opponent loses.
+TEST(CommandLine, AnalysesEveryMove) {
+    const std::string input = Cells("") + "\n" + Cells("1110222") + "\n" + "x\n";
+    const Outputs run = RunEngine("--analyse", input);
+    EXPECT_EQ(run.Status, 0);
+    ASSERT_EQ(run.Err.size(), 1u);
+    EXPECT_EQ(run.Err[0], "glimmora-engine: line 3: expected 64 cells, found 1");
+    ASSERT_EQ(run.Out.size(), 65u + 59u);
+    for (int cell = 0; cell < 64; ++cell) {
+        const std::string prefix = std::to_string(cell) + " win (wins in at most ";
+        EXPECT_EQ(run.Out[cell].substr(0, prefix.size()), prefix);
+    }
+    EXPECT_EQ(run.Out[64], "");
+    EXPECT_EQ(run.Out[65], "3 win (wins in at most 1)");
+    // 7 blocks the opponent's three; elsewhere the opponent completes it.
+    EXPECT_EQ(run.Out[67], "8 loss");
+    EXPECT_EQ(run.Out.back(), "");
+}
+
+// --help lists every option; --levels names the levels weakest first, Perfect last; an
+// unknown option is refused.
 TEST(CommandLine, NamesTheLevelsAndRefusesUnknownOptions) {
+    const Outputs help = RunEngine("--help", "");
+    EXPECT_EQ(help.Status, 0);
+    for (const char* option : {"--value", "--analyse", "--levels", "--help"}) {
+        bool listed = false;
+        for (const std::string& line : help.Out)
+            listed = listed || line.find(option) != std::string::npos;
+        EXPECT_TRUE(listed) << option;
+    }
     const Outputs levels = RunEngine("--levels", "");
     EXPECT_EQ(levels.Status, 0);
     EXPECT_EQ(levels.Out, (std::vector<std::string>{"beginner", "good", "strong", "perfect"}));
@@ -192,15 +228,6 @@ protected:
     RunFolder folder;
 };
 
-// The mark of a book, a count of entries and the checksum of no entries: 16 bytes that claim
-// more entries than they hold.
-std::string BookClaiming(std::uint32_t count) {
-    std::string file = "GLMBOOK1";
-    for (std::uint32_t value : {count, 2166136261u})
-        for (int i = 0; i < 4; ++i) file += static_cast<char>(value >> (8 * i) & 0xFF);
-    return file;
-}
-
 } // namespace
 
 // A book beside the program that cannot be used gets one error line that names it and says
@@ -216,12 +243,12 @@ TEST_F(BesideTheBook, ThatCannotBeUsedGetsOneErrorLineAndThePlayGoesOn) {
          [](const std::string& path) {
              std::ofstream(path, std::ios::binary) << BookClaiming(0xFFFFFFFF);
          },
-         "is damaged: it counts 4294967295 entries in 0 bytes"},
+         "is damaged: it counts 4294967295 entries in 2 bytes"},
         {"a quarter of that count",
          [](const std::string& path) {
              std::ofstream(path, std::ios::binary) << BookClaiming(0x40000000);
          },
-         "is damaged: it counts 1073741824 entries in 0 bytes"},
+         "is damaged: it counts 1073741824 entries in 2 bytes"},
         {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
          "cannot be read: not a regular file"},
         {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
@@ -303,8 +330,8 @@ TEST(CommandLine, ListsItsUsesOnlyWhenAsked) {
     const Outputs help = RunEngine("--help", "");
     EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Err.empty());
-    ASSERT_EQ(help.Out.size(), 5u);
-    EXPECT_NE(help.Out[3].find("--record FILE"), std::string::npos) << help.Out[3];
+    ASSERT_EQ(help.Out.size(), 6u);
+    EXPECT_NE(help.Out[4].find("--record FILE"), std::string::npos) << help.Out[4];
     for (const char* arguments : {"--record", "--record a b", "--value --record a"}) {
         SCOPED_TRACE(arguments);
         const Outputs wrong = RunEngine(arguments, "");

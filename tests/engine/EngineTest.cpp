@@ -4,10 +4,12 @@
 #include "engine/Engine.h"
 #include "RandomGames.h"
 #include "ShippedBook.h"
+#include "engine/ProofSearch.h"
 #include "engine/Threes.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +23,9 @@ std::string Describe(const Position& position, Level level) {
            ", player 2 " + std::to_string(position.Cells[1]) + ", player " +
            std::to_string(static_cast<int>(position.ToMove) + 1) + " to move";
 }
+
+// Perfect's tables in the tests.
+constexpr std::size_t SmallTables = 8 << 20;
 
 } // namespace
 
@@ -63,25 +68,81 @@ TEST(Levels, NeverMissAWinInOneAndAlwaysBlockASingleThree) {
 }
 
 // The same position, level and seed give the same choice, from any engine; other seeds give
-// other games.
+// other games. Below Perfect another question in between leaves nothing behind; Perfect, which
+// keeps what it proved for its next move, answers as a new engine once told to forget.
 TEST(Levels, TheSameSeedGivesTheSameMove) {
-    const std::vector<Position> positions = RandomPositions(30, 4, 40, 23);
-    Engine first(ShippedBook()), second(ShippedBook());
+    Engine first(ShippedBook(), SmallTables), second(ShippedBook(), SmallTables);
+    const Position other = RandomPositions(1, 20, 20, 7).front();
     int differ = 0;
     for (Level level : Levels)
-        for (const Position& position : positions) {
+        // Perfect's searches of a game's first moves take long: it is asked later ones.
+        for (const Position& position :
+             RandomPositions(30, level == Level::Perfect ? 12 : 4, 40, 23)) {
             SCOPED_TRACE(Describe(position, level));
+            first.Forget();
+            second.Forget();
             const Choice a = first.BestMove(position, level, 99);
-            // Another question in between leaves nothing behind.
-            first.BestMove(positions.front(), level, 5);
+            first.BestMove(other, level, 5);
+            if (level == Level::Perfect) first.Forget();
             const Choice b = first.BestMove(position, level, 99);
             const Choice c = second.BestMove(position, level, 99);
             EXPECT_EQ(a.Cell, b.Cell);
             EXPECT_EQ(a.Cell, c.Cell);
             EXPECT_EQ(a.Value, c.Value);
+            first.Forget();
             differ += first.BestMove(position, level, 100).Cell != a.Cell;
         }
     EXPECT_GT(differ, 0);
+}
+
+// Where a proof search within its budget finds a win for the player to move, off the book,
+// Perfect says so and goes on to win, against Strong and against any move, as either player.
+TEST(Levels, PerfectWinsWhatItProves) {
+    std::vector<Position> proved;
+    ThreatSearch threats(BookThreatBudget);
+    for (const Position& position : RandomPositions(400, 10, 24, 41)) {
+        const Threes lines = Threes::Of(position);
+        if (lines.Completions[1 - static_cast<int>(position.ToMove)] != 0 ||
+            threats.WinningMove(position, lines))
+            continue;
+        ProofSearch search(SmallTables / 2, {});
+        if (search.Prove(position, position.ToMove, 20'000) == Outcome::Win)
+            proved.push_back(position);
+        if (proved.size() == 12) break;
+    }
+    ASSERT_EQ(proved.size(), 12u);
+    Engine perfect(ShippedBook(), SmallTables), strong(ShippedBook(), SmallTables);
+    std::mt19937_64 random(8);
+    int seconds = 0;
+    for (const Position& start : proved)
+        for (const bool againstStrong : {true, false}) {
+            SCOPED_TRACE(Describe(start, Level::Perfect) +
+                         (againstStrong ? " against strong" : " against any move"));
+            const Player winner = start.ToMove;
+            seconds += winner == Player::Second;
+            perfect.Forget();
+            Position position = start;
+            bool first = true;
+            while (!Winner(position) && position.Empty() != 0) {
+                int cell;
+                if (position.ToMove == winner) {
+                    const Choice choice = perfect.BestMove(position, Level::Perfect, 1);
+                    if (first) {
+                        EXPECT_EQ(choice.Value, Outcome::Win);
+                    }
+                    first = false;
+                    cell = choice.Cell;
+                } else if (againstStrong) {
+                    cell = strong.BestMove(position, Level::Strong, 2).Cell;
+                } else {
+                    do cell = static_cast<int>(random() % CellCount);
+                    while (!(position.Empty() & CellBit(cell)));
+                }
+                position = position.Play(cell);
+            }
+            EXPECT_EQ(Winner(position), winner);
+        }
+    EXPECT_GT(seconds, 0);
 }
 
 // As the first player from the empty cube, Perfect plays the book's opening and knows it
@@ -102,7 +163,7 @@ TEST(Levels, PerfectPlaysTheBookAsTheFirstPlayer) {
 
 // Without a book Perfect still plays, and cannot claim the win of the opening.
 TEST(Levels, PerfectPlaysWithoutABook) {
-    Engine engine;
+    Engine engine({}, SmallTables);
     EXPECT_FALSE(engine.HasBook());
     const Choice opening = engine.BestMove(Position{}, Level::Perfect, 1);
     EXPECT_GE(opening.Cell, 0);
@@ -130,10 +191,12 @@ TEST(Levels, TakeTheBookFromItsSourceOnceAndTellItsFaultOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         int asked = 0;
-        Engine engine([&] {
-            ++asked;
-            return c.file;
-        });
+        Engine engine(
+            [&] {
+                ++asked;
+                return c.file;
+            },
+            SmallTables);
         EXPECT_FALSE(engine.TakeBookFault().has_value());
         engine.BestMove(Position{}, Level::Strong, 1);
         engine.BestMove(Position{}.Play(0), Level::Perfect, 1);

@@ -3,31 +3,18 @@
 // game, where that is quick.
 #include "engine/ProofSearch.h"
 #include "RandomGames.h"
+#include "TryEveryMove.h"
 #include "engine/Position.h"
+#include "engine/Strategy.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
 using namespace engine;
 
 namespace {
-
-// Whether `attacker` wins the position against every defence, by trying every move.
-bool AttackerWins(const Position& position, Player attacker) {
-    const bool attacking = position.ToMove == attacker;
-    CellMask empty = position.Empty();
-    if (empty == 0) return false;
-    for (; empty != 0; empty &= empty - 1) {
-        const int cell = First(empty);
-        const Position next = position.Play(cell);
-        const bool wins = CompletesLine(next.Waiting(), next.Mover(), cell)
-                              ? attacking
-                              : AttackerWins(next, attacker);
-        if (wins == attacking) return attacking;
-    }
-    return !attacking;
-}
 
 std::string Describe(const Position& position) {
     return "player 1 " + std::to_string(position.Cells[0]) + ", player 2 " +
@@ -48,7 +35,7 @@ TEST(ProofSearch, AgreesWithTryingEveryMove) {
                          std::to_string(static_cast<int>(attacker) + 1));
             ProofSearch search(1 << 20, {});
             const Outcome outcome = search.Prove(position, attacker);
-            const bool expected = AttackerWins(position, attacker);
+            const bool expected = WinsWithin(position, attacker);
             ASSERT_EQ(outcome, expected ? Outcome::Win : Outcome::Loss);
             (expected ? wins : losses)++;
             // What the table knows of the moves is right.
@@ -57,7 +44,7 @@ TEST(ProofSearch, AgreesWithTryingEveryMove) {
                 const Position next = position.Play(move.Cell);
                 const bool won = CompletesLine(next.Waiting(), next.Mover(), move.Cell)
                                      ? position.ToMove == attacker
-                                     : AttackerWins(next, attacker);
+                                     : WinsWithin(next, attacker);
                 EXPECT_EQ(move.Result, won ? Outcome::Win : Outcome::Loss) << "move " << move.Cell;
             }
             if (position.ToMove != attacker || !expected) continue;
@@ -65,7 +52,7 @@ TEST(ProofSearch, AgreesWithTryingEveryMove) {
             ASSERT_TRUE(move.has_value());
             const Position next = position.Play(*move);
             EXPECT_TRUE(CompletesLine(next.Waiting(), next.Mover(), *move) ||
-                        AttackerWins(next, attacker))
+                        WinsWithin(next, attacker))
                 << "move " << *move;
         }
     }
@@ -80,4 +67,30 @@ TEST(ProofSearch, StopsWithinItsBudget) {
     ProofSearch search(1 << 20, {});
     EXPECT_EQ(search.Prove(position, Player::First, 100), Outcome::Unknown);
     EXPECT_LE(search.Positions(), 200u);
+}
+
+// The length of the strategy found bounds the win from above: the attacker wins within as
+// many moves of its own, which its moves left can hold.
+TEST(ProofSearch, StrategyLengthBoundsTheWin) {
+    int checked = 0;
+    for (const Position& position : RandomPositions(300, 20, 40, 13))
+        for (Player attacker : {Player::First, Player::Second}) {
+            SCOPED_TRACE(Describe(position) + ", attacker " +
+                         std::to_string(static_cast<int>(attacker) + 1));
+            // Wins at once say little.
+            if (position.ToMove == attacker &&
+                WinningCells(position.Of(attacker), position.Of(Opponent(attacker))) != 0)
+                continue;
+            ProofSearch search(1 << 20, {});
+            if (search.Prove(position, attacker, 20'000) != Outcome::Win) continue;
+            const std::optional<int> length = StrategyLength(search, position, attacker, 20'000);
+            ASSERT_TRUE(length.has_value());
+            EXPECT_GE(*length, 1);
+            EXPECT_LE(*length, (Count(position.Empty()) + (position.ToMove == attacker)) / 2);
+            // The search of every move is quick for short wins only.
+            if (*length > 3) continue;
+            EXPECT_TRUE(WinsWithin(position, attacker, *length)) << "length " << *length;
+            checked += *length > 1;
+        }
+    EXPECT_GT(checked, 10);
 }

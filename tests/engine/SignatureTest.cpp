@@ -46,35 +46,60 @@ void AddChoice(Signature& signature, const Choice& choice) {
 }
 
 // The level's choices in the positions, with two seeds each, and in four games of the level
-// against itself from the empty cube.
-std::string LevelSignature(Level level, const std::vector<Position>& positions) {
-    Engine engine(ShippedBook());
+// against itself from the starts, by one engine.
+std::string LevelSignature(Level level, const std::vector<Position>& positions,
+                           const std::vector<Position>& starts) {
+    Engine engine(ShippedBook(), 8 << 20);
     Signature signature;
     for (const Position& position : positions)
         for (std::uint64_t seed : {1u, 7u})
             AddChoice(signature, engine.BestMove(position, level, seed));
-    for (std::uint64_t seed : {3u, 4u, 5u, 6u}) {
-        Position position;
+    std::uint64_t seed = 3;
+    for (const Position& start : starts) {
+        Position position = start;
         for (int ply = 0; ply < CellCount && !Winner(position); ++ply) {
             const Choice choice = engine.BestMove(position, level, seed + 10 * ply);
             AddChoice(signature, choice);
             if (choice.Cell < 0) break;
             position = position.Play(choice.Cell);
         }
+        ++seed;
     }
     return signature.Hex();
 }
 
+// Positions of games of Strong against itself, after 10 to 15 moves.
+std::vector<Position> StrongGames() {
+    Engine strong(ShippedBook(), 8 << 20);
+    std::vector<Position> positions;
+    for (std::uint64_t game : {1u, 2u}) {
+        Position position;
+        for (int ply = 0; ply < 15 && !Winner(position); ++ply) {
+            position =
+                position.Play(strong.BestMove(position, Level::Strong, game * 100 + ply).Cell);
+            if (ply >= 9 && !Winner(position)) positions.push_back(position);
+        }
+    }
+    return positions;
+}
+
 } // namespace
 
-// Each level's choices are those recorded.
+// Each level's choices are those recorded. Perfect, whose searches of the first moves off
+// the book take long, is asked later positions: of random games, and of games of Strong where
+// it has to weigh its moves by its proofs; and it plays from positions of 12 pieces.
 TEST(Signature, OfEachLevelsChoices) {
-    const std::vector<Position> positions = RandomPositions(60, 4, 30, 2024);
+    const std::vector<Position> early = RandomPositions(60, 4, 30, 2024);
+    std::vector<Position> later = RandomPositions(40, 12, 36, 2024);
+    for (const Position& position : StrongGames()) later.push_back(position);
+    const std::vector<Position> empty(4), starts = RandomPositions(4, 12, 12, 5);
     const char* const expected[] = {"e5f2830b72005a08", "71a5549ee347859d", "220ce4b7f8539c87",
-                                    "9e6a9ea8607dd3f9"};
+                                    "c79b0c5b886a8473"};
     for (Level level : Levels) {
         SCOPED_TRACE(std::string(LevelName(level)));
-        EXPECT_EQ(LevelSignature(level, positions), expected[static_cast<int>(level)]);
+        const bool perfect = level == Level::Perfect;
+        EXPECT_EQ(LevelSignature(level, perfect ? later : early, perfect ? starts : empty),
+                  expected[static_cast<int>(level)]);
     }
 }
 

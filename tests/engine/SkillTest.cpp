@@ -24,7 +24,8 @@ TEST(Skill, EachLevelLooksAtLeastAsFarAsTheLevelBelow) {
 }
 
 // The least promise a level accepts lies between nothing and the best move's, and rises with
-// the level; Perfect takes only the most promising moves, at every stage of the game.
+// the level up to Strong; Perfect, which weighs the more promising moves by its proofs, weighs
+// at least those that Good may choose.
 TEST(Skill, StrongerLevelsChooseAmongFewerMoves) {
     for (int pieces : {0, 7, 8, 30})
         for (int best : {0, 10, 100, 371}) {
@@ -32,11 +33,14 @@ TEST(Skill, StrongerLevelsChooseAmongFewerMoves) {
             int previous = 0;
             for (Level level : Levels) {
                 const int floor = Skill::Of(level).Floor(best, pieces);
-                EXPECT_GE(floor, previous) << LevelName(level);
                 EXPECT_LE(floor, best) << LevelName(level);
-                previous = floor;
+                if (level == Level::Perfect) {
+                    EXPECT_GE(floor, Skill::Of(Level::Good).Floor(best, pieces));
+                } else {
+                    EXPECT_GE(floor, previous) << LevelName(level);
+                    previous = floor;
+                }
             }
-            EXPECT_EQ(Skill::Of(Level::Perfect).Floor(best, pieces), best);
         }
 }
 

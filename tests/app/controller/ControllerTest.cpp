@@ -340,6 +340,31 @@ TEST_F(ControllerTest, SeatsNameTheBoxes) {
     EXPECT_TRUE(play.ComputerThinking());
 }
 
+// The searches forget the game they followed when its moves are no longer the ones they saw:
+// at a new game, a Load, an Undo and a change of seats; not at a move, Redo or Quit.
+TEST_F(ControllerTest, SearchesForgetTheGameWhenItsMovesChange) {
+    PlayTheComputer(Player::Second);
+    const int seated = search->Forgets;
+    play.Start();
+    EXPECT_EQ(search->Forgets, seated + 1);
+    play.Press(0);
+    search->Answer(16);
+    play.Press(1);
+    search->Answer(17);
+    EXPECT_EQ(search->Forgets, seated + 1);
+    play.Undo();
+    EXPECT_EQ(search->Forgets, seated + 2);
+    play.Redo();
+    EXPECT_EQ(search->Forgets, seated + 2);
+    play.Load(Saved("xo"));
+    EXPECT_EQ(search->Forgets, seated + 3);
+    EXPECT_TRUE(play.SeatComputer(Player::First));
+    EXPECT_EQ(search->Forgets, seated + 4);
+    EXPECT_FALSE(play.SeatComputer(Player::First));
+    play.Quit();
+    EXPECT_EQ(search->Forgets, seated + 4);
+}
+
 // Quit stops the search.
 TEST_F(ControllerTest, QuitCancelsTheSearch) {
     PlayTheComputer(Player::First);

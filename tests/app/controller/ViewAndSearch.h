@@ -55,6 +55,8 @@ struct SearchControl {
     std::vector<Question> Asked;
     std::function<void(int)> Pending;
     int Cancels = 0;
+    // How many times the controller told the searches to forget the game so far.
+    int Forgets = 0;
     // What the searches met, for the controller to tell once.
     std::string Trouble;
 
@@ -72,6 +74,7 @@ public:
     void Cancel() override;
     bool Busy() const override { return static_cast<bool>(control->Pending); }
     std::string TakeTrouble() override { return std::exchange(control->Trouble, {}); }
+    void Forget() override { ++control->Forgets; }
 
 private:
     std::shared_ptr<SearchControl> control;
