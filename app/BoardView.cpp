@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/PlayerNames.h"
 #include "cube/Lines.h"
+#include "vcl/Translate.h"
 
 namespace {
 
@@ -65,7 +66,9 @@ void TMainWindow::OverlayReadCell(TObject*, int Cell, TCellReading& Reading) {
     if (const std::optional<Player> owner = OwnerOf(state))
         Reading.Text = ReadableName(*owner, game.Name(*owner));
     else if (state != 0)
-        Reading.Text = "taken";
+        Reading.Text = Translate("TMainWindow", "taken");
     else
-        Reading.Text = game.Look(Cell).Beneath() == CellPicture::Hint ? "hint" : "empty";
+        Reading.Text = game.Look(Cell).Beneath() == CellPicture::Hint
+                           ? Translate("TMainWindow", "hint")
+                           : Translate("TMainWindow", "empty");
 }

@@ -2,13 +2,16 @@
 // The Help menu: how to play, with a picture of the cube, and what the game is.
 #include "app/CubePicture.h"
 #include "app/MainWindow.h"
+#include "cube/Translatable.h"
 #include "vcl/Canvas.h"
+#include "vcl/Translate.h"
 
 #include <filesystem>
 
 namespace {
 
-constexpr const char* HowToPlayText =
+constexpr const char* HowToPlayText = TRANSLATABLE(
+    "TMainWindow",
     "The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by "
     "side, the first on the left; stacked, they make the cube in the picture.\n\n"
     "The players take turns: a press on an empty cell of any layer puts your piece there.\n\n"
@@ -20,7 +23,7 @@ constexpr const char* HowToPlayText =
     "To follow the lines through the layers, choose View → Show the lines through a cell: "
     "every line through the cell under the pointer is outlined on all four layers.\n\n"
     "Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or "
-    "1 to 4 to another layer, and Space or Enter puts your piece there.";
+    "1 to 4 to another layer, and Space or Enter puts your piece there.");
 
 } // namespace
 
@@ -28,7 +31,9 @@ void TMainWindow::HowToPlayClick(TObject*) {
     if (!HowToPlayDialog) {
         TCanvas picture(CubePictureWidth, CubePictureHeight, PixelRatio());
         DrawCubePicture(picture);
-        HowToPlayDialog = std::make_unique<TDialog>(*this, "How to play", HowToPlayText, &picture);
+        HowToPlayDialog =
+            std::make_unique<TDialog>(*this, Translate("TMainWindow", "How to play"),
+                                      Translate("TMainWindow", HowToPlayText), &picture);
     }
     HowToPlayDialog->Show();
 }
@@ -36,15 +41,18 @@ void TMainWindow::HowToPlayClick(TObject*) {
 void TMainWindow::AboutClick(TObject*) {
     if (!AboutDialog) {
         const std::string text =
-            "Glimmora " GLIMMORA_VERSION "\n\n"
-            "Three-dimensional four in a row on a cube of 4 × 4 × 4 cells.\n\n"
-            "Licence: GPL-3.0-or-later. Glimmora is free software: you may share and change it "
-            "under the terms of the GNU General Public License, version 3 or any later "
-            "version. It comes with no warranty.\n\n"
-            "Saved games: Save writes options.txt and abc.txt into the folder the game runs "
-            "in, " +
-            std::filesystem::current_path().string() + ", and Load reads them from there.";
-        AboutDialog = std::make_unique<TDialog>(*this, "About Glimmora", text);
+            "Glimmora " GLIMMORA_VERSION "\n\n" +
+            Substituted(
+                Translate("TMainWindow",
+                          "Three-dimensional four in a row on a cube of 4 × 4 × 4 cells.\n\n"
+                          "Licence: GPL-3.0-or-later. Glimmora is free software: you may share "
+                          "and change it under the terms of the GNU General Public License, "
+                          "version 3 or any later version. It comes with no warranty.\n\n"
+                          "Saved games: Save writes options.txt and abc.txt into the folder the "
+                          "game runs in, %1, and Load reads them from there."),
+                {std::filesystem::current_path().string()});
+        AboutDialog =
+            std::make_unique<TDialog>(*this, Translate("TMainWindow", "About Glimmora"), text);
     }
     AboutDialog->Show();
 }

@@ -65,6 +65,9 @@ public:
     std::vector<TMenuItem*> StrengthItems;
     // Checked while the lines through the cell under the pointer or the cursor are outlined.
     TMenuItem* ViewLines;
+    // View -> Language, with one radio item for each language: English, then those shipped.
+    TMenuItem* LanguageMenu;
+    std::vector<TMenuItem*> LanguageItems;
 
     // The Help menu's dialogs, made when first opened.
     std::unique_ptr<TDialog> HowToPlayDialog;
@@ -99,6 +102,11 @@ public:
     void PlayersClick(TObject* Sender);
     void StrengthClick(TObject* Sender);
     void ViewLinesClick(TObject* Sender);
+    void LanguageClick(TObject* Sender);
+
+    // The language the desktop asks for (vcl/Languages.h), unless the player chose one in
+    // an earlier run.
+    void FollowDesktop(const std::vector<std::string>& wanted);
 
     // Gives the window what plays the computer's moves: its levels become the strength
     // items, the computer can be chosen, and the choice and strength of the last run come
@@ -132,6 +140,12 @@ private:
     std::vector<TCellOutline> TracedLines() const;
     // The view as the last run left it.
     void RestoreView();
+    // View -> Language with its items, English chosen.
+    void BuildLanguageMenu();
+    // Puts the language in use, and every text of the window in it.
+    void ShowLanguage(const std::string& code);
+    // The strength items' captions in the language in use.
+    void CaptionStrengths();
 
     // The four layer pictures, in the cube's order.
     std::array<TImage*, 4> Layers() const { return {Layer1, Layer2, Layer3, Layer4}; }
@@ -142,6 +156,8 @@ private:
     // Made once the panels' surfaces are taken at start-up.
     std::optional<TSwatchPainter> swatches;
     Controller play{*this};
+    // The codes of the Language items' languages, "" for English.
+    std::vector<std::string> languages;
     TUserSettings Settings{"glimmora"};
 };
 

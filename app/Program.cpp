@@ -7,10 +7,12 @@
 #include "vcl/Bitmap.h"
 #include "vcl/Exceptions.h"
 #include "vcl/FileErrors.h"
+#include "vcl/Languages.h"
 #include "vcl/ProgramFolder.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -95,8 +97,10 @@ int main(int argc, char** argv) {
         std::vector<std::string> bookFolders{"."};
         bookFolders.insert(bookFolders.end(), TBitmap::SearchPath.begin(),
                            TBitmap::SearchPath.end());
-        if (MainWindow)
+        if (MainWindow) {
             MainWindow->UseMover(std::make_unique<TEngineMover>(std::move(bookFolders)));
+            MainWindow->FollowDesktop(DesktopLanguages(std::getenv));
+        }
         return Application->Run();
     } catch (const std::exception& error) {
         Application->ShowException(error);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -59,6 +60,8 @@ public:
     int CellPixels() const { return cellPixels; }
     int CellCount() const;
     const TBoardTexts& Texts() const { return texts; }
+    // New words for the board, read from the next question of assistive technology on.
+    void SetTexts(TBoardTexts words) { texts = std::move(words); }
 
     // The keyboard cursor: its cell (0 until moved) and whether it shows. It shows only
     // while the board is visible and enabled; a mouse press in the window hides it.
@@ -104,7 +107,7 @@ private:
     const std::vector<TImage*> pictures;
     const int side;
     const int cellPixels;
-    const TBoardTexts texts;
+    TBoardTexts texts;
     int cursor = 0;
     bool cursorShown = false;
     int pointed = -1;

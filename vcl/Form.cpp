@@ -3,6 +3,7 @@
 
 #include "vcl/Edit.h"
 #include "vcl/RadioButton.h"
+#include "vcl/Translate.h"
 #include "vcl/internal/KeyPreview.h"
 #include "vcl/internal/QtBridge.h"
 
@@ -39,43 +40,45 @@ protected:
     }
 };
 
-std::unique_ptr<TControl> MakeControl(const TControlLooks& d, QWidget* parent) {
+std::unique_ptr<TControl> MakeControl(const TControlLooks& d, const std::string& caption,
+                                      QWidget* parent) {
     switch (d.Kind) {
     case TControlKind::Picture:
         return std::make_unique<TImage>(d.Name, parent, d.Transparent);
     case TControlKind::Button:
-        return std::make_unique<TButton>(d.Name, parent, d.Caption);
+        return std::make_unique<TButton>(d.Name, parent, caption);
     case TControlKind::Edit:
-        return std::make_unique<TEdit>(d.Name, parent, d.Caption, d.MaxLength, d.Color);
+        return std::make_unique<TEdit>(d.Name, parent, caption, d.MaxLength, d.Color);
     case TControlKind::RadioButton:
-        return std::make_unique<TRadioButton>(d.Name, parent, d.Caption, d.Checked);
+        return std::make_unique<TRadioButton>(d.Name, parent, caption, d.Checked);
     }
     throw std::logic_error("unknown control kind");
 }
 
 } // namespace
 
-TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor color,
-             const TFontDescription& font, const std::vector<TControlLooks>& looks,
-             const std::vector<TMenuLooks>& menus)
-    : window(new FormWidget), client(new QWidget(window)) {
+TForm::TForm(const char* context, const char* caption, int clientWidth, int clientHeight,
+             TColor color, const TFontDescription& font, std::vector<TControlLooks> controlLooks,
+             std::vector<TMenuLooks> menus)
+    : context(context), caption(caption), looks(std::move(controlLooks)),
+      menuLooks(std::move(menus)), window(new FormWidget), client(new QWidget(window)) {
     auto* form = static_cast<FormWidget*>(window);
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
-    window->setWindowTitle(caption);
+    window->setWindowTitle(ToQString(Translated(caption)));
     // The menu bar lies outside the client area: the window is as tall as both.
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    if (!menus.empty()) {
+    if (!menuLooks.empty()) {
         menu = std::make_unique<TMainMenu>(window);
         layout->setMenuBar(menu->Bar());
-        for (const TMenuLooks& m : menus) {
-            TMenuItem* bar = menu->Add(m.Name, m.Caption);
+        for (const TMenuLooks& m : menuLooks) {
+            TMenuItem* bar = menu->Add(m.Name, Translated(m.Caption));
             for (const TMenuItemLooks& i : m.Items) {
-                TMenuItem* item = bar->Add(i.Name, i.Caption, i.GroupIndex);
+                TMenuItem* item = bar->Add(i.Name, Translated(i.Caption), i.GroupIndex);
                 item->SetShortCut(i.ShortCut);
                 item->SetAutoCheck(i.AutoCheck);
                 item->SetChecked(i.Checked);
@@ -95,14 +98,14 @@ TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor colo
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const TControlLooks& d : looks) {
-        auto control = MakeControl(d, client);
+        auto control = MakeControl(d, Translated(d.Caption), client);
         QWidget* widget = control->Widget();
         widget->setGeometry(d.Left, d.Top, d.Width, d.Height);
         control->SetFont(d.Font ? ToFont(*d.Font) : windowFont);
         if (d.HandCursor) widget->setCursor(Qt::PointingHandCursor);
         // What the control is for, for assistive technology.
-        widget->setAccessibleDescription(QString::fromUtf8(d.Role));
-        if (d.AccessibleName) widget->setAccessibleName(QString::fromUtf8(d.AccessibleName));
+        control->SetAccessibleDescription(Translated(d.Role));
+        if (d.AccessibleName) control->SetAccessibleName(Translated(d.AccessibleName));
         if (d.Default) form->defaultButton = static_cast<QPushButton*>(widget);
         if (d.TabOrder >= 0)
             tabOrder.emplace_back(d.TabOrder, widget);
@@ -127,6 +130,38 @@ TForm::~TForm() {
     boardOverlay.reset();
     controls.clear();
     delete window;
+}
+
+std::string TForm::Translated(const char* source) const {
+    return *source ? Translate(context, source) : source;
+}
+
+void TForm::Retranslate() {
+    window->setWindowTitle(ToQString(Translated(caption)));
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const TControlLooks& d = looks[i];
+        TControl* control = controls[i].get();
+        if (auto* button = dynamic_cast<TButton*>(control))
+            button->SetCaption(Translated(d.Caption));
+        else if (auto* radio = dynamic_cast<TRadioButton*>(control))
+            radio->SetCaption(Translated(d.Caption));
+        control->SetAccessibleDescription(Translated(d.Role));
+        if (d.AccessibleName) control->SetAccessibleName(Translated(d.AccessibleName));
+    }
+    if (menu)
+        for (std::size_t m = 0; m < menuLooks.size(); ++m) {
+            TMenuItem* bar = menu->Items()[m].get();
+            bar->SetCaption(Translated(menuLooks[m].Caption));
+            for (std::size_t i = 0; i < menuLooks[m].Items.size(); ++i)
+                if (TMenuItem* item = bar->Items(static_cast<int>(i)); !item->IsSeparator())
+                    item->SetCaption(Translated(menuLooks[m].Items[i].Caption));
+        }
+    if (boardOverlay) boardOverlay->SetTexts(BoardWords());
+}
+
+TBoardTexts TForm::BoardWords() const {
+    return {Translated(boardSources.Name.c_str()), Translated(boardSources.PictureName.c_str()),
+            Translated(boardSources.CellName.c_str())};
 }
 
 TControl* TForm::FindControl(std::string_view name) const {
@@ -213,8 +248,9 @@ void TForm::SetKeyPreview(TKeyEvent handler) {
 
 TBoardOverlay* TForm::AddBoard(std::vector<TImage*> pictures, int side, int cellPixels,
                                TBoardTexts texts, TControl* tabAfter) {
+    boardSources = std::move(texts);
     boardOverlay = std::make_unique<TBoardOverlay>("Board", std::move(pictures), side, cellPixels,
-                                                   std::move(texts));
+                                                   BoardWords());
     if (tabAfter) QWidget::setTabOrder(tabAfter->Widget(), boardOverlay->Widget());
     return boardOverlay.get();
 }

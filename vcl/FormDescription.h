@@ -145,4 +145,7 @@ template <class F> struct TFormDescription {
     // Every key pressed in the window, before the control with the focus gets it.
     TKeyHandler<F> OnKeyDown = nullptr;
     const TBoardDescription<F>* Board = nullptr;
+    // The context in which the window's texts are translated (vcl/Translate.h): the captions,
+    // the names and roles for assistive technology, the menus, the board's words.
+    const char* Context = "";
 };

@@ -67,6 +67,9 @@ TMenuItem::TMenuItem(std::string name, QMenuBar* bar, const std::string& caption
     action = menu->menuAction();
 }
 
+TMenuItem::TMenuItem(std::string name, QMenu* menu)
+    : Name(std::move(name)), action(menu->menuAction()), menu(menu) {}
+
 TMenuItem::TMenuItem(std::string name, TMenuItem& parent, const std::string& caption,
                      int groupIndex)
     : Name(std::move(name)), groupIndex(groupIndex) {
@@ -99,6 +102,10 @@ QActionGroup* TMenuItem::Group(int index) {
 
 std::string TMenuItem::Caption() const {
     return FromQString(action->text());
+}
+
+void TMenuItem::SetCaption(const std::string& caption) {
+    action->setText(ToQString(caption));
 }
 
 bool TMenuItem::Enabled() const {
@@ -151,5 +158,10 @@ void TMenuItem::Follow(TButton* button) {
 
 TMenuItem* TMenuItem::Add(std::string name, const std::string& caption, int groupIndex) {
     items.push_back(std::make_unique<TMenuItem>(std::move(name), *this, caption, groupIndex));
+    return items.back().get();
+}
+
+TMenuItem* TMenuItem::AddMenu(std::string name, const std::string& caption) {
+    items.emplace_back(new TMenuItem(std::move(name), menu->addMenu(ToQString(caption))));
     return items.back().get();
 }

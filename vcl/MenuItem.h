@@ -32,6 +32,7 @@ public:
     const std::string Name;
 
     std::string Caption() const;
+    void SetCaption(const std::string& caption);
     bool Enabled() const;
     void SetEnabled(bool enabled);
     bool Checked() const;
@@ -58,6 +59,8 @@ public:
     TMenuItem* Items(int index) const { return items.at(index).get(); }
     // Adds an item at the end of this menu.
     TMenuItem* Add(std::string name, const std::string& caption, int groupIndex = 0);
+    // Adds a menu of items at the end of this menu.
+    TMenuItem* AddMenu(std::string name, const std::string& caption);
 
     TNotifyEvent OnClick;
 
@@ -67,6 +70,8 @@ public:
     QMenu* Menu() const { return menu; }
 
 private:
+    // A menu that opens from an item of another.
+    TMenuItem(std::string name, QMenu* menu);
     QActionGroup* Group(int index);
 
     QAction* action = nullptr;

@@ -12,6 +12,7 @@ public:
     TRadioButton(std::string name, QWidget* parent, const std::string& caption, bool checked);
 
     std::string Caption() const;
+    void SetCaption(const std::string& caption);
     bool Checked() const;
 
     // Runs when the button becomes the selected one, not on a click that changes nothing.

@@ -9,9 +9,12 @@ std::string Translate(const char* context, const char* source) {
     return FromQString(QCoreApplication::translate(context, source));
 }
 
-std::string Translate(const char* context, const char* source,
-                      std::initializer_list<std::string> arguments) {
-    const std::string text = Translate(context, source);
+std::string Translate(const char* context, const char* source, const char* disambiguation,
+                      int count) {
+    return FromQString(QCoreApplication::translate(context, source, disambiguation, count));
+}
+
+std::string Substituted(const std::string& text, std::initializer_list<std::string> arguments) {
     std::string result;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const std::size_t number =
