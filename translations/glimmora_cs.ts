@@ -5,62 +5,70 @@
     <name>FileErrors</name>
     <message>
         <source>Could not load &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nelze načíst: %2.</translation>
     </message>
     <message>
         <source>Could not save &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nelze uložit: %2.</translation>
     </message>
     <message>
         <source>Could not find the data folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka s daty nebyla nalezena: %1.</translation>
     </message>
     <message>
         <source>Could not enter the data folder &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku s daty „%1“ nelze otevřít: %2.</translation>
     </message>
     <message>
         <source>Could not make the data folder &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku s daty „%1“ nelze vytvořit: %2.</translation>
     </message>
     <message>
         <source>Could not find the configuration folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka s nastavením nebyla nalezena: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, as its speakers write it in a menu of languages (&quot;Deutsch&quot;, &quot;Português (Brasil)&quot;).</extracomment>
+        <translation>Čeština</translation>
     </message>
 </context>
 <context>
     <name>TMainWindow</name>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>obsazeno</translation>
     </message>
     <message>
         <source>hint</source>
-        <translation type="unfinished"></translation>
+        <translation>tip</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>prázdné</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hráč 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hráč 2</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač</translation>
     </message>
     <message>
         <source>The opening book &quot;%1&quot; is damaged: %2; the computer plays on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kniha zahájení „%1“ je poškozená: %2; počítač hraje dál bez ní.</translation>
     </message>
     <message>
         <source>The opening book &quot;%1&quot; cannot be read: %2; the computer plays on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knihu zahájení „%1“ nelze přečíst: %2; počítač hraje dál bez ní.</translation>
     </message>
     <message>
         <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
@@ -74,11 +82,21 @@ A full cube without such a line is a draw. Hint marks every empty cell that comp
 To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
 
 Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychle má 64 polí ve čtyřech vrstvách 4 × 4. Okno ukazuje vrstvy vedle sebe, první vlevo; naskládané na sebe tvoří krychli z obrázku.
+
+Hráči se střídají: kliknutím na prázdné pole kterékoli vrstvy tam položíš svůj kámen.
+
+Vyhrává ten, kdo má první čtyři kameny v přímé řadě: v řádku, sloupci nebo úhlopříčce jedné vrstvy, nebo napříč všemi čtyřmi vrstvami, kolmo dolů nebo šikmo jako červená čára.
+
+Plná krychle bez takové řady je remíza. Tip označí každé prázdné pole, které doplní řadu tří; Zpět vezme tahy zpátky.
+
+Chceš-li sledovat řady napříč vrstvami, zvol Zobrazit → Ukázat linie procházející polem: každá řada procházející polem pod ukazatelem se zvýrazní na všech čtyřech vrstvách.
+
+Bez myši: šipky posouvají kurzor ve vrstvě, Page Up a Page Down nebo 1 až 4 přejdou na jinou vrstvu a mezerník nebo Enter tam položí tvůj kámen.</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak hrát</translation>
     </message>
     <message>
         <source>Three-dimensional four in a row on a cube of 4 × 4 × 4 cells.
@@ -86,338 +104,342 @@ Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page D
 Licence: GPL-3.0-or-later. Glimmora is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.
 
 Saved games: Save writes options.txt and abc.txt into the folder the game runs in, %1, and Load reads them from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtyři v řadě ve třech rozměrech, na krychli 4 × 4 × 4 polí.
+
+Licence: GPL-3.0-or-later. Glimmora je svobodný software: smíš ho šířit a upravovat podle podmínek GNU General Public License, verze 3 nebo kterékoli pozdější verze. Je bez jakékoli záruky.
+
+Uložené hry: Uložit zapíše options.txt a abc.txt do složky, ve které hra běží, %1, a Načíst je odtud přečte.</translation>
     </message>
     <message>
         <source>About Glimmora</source>
-        <translation type="unfinished"></translation>
+        <translation>O hře Glimmora</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jazyk</translation>
     </message>
     <message>
         <source>settings panel: colour swatches, help switch</source>
-        <translation type="unfinished"></translation>
+        <translation>panel nastavení: barvy, přepínač nápovědy</translation>
     </message>
     <message>
         <source>title banner</source>
-        <translation type="unfinished"></translation>
+        <translation>titulní obrázek</translation>
     </message>
     <message>
         <source>layer 0 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>vrstva 0 krychle</translation>
     </message>
     <message>
         <source>layer 1 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>vrstva 1 krychle</translation>
     </message>
     <message>
         <source>layer 2 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>vrstva 2 krychle</translation>
     </message>
     <message>
         <source>layer 3 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>vrstva 3 krychle</translation>
     </message>
     <message>
         <source>status line: whose turn it is, the result</source>
-        <translation type="unfinished"></translation>
+        <translation>stavový řádek: kdo je na tahu, výsledek</translation>
     </message>
     <message>
         <source>the picture beside the game</source>
-        <translation type="unfinished"></translation>
+        <translation>obrázek vedle hry</translation>
     </message>
     <message>
         <source>side panel: names and colour swatches</source>
-        <translation type="unfinished"></translation>
+        <translation>boční panel: jména a barvy</translation>
     </message>
     <message>
         <source>new game</source>
-        <translation type="unfinished"></translation>
+        <translation>nová hra</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>close the program</source>
-        <translation type="unfinished"></translation>
+        <translation>ukončit program</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec</translation>
     </message>
     <message>
         <source>player 1, name</source>
-        <translation type="unfinished"></translation>
+        <translation>hráč 1, jméno</translation>
     </message>
     <message>
         <source>Player 1&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno hráče 1</translation>
     </message>
     <message>
         <source>player 2, name</source>
-        <translation type="unfinished"></translation>
+        <translation>hráč 2, jméno</translation>
     </message>
     <message>
         <source>Player 2&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno hráče 2</translation>
     </message>
     <message>
         <source>open the settings screen</source>
-        <translation type="unfinished"></translation>
+        <translation>otevřít nastavení</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Volby</translation>
     </message>
     <message>
         <source>close the settings screen</source>
-        <translation type="unfinished"></translation>
+        <translation>zavřít nastavení</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>player 1, colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>hráč 1, další barva</translation>
     </message>
     <message>
         <source>Player 1&apos;s colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>Další barva hráče 1</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Výš</translation>
     </message>
     <message>
         <source>player 1, colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>hráč 1, předchozí barva</translation>
     </message>
     <message>
         <source>Player 1&apos;s colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí barva hráče 1</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Níž</translation>
     </message>
     <message>
         <source>player 2, colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>hráč 2, další barva</translation>
     </message>
     <message>
         <source>Player 2&apos;s colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>Další barva hráče 2</translation>
     </message>
     <message>
         <source>player 2, colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>hráč 2, předchozí barva</translation>
     </message>
     <message>
         <source>Player 2&apos;s colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí barva hráče 2</translation>
     </message>
     <message>
         <source>save the game</source>
-        <translation type="unfinished"></translation>
+        <translation>uložit hru</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>load the saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>načíst uloženou hru</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst</translation>
     </message>
     <message>
         <source>hints: mark the cells that complete a line</source>
-        <translation type="unfinished"></translation>
+        <translation>tipy: označit pole, která doplní řadu</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>computer help off</source>
-        <translation type="unfinished"></translation>
+        <translation>pomoc počítače vypnutá</translation>
     </message>
     <message>
         <source>Computer help: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc počítače: vypnutá</translation>
     </message>
     <message>
         <source>is off</source>
-        <translation type="unfinished"></translation>
+        <translation>ne</translation>
     </message>
     <message>
         <source>computer help on</source>
-        <translation type="unfinished"></translation>
+        <translation>pomoc počítače zapnutá</translation>
     </message>
     <message>
         <source>Computer help: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc počítače: zapnutá</translation>
     </message>
     <message>
         <source>is on</source>
-        <translation type="unfinished"></translation>
+        <translation>ano</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nová hra</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložit</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Na&amp;číst</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zpět</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zn&amp;ovu</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tip</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
-        <translation type="unfinished"></translation>
+        <translation>Na&amp;stavení</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konec</translation>
     </message>
     <message>
         <source>&amp;Two players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dva hráči</translation>
     </message>
     <message>
         <source>The computer plays player &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač je hráč &amp;2</translation>
     </message>
     <message>
         <source>The computer plays player &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač je hráč &amp;1</translation>
     </message>
     <message>
         <source>Show the &amp;lines through a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukázat &amp;linie procházející polem</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jak hrát</translation>
     </message>
     <message>
         <source>&amp;About Glimmora</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O hře Glimmora</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hra</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;ráči</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zobrazit</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nápověda</translation>
     </message>
     <message>
         <source>The cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychle</translation>
     </message>
     <message>
         <source>layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vrstva %1</translation>
     </message>
     <message>
         <source>layer %1, row %2, column %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>vrstva %1, řada %2, sloupec %3: %4</translation>
     </message>
     <message>
         <source>player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hráč %1</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátečník</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrý</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Silný</translation>
     </message>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokonalý</translation>
     </message>
     <message>
         <source>Game settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení hry</translation>
     </message>
     <message>
         <source>%1 is the winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vítězem je %1.</translation>
     </message>
     <message>
         <source>%1 is on the turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tahu je %1.</translation>
     </message>
     <message>
         <source> Drawn </source>
-        <translation type="unfinished"></translation>
+        <translation> Remíza </translation>
     </message>
     <message>
         <source>The computer help </source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc počítače: </translation>
     </message>
 </context>
 <context>
     <name>TUserSettings</name>
     <message>
         <source>%1 The choices start from their defaults and last for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nastavení začíná ve výchozím stavu a platí jen pro toto spuštění.</translation>
     </message>
     <message>
         <source>larger than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>větší než 64 KiB</translation>
     </message>
     <message>
         <source>Settings file &quot;%1&quot;: %2. It is not used this run: the choices start from their defaults, and the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení „%1“: %2. Při tomto spuštění se nepoužije: nastavení začíná ve výchozím stavu a soubor zůstává, jak je.</translation>
     </message>
     <message>
         <source>The choices would take more than 64 KiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení by zabralo víc než 64 KiB.</translation>
     </message>
     <message>
         <source>Could not make the folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku nelze vytvořit: %1.</translation>
     </message>
     <message>
         <source>Settings folder &quot;%1&quot;: %2 The choice lasts for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka nastavení „%1“: %2 Volba platí jen pro toto spuštění.</translation>
     </message>
 </context>
 </TS>

@@ -5,62 +5,70 @@
     <name>FileErrors</name>
     <message>
         <source>Could not load &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not save &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not find the data folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la carpeta de datos: %1.</translation>
     </message>
     <message>
         <source>Could not enter the data folder &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la carpeta de datos «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not make the data folder &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de datos «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not find the configuration folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la carpeta de configuración: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, as its speakers write it in a menu of languages (&quot;Deutsch&quot;, &quot;Português (Brasil)&quot;).</extracomment>
+        <translation>Español</translation>
     </message>
 </context>
 <context>
     <name>TMainWindow</name>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupada</translation>
     </message>
     <message>
         <source>hint</source>
-        <translation type="unfinished"></translation>
+        <translation>pista</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador2</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Máquina</translation>
     </message>
     <message>
         <source>The opening book &quot;%1&quot; is damaged: %2; the computer plays on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro de aperturas «%1» está dañado: %2; el ordenador sigue jugando sin él.</translation>
     </message>
     <message>
         <source>The opening book &quot;%1&quot; cannot be read: %2; the computer plays on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el libro de aperturas «%1»: %2; el ordenador sigue jugando sin él.</translation>
     </message>
     <message>
         <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
@@ -74,11 +82,21 @@ A full cube without such a line is a draw. Hint marks every empty cell that comp
 To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
 
 Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cubo tiene 64 casillas en cuatro capas de 4 × 4. La ventana muestra las capas una al lado de otra, la primera a la izquierda; apiladas, forman el cubo de la imagen.
+
+Los jugadores se turnan: al pulsar una casilla vacía de cualquier capa, colocas allí tu ficha.
+
+Gana quien primero tenga cuatro fichas en línea recta: en una fila, una columna o una diagonal de una capa, o a través de las cuatro capas, en vertical o en diagonal como la línea roja.
+
+Un cubo lleno sin una línea así es un empate. Pista marca cada casilla vacía que completa una línea de tres; Deshacer retira jugadas.
+
+Para seguir las líneas a través de las capas, elige Ver → Mostrar las líneas que pasan por una casilla: cada línea que pasa por la casilla bajo el puntero se resalta en las cuatro capas.
+
+Sin ratón: las flechas mueven un cursor dentro de una capa, Re Pág y Av Pág o del 1 al 4 cambian de capa, y Espacio o Intro colocan allí tu ficha.</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar</translation>
     </message>
     <message>
         <source>Three-dimensional four in a row on a cube of 4 × 4 × 4 cells.
@@ -86,338 +104,342 @@ Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page D
 Licence: GPL-3.0-or-later. Glimmora is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.
 
 Saved games: Save writes options.txt and abc.txt into the folder the game runs in, %1, and Load reads them from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro en línea en tres dimensiones, sobre un cubo de 4 × 4 × 4 casillas.
+
+Licencia: GPL-3.0-or-later. Glimmora es software libre: puedes compartirlo y modificarlo según los términos de la Licencia Pública General de GNU, versión 3 o cualquier versión posterior. Se ofrece sin ninguna garantía.
+
+Partidas guardadas: Guardar escribe options.txt y abc.txt en la carpeta en la que se ejecuta el juego, %1, y Cargar los lee de allí.</translation>
     </message>
     <message>
         <source>About Glimmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Glimmora</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>settings panel: colour swatches, help switch</source>
-        <translation type="unfinished"></translation>
+        <translation>panel de ajustes: colores, interruptor de la ayuda</translation>
     </message>
     <message>
         <source>title banner</source>
-        <translation type="unfinished"></translation>
+        <translation>cartel del título</translation>
     </message>
     <message>
         <source>layer 0 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>capa 0 del cubo</translation>
     </message>
     <message>
         <source>layer 1 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>capa 1 del cubo</translation>
     </message>
     <message>
         <source>layer 2 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>capa 2 del cubo</translation>
     </message>
     <message>
         <source>layer 3 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>capa 3 del cubo</translation>
     </message>
     <message>
         <source>status line: whose turn it is, the result</source>
-        <translation type="unfinished"></translation>
+        <translation>línea de estado: a quién le toca, el resultado</translation>
     </message>
     <message>
         <source>the picture beside the game</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen junto al juego</translation>
     </message>
     <message>
         <source>side panel: names and colour swatches</source>
-        <translation type="unfinished"></translation>
+        <translation>panel lateral: nombres y colores</translation>
     </message>
     <message>
         <source>new game</source>
-        <translation type="unfinished"></translation>
+        <translation>partida nueva</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>close the program</source>
-        <translation type="unfinished"></translation>
+        <translation>cerrar el programa</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>player 1, name</source>
-        <translation type="unfinished"></translation>
+        <translation>jugador 1, nombre</translation>
     </message>
     <message>
         <source>Player 1&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del jugador 1</translation>
     </message>
     <message>
         <source>player 2, name</source>
-        <translation type="unfinished"></translation>
+        <translation>jugador 2, nombre</translation>
     </message>
     <message>
         <source>Player 2&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del jugador 2</translation>
     </message>
     <message>
         <source>open the settings screen</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir los ajustes</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>close the settings screen</source>
-        <translation type="unfinished"></translation>
+        <translation>cerrar los ajustes</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>player 1, colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>jugador 1, color siguiente</translation>
     </message>
     <message>
         <source>Player 1&apos;s colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>Color siguiente del jugador 1</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sube</translation>
     </message>
     <message>
         <source>player 1, colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>jugador 1, color anterior</translation>
     </message>
     <message>
         <source>Player 1&apos;s colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>Color anterior del jugador 1</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>player 2, colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>jugador 2, color siguiente</translation>
     </message>
     <message>
         <source>Player 2&apos;s colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>Color siguiente del jugador 2</translation>
     </message>
     <message>
         <source>player 2, colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>jugador 2, color anterior</translation>
     </message>
     <message>
         <source>Player 2&apos;s colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>Color anterior del jugador 2</translation>
     </message>
     <message>
         <source>save the game</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar la partida</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>load the saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>cargar la partida guardada</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>hints: mark the cells that complete a line</source>
-        <translation type="unfinished"></translation>
+        <translation>pistas: marcar las casillas que completan una línea</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>computer help off</source>
-        <translation type="unfinished"></translation>
+        <translation>ayuda del ordenador desactivada</translation>
     </message>
     <message>
         <source>Computer help: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda del ordenador: desactivada</translation>
     </message>
     <message>
         <source>is off</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>computer help on</source>
-        <translation type="unfinished"></translation>
+        <translation>ayuda del ordenador activada</translation>
     </message>
     <message>
         <source>Computer help: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda del ordenador: activada</translation>
     </message>
     <message>
         <source>is on</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pista</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustes</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Two players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dos jugadores</translation>
     </message>
     <message>
         <source>The computer plays player &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador es el jugador &amp;2</translation>
     </message>
     <message>
         <source>The computer plays player &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador es el jugador &amp;1</translation>
     </message>
     <message>
         <source>Show the &amp;lines through a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las &amp;líneas que pasan por una casilla</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cómo jugar</translation>
     </message>
     <message>
         <source>&amp;About Glimmora</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Glimmora</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partida</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jugadores</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>The cube</source>
-        <translation type="unfinished"></translation>
+        <translation>El cubo</translation>
     </message>
     <message>
         <source>layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>capa %1</translation>
     </message>
     <message>
         <source>layer %1, row %2, column %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>capa %1, fila %2, columna %3: %4</translation>
     </message>
     <message>
         <source>player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jugador %1</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Principiante</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bueno</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfecto</translation>
     </message>
     <message>
         <source>Game settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del juego</translation>
     </message>
     <message>
         <source>%1 is the winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha ganado.</translation>
     </message>
     <message>
         <source>%1 is on the turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le toca a %1.</translation>
     </message>
     <message>
         <source> Drawn </source>
-        <translation type="unfinished"></translation>
+        <translation> Empate </translation>
     </message>
     <message>
         <source>The computer help </source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda del ordenador: </translation>
     </message>
 </context>
 <context>
     <name>TUserSettings</name>
     <message>
         <source>%1 The choices start from their defaults and last for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Los ajustes empiezan con sus valores predeterminados y solo duran esta sesión.</translation>
     </message>
     <message>
         <source>larger than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>más de 64 KiB</translation>
     </message>
     <message>
         <source>Settings file &quot;%1&quot;: %2. It is not used this run: the choices start from their defaults, and the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de ajustes «%1»: %2. No se usa en esta sesión: los ajustes empiezan con sus valores predeterminados y el archivo se deja como está.</translation>
     </message>
     <message>
         <source>The choices would take more than 64 KiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes ocuparían más de 64 KiB.</translation>
     </message>
     <message>
         <source>Could not make the folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta: %1.</translation>
     </message>
     <message>
         <source>Settings folder &quot;%1&quot;: %2 The choice lasts for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de ajustes «%1»: %2 La elección solo dura esta sesión.</translation>
     </message>
 </context>
 </TS>

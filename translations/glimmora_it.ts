@@ -5,62 +5,70 @@
     <name>FileErrors</name>
     <message>
         <source>Could not load &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not save &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not find the data folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella dei dati non trovata: %1.</translation>
     </message>
     <message>
         <source>Could not enter the data folder &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la cartella dei dati «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not make the data folder &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella dei dati «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not find the configuration folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella della configurazione non trovata: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, as its speakers write it in a menu of languages (&quot;Deutsch&quot;, &quot;Português (Brasil)&quot;).</extracomment>
+        <translation>Italiano</translation>
     </message>
 </context>
 <context>
     <name>TMainWindow</name>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>occupata</translation>
     </message>
     <message>
         <source>hint</source>
-        <translation type="unfinished"></translation>
+        <translation>suggerimento</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vuota</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioc. 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioc. 2</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>The opening book &quot;%1&quot; is damaged: %2; the computer plays on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il libro delle aperture «%1» è danneggiato: %2; il computer continua a giocare senza.</translation>
     </message>
     <message>
         <source>The opening book &quot;%1&quot; cannot be read: %2; the computer plays on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il libro delle aperture «%1» non si può leggere: %2; il computer continua a giocare senza.</translation>
     </message>
     <message>
         <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
@@ -74,11 +82,21 @@ A full cube without such a line is a draw. Hint marks every empty cell that comp
 To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
 
 Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cubo ha 64 caselle in quattro strati di 4 × 4. La finestra mostra gli strati uno accanto all’altro, il primo a sinistra; impilati, formano il cubo dell’immagine.
+
+I giocatori muovono a turno: un clic su una casella vuota di qualsiasi strato ci mette la tua pedina.
+
+Vince chi per primo ha quattro pedine in linea retta: lungo una riga, una colonna o una diagonale di uno strato, oppure attraverso tutti e quattro gli strati, dritto in giù o in obliquo come la linea rossa.
+
+Un cubo pieno senza una linea così è un pareggio. Suggerimento segna ogni casella vuota che completa una linea di tre; Annulla ritira le mosse.
+
+Per seguire le linee attraverso gli strati, scegli Visualizza → Mostra le linee che passano per una casella: ogni linea che passa per la casella sotto il puntatore viene contornata su tutti e quattro gli strati.
+
+Senza mouse: i tasti freccia muovono un cursore dentro uno strato, Pagina su e Pagina giù o da 1 a 4 passano a un altro strato, e Spazio o Invio ci mettono la tua pedina.</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si gioca</translation>
     </message>
     <message>
         <source>Three-dimensional four in a row on a cube of 4 × 4 × 4 cells.
@@ -86,338 +104,342 @@ Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page D
 Licence: GPL-3.0-or-later. Glimmora is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.
 
 Saved games: Save writes options.txt and abc.txt into the folder the game runs in, %1, and Load reads them from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quattro in fila in tre dimensioni, su un cubo di 4 × 4 × 4 caselle.
+
+Licenza: GPL-3.0-or-later. Glimmora è software libero: puoi condividerlo e modificarlo secondo i termini della GNU General Public License, versione 3 o qualsiasi versione successiva. Non ha alcuna garanzia.
+
+Partite salvate: Salva scrive options.txt e abc.txt nella cartella in cui gira il gioco, %1, e Carica li legge da lì.</translation>
     </message>
     <message>
         <source>About Glimmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Glimmora</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Li&amp;ngua</translation>
     </message>
     <message>
         <source>settings panel: colour swatches, help switch</source>
-        <translation type="unfinished"></translation>
+        <translation>pannello delle impostazioni: colori, interruttore dell’aiuto</translation>
     </message>
     <message>
         <source>title banner</source>
-        <translation type="unfinished"></translation>
+        <translation>immagine del titolo</translation>
     </message>
     <message>
         <source>layer 0 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>strato 0 del cubo</translation>
     </message>
     <message>
         <source>layer 1 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>strato 1 del cubo</translation>
     </message>
     <message>
         <source>layer 2 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>strato 2 del cubo</translation>
     </message>
     <message>
         <source>layer 3 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>strato 3 del cubo</translation>
     </message>
     <message>
         <source>status line: whose turn it is, the result</source>
-        <translation type="unfinished"></translation>
+        <translation>riga di stato: a chi tocca, il risultato</translation>
     </message>
     <message>
         <source>the picture beside the game</source>
-        <translation type="unfinished"></translation>
+        <translation>l’immagine accanto al gioco</translation>
     </message>
     <message>
         <source>side panel: names and colour swatches</source>
-        <translation type="unfinished"></translation>
+        <translation>pannello laterale: nomi e colori</translation>
     </message>
     <message>
         <source>new game</source>
-        <translation type="unfinished"></translation>
+        <translation>nuova partita</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia</translation>
     </message>
     <message>
         <source>close the program</source>
-        <translation type="unfinished"></translation>
+        <translation>chiudere il programma</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>player 1, name</source>
-        <translation type="unfinished"></translation>
+        <translation>giocatore 1, nome</translation>
     </message>
     <message>
         <source>Player 1&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del giocatore 1</translation>
     </message>
     <message>
         <source>player 2, name</source>
-        <translation type="unfinished"></translation>
+        <translation>giocatore 2, nome</translation>
     </message>
     <message>
         <source>Player 2&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del giocatore 2</translation>
     </message>
     <message>
         <source>open the settings screen</source>
-        <translation type="unfinished"></translation>
+        <translation>aprire le impostazioni</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>close the settings screen</source>
-        <translation type="unfinished"></translation>
+        <translation>chiudere le impostazioni</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>player 1, colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>giocatore 1, colore successivo</translation>
     </message>
     <message>
         <source>Player 1&apos;s colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore successivo del giocatore 1</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>player 1, colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>giocatore 1, colore precedente</translation>
     </message>
     <message>
         <source>Player 1&apos;s colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore precedente del giocatore 1</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Giù</translation>
     </message>
     <message>
         <source>player 2, colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>giocatore 2, colore successivo</translation>
     </message>
     <message>
         <source>Player 2&apos;s colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore successivo del giocatore 2</translation>
     </message>
     <message>
         <source>player 2, colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>giocatore 2, colore precedente</translation>
     </message>
     <message>
         <source>Player 2&apos;s colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore precedente del giocatore 2</translation>
     </message>
     <message>
         <source>save the game</source>
-        <translation type="unfinished"></translation>
+        <translation>salvare la partita</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>load the saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>caricare la partita salvata</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <source>hints: mark the cells that complete a line</source>
-        <translation type="unfinished"></translation>
+        <translation>suggerimenti: segnare le caselle che completano una linea</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <source>computer help off</source>
-        <translation type="unfinished"></translation>
+        <translation>aiuto del computer spento</translation>
     </message>
     <message>
         <source>Computer help: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto del computer: spento</translation>
     </message>
     <message>
         <source>is off</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>computer help on</source>
-        <translation type="unfinished"></translation>
+        <translation>aiuto del computer acceso</translation>
     </message>
     <message>
         <source>Computer help: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto del computer: acceso</translation>
     </message>
     <message>
         <source>is on</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carica</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;ggerimento</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Two players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Due giocatori</translation>
     </message>
     <message>
         <source>The computer plays player &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il computer è il giocatore &amp;2</translation>
     </message>
     <message>
         <source>The computer plays player &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il computer è il giocatore &amp;1</translation>
     </message>
     <message>
         <source>Show the &amp;lines through a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le &amp;linee che passano per una casella</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Come si gioca</translation>
     </message>
     <message>
         <source>&amp;About Glimmora</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Glimmora</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partita</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Giocatori</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>The cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cubo</translation>
     </message>
     <message>
         <source>layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>strato %1</translation>
     </message>
     <message>
         <source>layer %1, row %2, column %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>strato %1, riga %2, colonna %3: %4</translation>
     </message>
     <message>
         <source>player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>giocatore %1</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Principiante</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Buono</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte</translation>
     </message>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfetto</translation>
     </message>
     <message>
         <source>Game settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>%1 is the winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha vinto.</translation>
     </message>
     <message>
         <source>%1 is on the turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocca a %1.</translation>
     </message>
     <message>
         <source> Drawn </source>
-        <translation type="unfinished"></translation>
+        <translation> Pareggio </translation>
     </message>
     <message>
         <source>The computer help </source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto del computer: </translation>
     </message>
 </context>
 <context>
     <name>TUserSettings</name>
     <message>
         <source>%1 The choices start from their defaults and last for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Le impostazioni ripartono dai valori predefiniti e valgono solo per questa sessione.</translation>
     </message>
     <message>
         <source>larger than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>più grande di 64 KiB</translation>
     </message>
     <message>
         <source>Settings file &quot;%1&quot;: %2. It is not used this run: the choices start from their defaults, and the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>File delle impostazioni «%1»: %2. Non viene usato in questa sessione: le impostazioni ripartono dai valori predefiniti e il file resta com’è.</translation>
     </message>
     <message>
         <source>The choices would take more than 64 KiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni occuperebbero più di 64 KiB.</translation>
     </message>
     <message>
         <source>Could not make the folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella: %1.</translation>
     </message>
     <message>
         <source>Settings folder &quot;%1&quot;: %2 The choice lasts for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella delle impostazioni «%1»: %2 La scelta vale solo per questa sessione.</translation>
     </message>
 </context>
 </TS>

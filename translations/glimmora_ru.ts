@@ -5,62 +5,70 @@
     <name>FileErrors</name>
     <message>
         <source>Could not load &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not save &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not find the data folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найдена папка данных: %1.</translation>
     </message>
     <message>
         <source>Could not enter the data folder &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть папку данных «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not make the data folder &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку данных «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not find the configuration folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найдена папка настроек: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, as its speakers write it in a menu of languages (&quot;Deutsch&quot;, &quot;Português (Brasil)&quot;).</extracomment>
+        <translation>Русский</translation>
     </message>
 </context>
 <context>
     <name>TMainWindow</name>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>занята</translation>
     </message>
     <message>
         <source>hint</source>
-        <translation type="unfinished"></translation>
+        <translation>подсказка</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>пусто</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрок 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрок 2</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Бот</translation>
     </message>
     <message>
         <source>The opening book &quot;%1&quot; is damaged: %2; the computer plays on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Книга дебютов «%1» повреждена: %2; компьютер играет дальше без неё.</translation>
     </message>
     <message>
         <source>The opening book &quot;%1&quot; cannot be read: %2; the computer plays on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать книгу дебютов «%1»: %2; компьютер играет дальше без неё.</translation>
     </message>
     <message>
         <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
@@ -74,11 +82,21 @@ A full cube without such a line is a draw. Hint marks every empty cell that comp
 To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
 
 Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation type="unfinished"></translation>
+        <translation>В кубе 64 клетки в четырёх слоях 4 × 4. Окно показывает слои рядом, первый слева; сложенные друг на друга, они образуют куб с картинки.
+
+Игроки ходят по очереди: щелчок по пустой клетке любого слоя ставит туда вашу фишку.
+
+Побеждает тот, кто первым выстроит четыре фишки в прямую линию: вдоль ряда, столбца или диагонали одного слоя либо сквозь все четыре слоя, прямо вниз или наискосок, как красная линия.
+
+Заполненный куб без такой линии — ничья. Подсказка отмечает каждую пустую клетку, которая завершает линию из трёх; Отменить возвращает ходы.
+
+Чтобы проследить линии сквозь слои, выберите Вид → Показывать линии через клетку: каждая линия через клетку под указателем обводится на всех четырёх слоях.
+
+Без мыши: стрелки двигают курсор внутри слоя, Page Up и Page Down или 1–4 переходят на другой слой, а Пробел или Enter ставят туда вашу фишку.</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Как играть</translation>
     </message>
     <message>
         <source>Three-dimensional four in a row on a cube of 4 × 4 × 4 cells.
@@ -86,338 +104,342 @@ Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page D
 Licence: GPL-3.0-or-later. Glimmora is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.
 
 Saved games: Save writes options.txt and abc.txt into the folder the game runs in, %1, and Load reads them from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Четыре в ряд в трёх измерениях, на кубе из 4 × 4 × 4 клеток.
+
+Лицензия: GPL-3.0-or-later. Glimmora — свободная программа: вы можете распространять и изменять её на условиях GNU General Public License версии 3 или любой более поздней версии. Она предоставляется без каких-либо гарантий.
+
+Сохранённые игры: Сохранить записывает options.txt и abc.txt в папку, из которой запущена игра, %1, а Загрузить читает их оттуда.</translation>
     </message>
     <message>
         <source>About Glimmora</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Glimmora</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык</translation>
     </message>
     <message>
         <source>settings panel: colour swatches, help switch</source>
-        <translation type="unfinished"></translation>
+        <translation>панель настроек: цвета, переключатель подсказок</translation>
     </message>
     <message>
         <source>title banner</source>
-        <translation type="unfinished"></translation>
+        <translation>заставка</translation>
     </message>
     <message>
         <source>layer 0 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>слой 0 куба</translation>
     </message>
     <message>
         <source>layer 1 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>слой 1 куба</translation>
     </message>
     <message>
         <source>layer 2 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>слой 2 куба</translation>
     </message>
     <message>
         <source>layer 3 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>слой 3 куба</translation>
     </message>
     <message>
         <source>status line: whose turn it is, the result</source>
-        <translation type="unfinished"></translation>
+        <translation>строка состояния: чей ход, результат</translation>
     </message>
     <message>
         <source>the picture beside the game</source>
-        <translation type="unfinished"></translation>
+        <translation>картинка рядом с игрой</translation>
     </message>
     <message>
         <source>side panel: names and colour swatches</source>
-        <translation type="unfinished"></translation>
+        <translation>боковая панель: имена и цвета</translation>
     </message>
     <message>
         <source>new game</source>
-        <translation type="unfinished"></translation>
+        <translation>новая игра</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать</translation>
     </message>
     <message>
         <source>close the program</source>
-        <translation type="unfinished"></translation>
+        <translation>закрыть программу</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>player 1, name</source>
-        <translation type="unfinished"></translation>
+        <translation>игрок 1, имя</translation>
     </message>
     <message>
         <source>Player 1&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя игрока 1</translation>
     </message>
     <message>
         <source>player 2, name</source>
-        <translation type="unfinished"></translation>
+        <translation>игрок 2, имя</translation>
     </message>
     <message>
         <source>Player 2&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя игрока 2</translation>
     </message>
     <message>
         <source>open the settings screen</source>
-        <translation type="unfinished"></translation>
+        <translation>открыть настройки</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>close the settings screen</source>
-        <translation type="unfinished"></translation>
+        <translation>закрыть настройки</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>player 1, colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>игрок 1, следующий цвет</translation>
     </message>
     <message>
         <source>Player 1&apos;s colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий цвет игрока 1</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Выше</translation>
     </message>
     <message>
         <source>player 1, colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>игрок 1, предыдущий цвет</translation>
     </message>
     <message>
         <source>Player 1&apos;s colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий цвет игрока 1</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ниже</translation>
     </message>
     <message>
         <source>player 2, colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>игрок 2, следующий цвет</translation>
     </message>
     <message>
         <source>Player 2&apos;s colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий цвет игрока 2</translation>
     </message>
     <message>
         <source>player 2, colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>игрок 2, предыдущий цвет</translation>
     </message>
     <message>
         <source>Player 2&apos;s colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий цвет игрока 2</translation>
     </message>
     <message>
         <source>save the game</source>
-        <translation type="unfinished"></translation>
+        <translation>сохранить игру</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>load the saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>загрузить сохранённую игру</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>hints: mark the cells that complete a line</source>
-        <translation type="unfinished"></translation>
+        <translation>подсказки: отметить клетки, которые завершают линию</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка</translation>
     </message>
     <message>
         <source>computer help off</source>
-        <translation type="unfinished"></translation>
+        <translation>подсказки компьютера выключены</translation>
     </message>
     <message>
         <source>Computer help: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказки компьютера: выкл.</translation>
     </message>
     <message>
         <source>is off</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>computer help on</source>
-        <translation type="unfinished"></translation>
+        <translation>подсказки компьютера включены</translation>
     </message>
     <message>
         <source>Computer help: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказки компьютера: вкл.</translation>
     </message>
     <message>
         <source>is on</source>
-        <translation type="unfinished"></translation>
+        <translation>да</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новая игра</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Загрузить</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Подс&amp;казка</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
-        <translation type="unfinished"></translation>
+        <translation>Н&amp;астройки</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>&amp;Two players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Два игрока</translation>
     </message>
     <message>
         <source>The computer plays player &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер — игрок &amp;2</translation>
     </message>
     <message>
         <source>The computer plays player &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер — игрок &amp;1</translation>
     </message>
     <message>
         <source>Show the &amp;lines through a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать &amp;линии через клетку</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Как играть</translation>
     </message>
     <message>
         <source>&amp;About Glimmora</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе Glimmora</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Игра</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>И&amp;гроки</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>The cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб</translation>
     </message>
     <message>
         <source>layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>слой %1</translation>
     </message>
     <message>
         <source>layer %1, row %2, column %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>слой %1, ряд %2, столбец %3: %4</translation>
     </message>
     <message>
         <source>player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>игрок %1</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Новичок</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Хороший</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильный</translation>
     </message>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Идеальный</translation>
     </message>
     <message>
         <source>Game settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки игры</translation>
     </message>
     <message>
         <source>%1 is the winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: %1.</translation>
     </message>
     <message>
         <source>%1 is on the turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходит %1.</translation>
     </message>
     <message>
         <source> Drawn </source>
-        <translation type="unfinished"></translation>
+        <translation> Ничья </translation>
     </message>
     <message>
         <source>The computer help </source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказки компьютера: </translation>
     </message>
 </context>
 <context>
     <name>TUserSettings</name>
     <message>
         <source>%1 The choices start from their defaults and last for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Настройки начинаются со значений по умолчанию и действуют только в этом запуске.</translation>
     </message>
     <message>
         <source>larger than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>больше 64 КиБ</translation>
     </message>
     <message>
         <source>Settings file &quot;%1&quot;: %2. It is not used this run: the choices start from their defaults, and the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек «%1»: %2. В этом запуске он не используется: настройки начинаются со значений по умолчанию, а файл остаётся как есть.</translation>
     </message>
     <message>
         <source>The choices would take more than 64 KiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки заняли бы больше 64 КиБ.</translation>
     </message>
     <message>
         <source>Could not make the folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку: %1.</translation>
     </message>
     <message>
         <source>Settings folder &quot;%1&quot;: %2 The choice lasts for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка настроек «%1»: %2 Выбор действует только в этом запуске.</translation>
     </message>
 </context>
 </TS>

@@ -5,62 +5,70 @@
     <name>FileErrors</name>
     <message>
         <source>Could not load &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not save &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not find the data folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не знайдено теки даних: %1.</translation>
     </message>
     <message>
         <source>Could not enter the data folder &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити теку даних «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not make the data folder &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити теку даних «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not find the configuration folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не знайдено теки налаштувань: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, as its speakers write it in a menu of languages (&quot;Deutsch&quot;, &quot;Português (Brasil)&quot;).</extracomment>
+        <translation>Українська</translation>
     </message>
 </context>
 <context>
     <name>TMainWindow</name>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>зайнята</translation>
     </message>
     <message>
         <source>hint</source>
-        <translation type="unfinished"></translation>
+        <translation>підказка</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>порожньо</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Гравець1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Гравець2</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Бот</translation>
     </message>
     <message>
         <source>The opening book &quot;%1&quot; is damaged: %2; the computer plays on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Книга дебютів «%1» пошкоджена: %2; комп’ютер грає далі без неї.</translation>
     </message>
     <message>
         <source>The opening book &quot;%1&quot; cannot be read: %2; the computer plays on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати книгу дебютів «%1»: %2; комп’ютер грає далі без неї.</translation>
     </message>
     <message>
         <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
@@ -74,11 +82,21 @@ A full cube without such a line is a draw. Hint marks every empty cell that comp
 To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
 
 Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб має 64 клітинки в чотирьох шарах 4 × 4. Вікно показує шари поруч, перший ліворуч; складені один на одний, вони утворюють куб із зображення.
+
+Гравці ходять по черзі: клацання по порожній клітинці будь-якого шару ставить туди вашу фішку.
+
+Перемагає той, хто першим вишикує чотири фішки в пряму лінію: уздовж ряду, стовпця чи діагоналі одного шару або крізь усі чотири шари, прямо вниз чи навскіс, як червона лінія.
+
+Заповнений куб без такої лінії — нічия. Підказка позначає кожну порожню клітинку, що завершує лінію з трьох; Скасувати повертає ходи.
+
+Щоб простежити лінії крізь шари, виберіть Вигляд → Показувати лінії через клітинку: кожна лінія через клітинку під вказівником обводиться на всіх чотирьох шарах.
+
+Без миші: стрілки рухають курсор у межах шару, Page Up і Page Down або 1–4 переходять на інший шар, а Пробіл чи Enter ставлять туди вашу фішку.</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Як грати</translation>
     </message>
     <message>
         <source>Three-dimensional four in a row on a cube of 4 × 4 × 4 cells.
@@ -86,338 +104,342 @@ Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page D
 Licence: GPL-3.0-or-later. Glimmora is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.
 
 Saved games: Save writes options.txt and abc.txt into the folder the game runs in, %1, and Load reads them from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чотири в ряд у трьох вимірах, на кубі з 4 × 4 × 4 клітинок.
+
+Ліцензія: GPL-3.0-or-later. Glimmora — вільна програма: ви можете поширювати та змінювати її на умовах GNU General Public License версії 3 або будь-якої пізнішої версії. Вона постачається без жодних гарантій.
+
+Збережені ігри: Зберегти записує options.txt і abc.txt у теку, з якої запущено гру, %1, а Завантажити читає їх звідти.</translation>
     </message>
     <message>
         <source>About Glimmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Про Glimmora</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мова</translation>
     </message>
     <message>
         <source>settings panel: colour swatches, help switch</source>
-        <translation type="unfinished"></translation>
+        <translation>панель налаштувань: кольори, перемикач підказок</translation>
     </message>
     <message>
         <source>title banner</source>
-        <translation type="unfinished"></translation>
+        <translation>заставка</translation>
     </message>
     <message>
         <source>layer 0 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>шар 0 куба</translation>
     </message>
     <message>
         <source>layer 1 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>шар 1 куба</translation>
     </message>
     <message>
         <source>layer 2 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>шар 2 куба</translation>
     </message>
     <message>
         <source>layer 3 of the cube</source>
-        <translation type="unfinished"></translation>
+        <translation>шар 3 куба</translation>
     </message>
     <message>
         <source>status line: whose turn it is, the result</source>
-        <translation type="unfinished"></translation>
+        <translation>рядок стану: чий хід, результат</translation>
     </message>
     <message>
         <source>the picture beside the game</source>
-        <translation type="unfinished"></translation>
+        <translation>зображення поруч із грою</translation>
     </message>
     <message>
         <source>side panel: names and colour swatches</source>
-        <translation type="unfinished"></translation>
+        <translation>бічна панель: імена та кольори</translation>
     </message>
     <message>
         <source>new game</source>
-        <translation type="unfinished"></translation>
+        <translation>нова гра</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати</translation>
     </message>
     <message>
         <source>close the program</source>
-        <translation type="unfinished"></translation>
+        <translation>закрити програму</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихід</translation>
     </message>
     <message>
         <source>player 1, name</source>
-        <translation type="unfinished"></translation>
+        <translation>гравець 1, ім’я</translation>
     </message>
     <message>
         <source>Player 1&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я гравця 1</translation>
     </message>
     <message>
         <source>player 2, name</source>
-        <translation type="unfinished"></translation>
+        <translation>гравець 2, ім’я</translation>
     </message>
     <message>
         <source>Player 2&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я гравця 2</translation>
     </message>
     <message>
         <source>open the settings screen</source>
-        <translation type="unfinished"></translation>
+        <translation>відкрити налаштування</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>close the settings screen</source>
-        <translation type="unfinished"></translation>
+        <translation>закрити налаштування</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>player 1, colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>гравець 1, наступний колір</translation>
     </message>
     <message>
         <source>Player 1&apos;s colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний колір гравця 1</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вище</translation>
     </message>
     <message>
         <source>player 1, colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>гравець 1, попередній колір</translation>
     </message>
     <message>
         <source>Player 1&apos;s colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній колір гравця 1</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижче</translation>
     </message>
     <message>
         <source>player 2, colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>гравець 2, наступний колір</translation>
     </message>
     <message>
         <source>Player 2&apos;s colour up</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний колір гравця 2</translation>
     </message>
     <message>
         <source>player 2, colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>гравець 2, попередній колір</translation>
     </message>
     <message>
         <source>Player 2&apos;s colour down</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній колір гравця 2</translation>
     </message>
     <message>
         <source>save the game</source>
-        <translation type="unfinished"></translation>
+        <translation>зберегти гру</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>load the saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>завантажити збережену гру</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
     <message>
         <source>hints: mark the cells that complete a line</source>
-        <translation type="unfinished"></translation>
+        <translation>підказки: позначити клітинки, що завершують лінію</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Підказка</translation>
     </message>
     <message>
         <source>computer help off</source>
-        <translation type="unfinished"></translation>
+        <translation>підказки комп’ютера вимкнені</translation>
     </message>
     <message>
         <source>Computer help: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Підказки комп’ютера: вимк.</translation>
     </message>
     <message>
         <source>is off</source>
-        <translation type="unfinished"></translation>
+        <translation>ні</translation>
     </message>
     <message>
         <source>computer help on</source>
-        <translation type="unfinished"></translation>
+        <translation>підказки комп’ютера увімкнені</translation>
     </message>
     <message>
         <source>Computer help: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Підказки комп’ютера: увімк.</translation>
     </message>
     <message>
         <source>is on</source>
-        <translation type="unfinished"></translation>
+        <translation>так</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нова гра</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зберегти</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>За&amp;вантажити</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ідказка</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
-        <translation type="unfinished"></translation>
+        <translation>Нала&amp;штування</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ихід</translation>
     </message>
     <message>
         <source>&amp;Two players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Два гравці</translation>
     </message>
     <message>
         <source>The computer plays player &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Комп’ютер — гравець &amp;2</translation>
     </message>
     <message>
         <source>The computer plays player &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Комп’ютер — гравець &amp;1</translation>
     </message>
     <message>
         <source>Show the &amp;lines through a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати &amp;лінії через клітинку</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Як грати</translation>
     </message>
     <message>
         <source>&amp;About Glimmora</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Про Glimmora</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гра</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Г&amp;равці</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вигляд</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <source>The cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб</translation>
     </message>
     <message>
         <source>layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>шар %1</translation>
     </message>
     <message>
         <source>layer %1, row %2, column %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>шар %1, ряд %2, стовпець %3: %4</translation>
     </message>
     <message>
         <source>player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>гравець %1</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Новачок</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Добрий</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильний</translation>
     </message>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідеальний</translation>
     </message>
     <message>
         <source>Game settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування гри</translation>
     </message>
     <message>
         <source>%1 is the winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемога: %1.</translation>
     </message>
     <message>
         <source>%1 is on the turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходить %1.</translation>
     </message>
     <message>
         <source> Drawn </source>
-        <translation type="unfinished"></translation>
+        <translation> Нічия </translation>
     </message>
     <message>
         <source>The computer help </source>
-        <translation type="unfinished"></translation>
+        <translation>Підказки комп’ютера: </translation>
     </message>
 </context>
 <context>
     <name>TUserSettings</name>
     <message>
         <source>%1 The choices start from their defaults and last for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Налаштування починаються зі значень за замовчуванням і діють лише в цьому запуску.</translation>
     </message>
     <message>
         <source>larger than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>більший за 64 КіБ</translation>
     </message>
     <message>
         <source>Settings file &quot;%1&quot;: %2. It is not used this run: the choices start from their defaults, and the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань «%1»: %2. У цьому запуску він не використовується: налаштування починаються зі значень за замовчуванням, а файл лишається як є.</translation>
     </message>
     <message>
         <source>The choices would take more than 64 KiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування зайняли б понад 64 КіБ.</translation>
     </message>
     <message>
         <source>Could not make the folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити теку: %1.</translation>
     </message>
     <message>
         <source>Settings folder &quot;%1&quot;: %2 The choice lasts for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека налаштувань «%1»: %2 Вибір діє лише в цьому запуску.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,12 @@ namespace {
 constexpr const char* Folder = ":/i18n";
 constexpr const char* Prefix = "glimmora_";
 
+// Each translation names its own language.
+constexpr const char* NameContext = "Languages";
+//: The name of this translation's language, as its speakers write it in a menu of languages
+//: ("Deutsch", "Português (Brasil)").
+constexpr const char* OwnName = QT_TRANSLATE_NOOP("Languages", "English");
+
 // The locale names that mean no translation: "C", "POSIX", "C.UTF-8".
 bool ProgramsOwn(const std::string& locale) {
     const std::string name = locale.substr(0, locale.find('.'));
@@ -100,9 +106,14 @@ std::vector<std::string> ShippedLanguages() {
 }
 
 std::string LanguageName(const std::string& code) {
+    QTranslator translator;
+    if (translator.load(QString(Prefix) + ToQString(code), Folder)) {
+        const QString name = translator.translate(NameContext, OwnName);
+        if (!name.isEmpty()) return FromQString(name);
+    }
+    // The locale database's name, for a translation that does not give one.
     const QLocale locale(ToQString(code));
     QString name = locale.nativeLanguageName();
-    if (code.find('_') != std::string::npos) name += " (" + locale.nativeTerritoryName() + ")";
     if (!name.isEmpty()) name[0] = name[0].toUpper();
     return FromQString(name);
 }

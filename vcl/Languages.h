@@ -26,7 +26,7 @@ std::string ChosenLanguage(const std::vector<std::string>& wanted,
 std::vector<std::string> ShippedLanguages();
 
 // The language's name for itself, as a speaker writes it in a menu: "Deutsch", "Français",
-// "Português (Brasil)".
+// "Português (Brasil)"; its translation gives it.
 std::string LanguageName(const std::string& code);
 
 // Installs the translations of a shipped language, and Qt's own for the texts of its dialogs
