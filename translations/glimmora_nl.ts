@@ -400,11 +400,11 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
     </message>
     <message>
         <source>%1 is the winner.</source>
-        <translation>%1 heeft gewonnen.</translation>
+        <translation>%1 wint.</translation>
     </message>
     <message>
         <source>%1 is on the turn.</source>
-        <translation>%1 is aan de beurt.</translation>
+        <translation>%1 is aan zet.</translation>
     </message>
     <message>
         <source> Drawn </source>

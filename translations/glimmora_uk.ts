@@ -212,7 +212,7 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
     </message>
     <message>
         <source>Up</source>
-        <translation>Вище</translation>
+        <translation>Вгору</translation>
     </message>
     <message>
         <source>player 1, colour down</source>
@@ -224,7 +224,7 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
     </message>
     <message>
         <source>Down</source>
-        <translation>Нижче</translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>player 2, colour up</source>
