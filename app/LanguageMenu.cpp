@@ -55,6 +55,8 @@ void TMainWindow::ShowLanguage(const std::string& code) {
     const auto chosen = std::find(languages.begin(), languages.end(), LanguageInUse());
     LanguageItems.at(static_cast<std::size_t>(chosen - languages.begin()))->SetChecked(true);
     Retranslate();
+    Overlay->SetTexts({Translated(CubeDescription.Name), Translated(CubeDescription.PictureName),
+                       Translated(CubeDescription.CellName)});
     LanguageMenu->SetCaption(Translate("TMainWindow", "&Language"));
     CaptionStrengths();
     // The dialogs are made again in the new language when next opened.

@@ -127,7 +127,7 @@ TForm::TForm(const char* context, const char* caption, int clientWidth, int clie
 }
 
 TForm::~TForm() {
-    boardOverlay.reset();
+    overlays.clear();
     controls.clear();
     delete window;
 }
@@ -156,12 +156,6 @@ void TForm::Retranslate() {
                 if (TMenuItem* item = bar->Items(static_cast<int>(i)); !item->IsSeparator())
                     item->SetCaption(Translated(menuLooks[m].Items[i].Caption));
         }
-    if (boardOverlay) boardOverlay->SetTexts(BoardWords());
-}
-
-TBoardTexts TForm::BoardWords() const {
-    return {Translated(boardSources.Name.c_str()), Translated(boardSources.PictureName.c_str()),
-            Translated(boardSources.CellName.c_str())};
 }
 
 TControl* TForm::FindControl(std::string_view name) const {
@@ -239,18 +233,14 @@ void TForm::DoCreate() {
 }
 
 void TForm::AfterHandler() {
-    if (boardOverlay) boardOverlay->Update();
+    for (const auto& overlay : overlays) overlay->Update();
 }
 
 void TForm::SetKeyPreview(TKeyEvent handler) {
     InstallKeyPreview(window, this, std::move(handler));
 }
 
-TBoardOverlay* TForm::AddBoard(std::vector<TImage*> pictures, int side, int cellPixels,
-                               TBoardTexts texts, TControl* tabAfter) {
-    boardSources = std::move(texts);
-    boardOverlay = std::make_unique<TBoardOverlay>("Board", std::move(pictures), side, cellPixels,
-                                                   BoardWords());
-    if (tabAfter) QWidget::setTabOrder(tabAfter->Widget(), boardOverlay->Widget());
-    return boardOverlay.get();
+void TForm::AddOverlay(std::unique_ptr<TOverlay> overlay, TControl* tabAfter) {
+    if (tabAfter) QWidget::setTabOrder(tabAfter->Widget(), overlay->Widget());
+    overlays.push_back(std::move(overlay));
 }

@@ -2,13 +2,13 @@
 // A window of fixed size built from its description, with its controls and handlers.
 #pragma once
 
-#include "vcl/BoardOverlay.h"
 #include "vcl/Button.h"
 #include "vcl/Control.h"
 #include "vcl/Edit.h"
 #include "vcl/FormDescription.h"
 #include "vcl/Image.h"
 #include "vcl/MainMenu.h"
+#include "vcl/Overlay.h"
 #include "vcl/RadioButton.h"
 
 #include <memory>
@@ -70,7 +70,7 @@ public:
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls; }
     // Puts every text of the description in the installed language again: the window's
     // caption, the controls' captions (but for the edit boxes', which hold what was typed),
-    // their names and roles for assistive technology, the menus' captions, the board's words.
+    // their names and roles for assistive technology, the menus' captions.
     void Retranslate();
     // A text of the description in the installed language.
     std::string Translated(const char* source) const;
@@ -99,8 +99,12 @@ public:
 
     // Runs OnCreate, then AfterHandler; exceptions pass to the caller.
     void DoCreate();
-    // What the application does once a handler of the window has run: the board follows.
+    // What the application does once a handler of the window has run: the overlays follow.
     void AfterHandler();
+
+    // Takes the overlay and puts it in the tab order after the control (nullptr: nowhere in
+    // particular).
+    void AddOverlay(std::unique_ptr<TOverlay> overlay, TControl* tabAfter);
 
     // The client area's widget, parent of every control.
     QWidget* Widget() const { return client; }
@@ -120,23 +124,17 @@ private:
     void SetMouseDown(TControl* control, TMouseEvent mouse);
     // Passes every key pressed in the window to the handler first.
     void SetKeyPreview(TKeyEvent handler);
-    // The board's words in the installed language.
-    TBoardTexts BoardWords() const;
-    // Builds the board over the pictures and puts it in the tab order after the control.
-    TBoardOverlay* AddBoard(std::vector<TImage*> pictures, int side, int cellPixels,
-                            TBoardTexts texts, TControl* tabAfter);
 
     // The description's texts, kept to be translated again.
     const char* context;
     const char* caption;
     std::vector<TControlLooks> looks;
     std::vector<TMenuLooks> menuLooks;
-    TBoardTexts boardSources;
     QWidget* window;
     QWidget* client;
     std::vector<std::unique_ptr<TControl>> controls;
     std::unique_ptr<TMainMenu> menu;
-    std::unique_ptr<TBoardOverlay> boardOverlay;
+    std::vector<std::unique_ptr<TOverlay>> overlays;
 };
 
 namespace form_detail {
@@ -167,15 +165,6 @@ template <class F> TNotifyEvent Notify(F* form, TNotifyHandler<F> handler) {
     return [form, handler](TObject* sender) { (form->*handler)(sender); };
 }
 
-// The control that comes before a tab order, nullptr for none.
-template <class F>
-TControl* TabBefore(const TFormDescription<F>& description,
-                    const std::vector<std::unique_ptr<TControl>>& controls, int tabOrder) {
-    for (std::size_t i = 0; i < description.Controls.size(); ++i)
-        if (description.Controls[i].TabOrder == tabOrder - 1) return controls[i].get();
-    return nullptr;
-}
-
 } // namespace form_detail
 
 template <class F>
@@ -202,19 +191,6 @@ template <class F> void TForm::Bind(F* form, const TFormDescription<F>& descript
         SetKeyPreview([form, handler](TObject* sender, TKey& key, TShiftState shift) {
             (form->*handler)(sender, key, shift);
         });
-    if (const TBoardDescription<F>* d = description.Board) {
-        std::vector<TImage*> pictures;
-        for (TImage* F::*field : d->Pictures) pictures.push_back(form->*field);
-        TBoardOverlay* board = AddBoard(std::move(pictures), d->Side, d->CellPixels,
-                                        {d->Name, d->PictureName, d->CellName},
-                                        form_detail::TabBefore(description, controls, d->TabOrder));
-        if (d->Field) form->*(d->Field) = board;
-        board->OnUpdate = form_detail::Notify(form, d->OnUpdate);
-        if (auto handler = d->OnReadCell)
-            board->OnReadCell = [form, handler](TObject* sender, int cell, TCellReading& reading) {
-                (form->*handler)(sender, cell, reading);
-            };
-    }
     for (std::size_t m = 0; m < description.Menu.size(); ++m) {
         const TMenuDescription<F>& d = description.Menu[m];
         TMenuItem* bar = menu->Items()[m].get();
