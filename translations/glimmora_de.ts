@@ -37,6 +37,20 @@
     </message>
 </context>
 <context>
+    <name>StrToInt</name>
+    <message>
+        <source>%1 is not a valid integer value</source>
+        <translation>%1 ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>TBitmap</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>TMainWindow</name>
     <message>
         <source>taken</source>

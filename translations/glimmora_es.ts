@@ -37,6 +37,20 @@
     </message>
 </context>
 <context>
+    <name>StrToInt</name>
+    <message>
+        <source>%1 is not a valid integer value</source>
+        <translation>%1 no es un número entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>TBitmap</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;.</source>
+        <translation>No se puede abrir el archivo «%1».</translation>
+    </message>
+</context>
+<context>
     <name>TMainWindow</name>
     <message>
         <source>taken</source>

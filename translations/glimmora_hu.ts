@@ -37,6 +37,20 @@
     </message>
 </context>
 <context>
+    <name>StrToInt</name>
+    <message>
+        <source>%1 is not a valid integer value</source>
+        <translation>%1 nem érvényes egész szám</translation>
+    </message>
+</context>
+<context>
+    <name>TBitmap</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;.</source>
+        <translation>A(z) „%1” fájl nem nyitható meg.</translation>
+    </message>
+</context>
+<context>
     <name>TMainWindow</name>
     <message>
         <source>taken</source>

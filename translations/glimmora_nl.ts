@@ -37,6 +37,20 @@
     </message>
 </context>
 <context>
+    <name>StrToInt</name>
+    <message>
+        <source>%1 is not a valid integer value</source>
+        <translation>%1 is geen geldig geheel getal</translation>
+    </message>
+</context>
+<context>
+    <name>TBitmap</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;.</source>
+        <translation>Kan het bestand ‘%1’ niet openen.</translation>
+    </message>
+</context>
+<context>
     <name>TMainWindow</name>
     <message>
         <source>taken</source>
