@@ -6,24 +6,43 @@
 #include "vcl/Canvas.h"
 #include "vcl/Translate.h"
 
+#include <array>
 #include <filesystem>
+#include <string>
 
 namespace {
 
-constexpr const char* HowToPlayText = TRANSLATABLE(
-    "TMainWindow",
-    "The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by "
-    "side, the first on the left; stacked, they make the cube in the picture.\n\n"
-    "The players take turns: a press on an empty cell of any layer puts your piece there.\n\n"
-    "Whoever first has four pieces in a straight line wins: along a row, a column or a "
-    "diagonal of one layer, or through all four layers, straight down or slanting like the "
-    "red line.\n\n"
-    "A full cube without such a line is a draw. Hint marks every empty cell that completes "
-    "a line of three; Undo takes moves back.\n\n"
-    "To follow the lines through the layers, choose View → Show the lines through a cell: "
-    "every line through the cell under the pointer is outlined on all four layers.\n\n"
-    "Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or "
-    "1 to 4 to another layer, and Space or Enter puts your piece there.");
+// How to play, a paragraph each, so that each is translated on its own.
+constexpr std::array HowToPlayParagraphs{
+    TRANSLATABLE("TMainWindow",
+                 "The cube has 64 cells in four layers of 4 × 4. The window shows the layers side "
+                 "by side, the first on the left; stacked, they make the cube in the picture."),
+    TRANSLATABLE("TMainWindow",
+                 "The players take turns: a press on an empty cell of any layer puts your piece "
+                 "there."),
+    TRANSLATABLE("TMainWindow",
+                 "Whoever first has four pieces in a straight line wins: along a row, a column or "
+                 "a diagonal of one layer, or through all four layers, straight down or slanting "
+                 "like the red line."),
+    TRANSLATABLE("TMainWindow",
+                 "A full cube without such a line is a draw. Hint marks every empty cell that "
+                 "completes a line of three; Undo takes moves back."),
+    TRANSLATABLE("TMainWindow",
+                 "To follow the lines through the layers, choose View → Show the lines through a "
+                 "cell: every line through the cell under the pointer is outlined on all four "
+                 "layers."),
+    TRANSLATABLE("TMainWindow",
+                 "Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page "
+                 "Down or 1 to 4 to another layer, and Space or Enter puts your piece there."),
+};
+
+// The paragraphs in the language in use, a blank line between them.
+std::string HowToPlayText() {
+    std::string text;
+    for (const char* paragraph : HowToPlayParagraphs)
+        text += (text.empty() ? "" : "\n\n") + Translate("TMainWindow", paragraph);
+    return text;
+}
 
 } // namespace
 
@@ -31,9 +50,8 @@ void TMainWindow::HowToPlayClick(TObject*) {
     if (!HowToPlayDialog) {
         TCanvas picture(CubePictureWidth, CubePictureHeight, PixelRatio());
         DrawCubePicture(picture);
-        HowToPlayDialog =
-            std::make_unique<TDialog>(*this, Translate("TMainWindow", "How to play"),
-                                      Translate("TMainWindow", HowToPlayText), &picture);
+        HowToPlayDialog = std::make_unique<TDialog>(*this, Translate("TMainWindow", "How to play"),
+                                                    HowToPlayText(), &picture);
     }
     HowToPlayDialog->Show();
 }

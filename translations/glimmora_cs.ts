@@ -85,30 +85,6 @@
         <translation>Knihu zahájení „%1“ nelze přečíst: %2; počítač hraje dál bez ní.</translation>
     </message>
     <message>
-        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
-
-The players take turns: a press on an empty cell of any layer puts your piece there.
-
-Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.
-
-A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.
-
-To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
-
-Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation>Krychle má 64 polí ve čtyřech vrstvách 4 × 4. Okno ukazuje vrstvy vedle sebe, první vlevo; naskládané na sebe tvoří krychli z obrázku.
-
-Hráči se střídají: kliknutím na prázdné pole kterékoli vrstvy tam položíš svůj kámen.
-
-Vyhrává ten, kdo má první čtyři kameny v přímé řadě: v řádku, sloupci nebo úhlopříčce jedné vrstvy, nebo napříč všemi čtyřmi vrstvami, kolmo dolů nebo šikmo jako červená čára.
-
-Plná krychle bez takové řady je remíza. Tip označí každé prázdné pole, které doplní řadu tří; Zpět vezme tahy zpátky.
-
-Chceš-li sledovat řady napříč vrstvami, zvol Zobrazit → Ukázat linie procházející polem: každá řada procházející polem pod ukazatelem se zvýrazní na všech čtyřech vrstvách.
-
-Bez myši: šipky posouvají kurzor ve vrstvě, Page Up a Page Down nebo 1 až 4 přejdou na jinou vrstvu a mezerník nebo Enter tam položí tvůj kámen.</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>Jak hrát</translation>
     </message>
@@ -427,6 +403,30 @@ Uložené hry: Uložit zapíše options.txt a abc.txt do složky, ve které hra 
     <message>
         <source>The computer help </source>
         <translation>Pomoc počítače: </translation>
+    </message>
+    <message>
+        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.</source>
+        <translation>Krychle má 64 polí ve čtyřech vrstvách 4 × 4. Okno ukazuje vrstvy vedle sebe, první vlevo; naskládané na sebe tvoří krychli z obrázku.</translation>
+    </message>
+    <message>
+        <source>The players take turns: a press on an empty cell of any layer puts your piece there.</source>
+        <translation>Hráči se střídají: kliknutím na prázdné pole kterékoli vrstvy tam položíš svůj kámen.</translation>
+    </message>
+    <message>
+        <source>Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.</source>
+        <translation>Vyhrává ten, kdo má první čtyři kameny v přímé řadě: v řádku, sloupci nebo úhlopříčce jedné vrstvy, nebo napříč všemi čtyřmi vrstvami, kolmo dolů nebo šikmo jako červená čára.</translation>
+    </message>
+    <message>
+        <source>A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.</source>
+        <translation>Plná krychle bez takové řady je remíza. Tip označí každé prázdné pole, které doplní řadu tří; Zpět vezme tahy zpátky.</translation>
+    </message>
+    <message>
+        <source>To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.</source>
+        <translation>Chceš-li sledovat řady napříč vrstvami, zvol Zobrazit → Ukázat linie procházející polem: každá řada procházející polem pod ukazatelem se zvýrazní na všech čtyřech vrstvách.</translation>
+    </message>
+    <message>
+        <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
+        <translation>Bez myši: šipky posouvají kurzor ve vrstvě, Page Up a Page Down nebo 1 až 4 přejdou na jinou vrstvu a mezerník nebo Enter tam položí tvůj kámen.</translation>
     </message>
 </context>
 <context>

@@ -85,30 +85,6 @@
         <translation>Das Eröffnungsbuch „%1“ kann nicht gelesen werden: %2; der Computer spielt ohne es weiter.</translation>
     </message>
     <message>
-        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
-
-The players take turns: a press on an empty cell of any layer puts your piece there.
-
-Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.
-
-A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.
-
-To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
-
-Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation>Der Würfel hat 64 Felder in vier Ebenen zu 4 × 4. Das Fenster zeigt die Ebenen nebeneinander, die erste links; übereinandergelegt ergeben sie den Würfel im Bild.
-
-Die Spieler ziehen abwechselnd: Ein Klick auf ein leeres Feld einer beliebigen Ebene setzt deinen Stein dorthin.
-
-Wer zuerst vier Steine in einer geraden Linie hat, gewinnt: in einer Reihe, einer Spalte oder einer Diagonale einer Ebene oder durch alle vier Ebenen, senkrecht nach unten oder schräg wie die rote Linie.
-
-Ein voller Würfel ohne eine solche Linie ist ein Remis. Tipp markiert jedes leere Feld, das eine Dreierreihe vollendet; Rückgängig nimmt Züge zurück.
-
-Um den Linien durch die Ebenen zu folgen, wähle Ansicht → Linien durch ein Feld zeigen: Jede Linie durch das Feld unter dem Mauszeiger wird auf allen vier Ebenen umrandet.
-
-Ohne Maus: Die Pfeiltasten bewegen einen Cursor innerhalb einer Ebene, Bild auf und Bild ab oder 1 bis 4 wechseln die Ebene, und Leertaste oder Eingabe setzt deinen Stein dorthin.</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>Spielanleitung</translation>
     </message>
@@ -222,7 +198,7 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
     </message>
     <message>
         <source>Player 1&apos;s colour up</source>
-        <translation>Farbe von Spieler 1 weiter</translation>
+        <translation>Nächste Farbe für Spieler 1</translation>
     </message>
     <message>
         <source>Up</source>
@@ -234,7 +210,7 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
     </message>
     <message>
         <source>Player 1&apos;s colour down</source>
-        <translation>Farbe von Spieler 1 zurück</translation>
+        <translation>Vorige Farbe für Spieler 1</translation>
     </message>
     <message>
         <source>Down</source>
@@ -246,7 +222,7 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
     </message>
     <message>
         <source>Player 2&apos;s colour up</source>
-        <translation>Farbe von Spieler 2 weiter</translation>
+        <translation>Nächste Farbe für Spieler 2</translation>
     </message>
     <message>
         <source>player 2, colour down</source>
@@ -254,7 +230,7 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
     </message>
     <message>
         <source>Player 2&apos;s colour down</source>
-        <translation>Farbe von Spieler 2 zurück</translation>
+        <translation>Vorige Farbe für Spieler 2</translation>
     </message>
     <message>
         <source>save the game</source>
@@ -427,6 +403,30 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
     <message>
         <source>The computer help </source>
         <translation>Die Computerhilfe ist </translation>
+    </message>
+    <message>
+        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.</source>
+        <translation>Der Würfel hat 64 Felder in vier Ebenen zu 4 × 4. Das Fenster zeigt die Ebenen nebeneinander, die erste links; übereinandergelegt ergeben sie den Würfel im Bild.</translation>
+    </message>
+    <message>
+        <source>The players take turns: a press on an empty cell of any layer puts your piece there.</source>
+        <translation>Die Spieler ziehen abwechselnd: Ein Klick auf ein leeres Feld einer beliebigen Ebene setzt deinen Stein dorthin.</translation>
+    </message>
+    <message>
+        <source>Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.</source>
+        <translation>Wer zuerst vier Steine in einer geraden Linie hat, gewinnt: in einer Reihe, einer Spalte oder einer Diagonale einer Ebene oder durch alle vier Ebenen, senkrecht nach unten oder schräg wie die rote Linie.</translation>
+    </message>
+    <message>
+        <source>A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.</source>
+        <translation>Ein voller Würfel ohne eine solche Linie ist ein Remis. Tipp markiert jedes leere Feld, das eine Dreierreihe vollendet; Rückgängig nimmt Züge zurück.</translation>
+    </message>
+    <message>
+        <source>To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.</source>
+        <translation>Um den Linien durch die Ebenen zu folgen, wähle Ansicht → Linien durch ein Feld zeigen: Jede Linie durch das Feld unter dem Mauszeiger wird auf allen vier Ebenen umrandet.</translation>
+    </message>
+    <message>
+        <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
+        <translation>Ohne Maus: Die Pfeiltasten bewegen einen Cursor innerhalb einer Ebene, Bild auf und Bild ab oder 1 bis 4 wechseln die Ebene, und Leertaste oder Eingabetaste setzt deinen Stein dorthin.</translation>
     </message>
 </context>
 <context>

@@ -85,30 +85,6 @@
         <translation>No se puede leer el libro de aperturas «%1»: %2; el ordenador sigue jugando sin él.</translation>
     </message>
     <message>
-        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
-
-The players take turns: a press on an empty cell of any layer puts your piece there.
-
-Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.
-
-A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.
-
-To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
-
-Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation>El cubo tiene 64 casillas en cuatro capas de 4 × 4. La ventana muestra las capas una al lado de otra, la primera a la izquierda; apiladas, forman el cubo de la imagen.
-
-Los jugadores se turnan: al pulsar una casilla vacía de cualquier capa, colocas allí tu ficha.
-
-Gana quien primero tenga cuatro fichas en línea recta: en una fila, una columna o una diagonal de una capa, o a través de las cuatro capas, en vertical o en diagonal como la línea roja.
-
-Un cubo lleno sin una línea así es un empate. Pista marca cada casilla vacía que completa una línea de tres; Deshacer retira jugadas.
-
-Para seguir las líneas a través de las capas, elige Ver → Mostrar las líneas que pasan por una casilla: cada línea que pasa por la casilla bajo el puntero se resalta en las cuatro capas.
-
-Sin ratón: las flechas mueven un cursor dentro de una capa, Re Pág y Av Pág o del 1 al 4 cambian de capa, y Espacio o Intro colocan allí tu ficha.</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>Cómo jugar</translation>
     </message>
@@ -427,6 +403,30 @@ Partidas guardadas: Guardar escribe options.txt y abc.txt en la carpeta en la qu
     <message>
         <source>The computer help </source>
         <translation>Ayuda del ordenador: </translation>
+    </message>
+    <message>
+        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.</source>
+        <translation>El cubo tiene 64 casillas en cuatro capas de 4 × 4. La ventana muestra las capas una al lado de otra, la primera a la izquierda; apiladas, forman el cubo de la imagen.</translation>
+    </message>
+    <message>
+        <source>The players take turns: a press on an empty cell of any layer puts your piece there.</source>
+        <translation>Los jugadores se turnan: al pulsar una casilla vacía de cualquier capa, colocas allí tu ficha.</translation>
+    </message>
+    <message>
+        <source>Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.</source>
+        <translation>Gana quien primero tenga cuatro fichas en línea recta: en una fila, una columna o una diagonal de una capa, o a través de las cuatro capas, en vertical o en diagonal como la línea roja.</translation>
+    </message>
+    <message>
+        <source>A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.</source>
+        <translation>Un cubo lleno sin una línea así es un empate. Pista marca cada casilla vacía que completa una línea de tres; Deshacer retira jugadas.</translation>
+    </message>
+    <message>
+        <source>To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.</source>
+        <translation>Para seguir las líneas a través de las capas, elige Ver → Mostrar las líneas que pasan por una casilla: cada línea que pasa por la casilla bajo el puntero se resalta en las cuatro capas.</translation>
+    </message>
+    <message>
+        <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
+        <translation>Sin ratón: las flechas mueven un cursor dentro de una capa, Re Pág y Av Pág o del 1 al 4 cambian de capa, y Espacio o Intro colocan allí tu ficha.</translation>
     </message>
 </context>
 <context>

@@ -85,30 +85,6 @@
         <translation>Le livre d’ouvertures « %1 » est illisible : %2 ; l’ordinateur joue sans lui.</translation>
     </message>
     <message>
-        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
-
-The players take turns: a press on an empty cell of any layer puts your piece there.
-
-Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.
-
-A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.
-
-To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
-
-Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation>Le cube compte 64 cases réparties en quatre niveaux de 4 × 4. La fenêtre montre les niveaux côte à côte, le premier à gauche ; empilés, ils forment le cube de l’image.
-
-Les joueurs jouent à tour de rôle : un clic sur une case vide de n’importe quel niveau y pose votre pion.
-
-Le premier à aligner quatre pions gagne : sur une rangée, une colonne ou une diagonale d’un niveau, ou à travers les quatre niveaux, tout droit vers le bas ou en biais comme la ligne rouge.
-
-Un cube plein sans alignement est un match nul. Indice marque chaque case vide qui complète une ligne de trois ; Annuler reprend des coups.
-
-Pour suivre les lignes à travers les niveaux, choisissez Affichage → Afficher les lignes passant par une case : chaque ligne qui passe par la case sous le pointeur est entourée sur les quatre niveaux.
-
-Sans souris : les flèches déplacent un curseur dans un niveau, Page précédente et Page suivante ou 1 à 4 changent de niveau, et Espace ou Entrée y pose votre pion.</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>Comment jouer</translation>
     </message>
@@ -427,6 +403,30 @@ Parties enregistrées : Enregistrer écrit options.txt et abc.txt dans le dossie
     <message>
         <source>The computer help </source>
         <translation>Aide de l’ordinateur : </translation>
+    </message>
+    <message>
+        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.</source>
+        <translation>Le cube compte 64 cases réparties en quatre niveaux de 4 × 4. La fenêtre montre les niveaux côte à côte, le premier à gauche ; empilés, ils forment le cube de l’image.</translation>
+    </message>
+    <message>
+        <source>The players take turns: a press on an empty cell of any layer puts your piece there.</source>
+        <translation>Les joueurs jouent à tour de rôle : un clic sur une case vide de n’importe quel niveau y pose votre pion.</translation>
+    </message>
+    <message>
+        <source>Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.</source>
+        <translation>Le premier à aligner quatre pions gagne : sur une rangée, une colonne ou une diagonale d’un niveau, ou à travers les quatre niveaux, tout droit vers le bas ou en biais comme la ligne rouge.</translation>
+    </message>
+    <message>
+        <source>A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.</source>
+        <translation>Un cube plein sans alignement est un match nul. Indice marque chaque case vide qui complète une ligne de trois ; Annuler reprend des coups.</translation>
+    </message>
+    <message>
+        <source>To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.</source>
+        <translation>Pour suivre les lignes à travers les niveaux, choisissez Affichage → Afficher les lignes passant par une case : chaque ligne qui passe par la case sous le pointeur est entourée sur les quatre niveaux.</translation>
+    </message>
+    <message>
+        <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
+        <translation>Sans souris : les flèches déplacent un curseur dans un niveau, Page précédente et Page suivante ou 1 à 4 changent de niveau, et Espace ou Entrée y pose votre pion.</translation>
     </message>
 </context>
 <context>

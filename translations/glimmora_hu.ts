@@ -5,11 +5,11 @@
     <name>FileErrors</name>
     <message>
         <source>Could not load &quot;%1&quot;: %2.</source>
-        <translation>Nem sikerült betölteni: „%1”: %2.</translation>
+        <translation>Nem sikerült betölteni a(z) „%1” fájlt: %2.</translation>
     </message>
     <message>
         <source>Could not save &quot;%1&quot;: %2.</source>
-        <translation>Nem sikerült menteni: „%1”: %2.</translation>
+        <translation>Nem sikerült menteni a(z) „%1” fájlt: %2.</translation>
     </message>
     <message>
         <source>Could not find the data folder: %1.</source>
@@ -83,30 +83,6 @@
     <message>
         <source>The opening book &quot;%1&quot; cannot be read: %2; the computer plays on without it.</source>
         <translation>A(z) „%1” megnyitáskönyv nem olvasható: %2; a gép nélküle játszik tovább.</translation>
-    </message>
-    <message>
-        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
-
-The players take turns: a press on an empty cell of any layer puts your piece there.
-
-Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.
-
-A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.
-
-To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
-
-Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation>A kocka 64 mezője négy, 4 × 4-es rétegben van. Az ablak egymás mellett mutatja a rétegeket, az elsőt balra; egymásra rakva a képen látható kockát adják.
-
-A játékosok felváltva lépnek: bármelyik réteg üres mezőjére kattintva oda kerül a korongod.
-
-Az nyer, akinek először van négy korongja egy egyenes vonalban: egy réteg sorában, oszlopában vagy átlójában, vagy mind a négy rétegen át, egyenesen lefelé vagy ferdén, mint a piros vonal.
-
-Ha a kocka megtelik, és nincs ilyen vonal, az döntetlen. A Tipp megjelöl minden üres mezőt, amely kiegészít egy hármas sort; a Visszavonás lépéseket vesz vissza.
-
-Ha követni szeretnéd a vonalakat a rétegeken át, válaszd a Nézet → A mezőn átmenő vonalak mutatása pontot: a mutató alatti mezőn átmenő minden vonal körvonalat kap mind a négy rétegen.
-
-Egér nélkül: a nyílbillentyűk egy rétegen belül mozgatják a kurzort, a Page Up és Page Down vagy az 1–4 másik rétegre lép, a Szóköz vagy az Enter pedig oda teszi a korongodat.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -427,6 +403,30 @@ Mentett játékok: a Mentés az options.txt és az abc.txt fájlt abba a mappáb
     <message>
         <source>The computer help </source>
         <translation>A gépi segítség </translation>
+    </message>
+    <message>
+        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.</source>
+        <translation>A kocka 64 mezője négy, 4 × 4-es rétegben van. Az ablak egymás mellett mutatja a rétegeket, az elsőt balra; egymásra rakva a képen látható kockát adják.</translation>
+    </message>
+    <message>
+        <source>The players take turns: a press on an empty cell of any layer puts your piece there.</source>
+        <translation>A játékosok felváltva lépnek: bármelyik réteg üres mezőjére kattintva oda kerül a korongod.</translation>
+    </message>
+    <message>
+        <source>Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.</source>
+        <translation>Az nyer, akinek először van négy korongja egy egyenes vonalban: egy réteg sorában, oszlopában vagy átlójában, vagy mind a négy rétegen át, egyenesen lefelé vagy ferdén, mint a piros vonal.</translation>
+    </message>
+    <message>
+        <source>A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.</source>
+        <translation>Ha a kocka megtelik, és nincs ilyen vonal, az döntetlen. A Tipp megjelöl minden üres mezőt, amely kiegészít egy hármas sort; a Visszavonás lépéseket vesz vissza.</translation>
+    </message>
+    <message>
+        <source>To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.</source>
+        <translation>Ha követni szeretnéd a vonalakat a rétegeken át, válaszd a Nézet → A mezőn átmenő vonalak mutatása pontot: a mutató alatti mezőn átmenő minden vonal körvonalat kap mind a négy rétegen.</translation>
+    </message>
+    <message>
+        <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
+        <translation>Egér nélkül: a nyílbillentyűk egy rétegen belül mozgatják a kurzort, a Page Up és Page Down vagy az 1–4 másik rétegre lép, a Szóköz vagy az Enter pedig oda teszi a korongodat.</translation>
     </message>
 </context>
 <context>

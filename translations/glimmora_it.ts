@@ -85,30 +85,6 @@
         <translation>Il libro delle aperture «%1» non si può leggere: %2; il computer continua a giocare senza.</translation>
     </message>
     <message>
-        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
-
-The players take turns: a press on an empty cell of any layer puts your piece there.
-
-Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.
-
-A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.
-
-To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
-
-Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation>Il cubo ha 64 caselle in quattro strati di 4 × 4. La finestra mostra gli strati uno accanto all’altro, il primo a sinistra; impilati, formano il cubo dell’immagine.
-
-I giocatori muovono a turno: un clic su una casella vuota di qualsiasi strato ci mette la tua pedina.
-
-Vince chi per primo ha quattro pedine in linea retta: lungo una riga, una colonna o una diagonale di uno strato, oppure attraverso tutti e quattro gli strati, dritto in giù o in obliquo come la linea rossa.
-
-Un cubo pieno senza una linea così è un pareggio. Suggerimento segna ogni casella vuota che completa una linea di tre; Annulla ritira le mosse.
-
-Per seguire le linee attraverso gli strati, scegli Visualizza → Mostra le linee che passano per una casella: ogni linea che passa per la casella sotto il puntatore viene contornata su tutti e quattro gli strati.
-
-Senza mouse: i tasti freccia muovono un cursore dentro uno strato, Pagina su e Pagina giù o da 1 a 4 passano a un altro strato, e Spazio o Invio ci mettono la tua pedina.</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>Come si gioca</translation>
     </message>
@@ -427,6 +403,30 @@ Partite salvate: Salva scrive options.txt e abc.txt nella cartella in cui gira i
     <message>
         <source>The computer help </source>
         <translation>Aiuto del computer: </translation>
+    </message>
+    <message>
+        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.</source>
+        <translation>Il cubo ha 64 caselle in quattro strati di 4 × 4. La finestra mostra gli strati uno accanto all’altro, il primo a sinistra; impilati, formano il cubo dell’immagine.</translation>
+    </message>
+    <message>
+        <source>The players take turns: a press on an empty cell of any layer puts your piece there.</source>
+        <translation>I giocatori muovono a turno: un clic su una casella vuota di qualsiasi strato ci mette la tua pedina.</translation>
+    </message>
+    <message>
+        <source>Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.</source>
+        <translation>Vince chi per primo ha quattro pedine in linea retta: lungo una riga, una colonna o una diagonale di uno strato, oppure attraverso tutti e quattro gli strati, dritto in giù o in obliquo come la linea rossa.</translation>
+    </message>
+    <message>
+        <source>A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.</source>
+        <translation>Un cubo pieno senza una linea così è un pareggio. Suggerimento segna ogni casella vuota che completa una linea di tre; Annulla ritira le mosse.</translation>
+    </message>
+    <message>
+        <source>To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.</source>
+        <translation>Per seguire le linee attraverso gli strati, scegli Visualizza → Mostra le linee che passano per una casella: ogni linea che passa per la casella sotto il puntatore viene contornata su tutti e quattro gli strati.</translation>
+    </message>
+    <message>
+        <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
+        <translation>Senza mouse: i tasti freccia muovono un cursore dentro uno strato, Pagina su e Pagina giù o da 1 a 4 passano a un altro strato, e Spazio o Invio ci mettono la tua pedina.</translation>
     </message>
 </context>
 <context>

@@ -85,30 +85,6 @@
         <translation>Het openingsboek ‘%1’ kan niet gelezen worden: %2; de computer speelt zonder verder.</translation>
     </message>
     <message>
-        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
-
-The players take turns: a press on an empty cell of any layer puts your piece there.
-
-Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.
-
-A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.
-
-To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
-
-Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation>De kubus heeft 64 vakjes in vier lagen van 4 × 4. Het venster toont de lagen naast elkaar, de eerste links; op elkaar gestapeld vormen ze de kubus op de afbeelding.
-
-De spelers zijn om beurten aan zet: een klik op een leeg vakje van een willekeurige laag zet je steen daar neer.
-
-Wie als eerste vier stenen op een rechte lijn heeft, wint: langs een rij, een kolom of een diagonaal van één laag, of door alle vier lagen heen, recht naar beneden of schuin zoals de rode lijn.
-
-Een volle kubus zonder zo’n lijn is gelijkspel. Hint markeert elk leeg vakje dat een rij van drie afmaakt; Ongedaan maken neemt zetten terug.
-
-Om de lijnen door de lagen te volgen, kies Beeld → De lijnen door een vakje tonen: elke lijn door het vakje onder de aanwijzer wordt op alle vier lagen omlijnd.
-
-Zonder muis: de pijltoetsen verplaatsen een cursor binnen een laag, Page Up en Page Down of 1 tot 4 gaan naar een andere laag, en Spatie of Enter zet je steen daar neer.</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>Hoe speel je</translation>
     </message>
@@ -182,7 +158,7 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
     </message>
     <message>
         <source>Quit</source>
-        <translation>Stoppen</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>player 1, name</source>
@@ -427,6 +403,30 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
     <message>
         <source>The computer help </source>
         <translation>De computerhulp staat </translation>
+    </message>
+    <message>
+        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.</source>
+        <translation>De kubus heeft 64 vakjes in vier lagen van 4 × 4. Het venster toont de lagen naast elkaar, de eerste links; op elkaar gestapeld vormen ze de kubus op de afbeelding.</translation>
+    </message>
+    <message>
+        <source>The players take turns: a press on an empty cell of any layer puts your piece there.</source>
+        <translation>De spelers zijn om beurten aan zet: een klik op een leeg vakje van een willekeurige laag zet je steen daar neer.</translation>
+    </message>
+    <message>
+        <source>Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.</source>
+        <translation>Wie als eerste vier stenen op een rechte lijn heeft, wint: langs een rij, een kolom of een diagonaal van één laag, of door alle vier lagen heen, recht naar beneden of schuin zoals de rode lijn.</translation>
+    </message>
+    <message>
+        <source>A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.</source>
+        <translation>Een volle kubus zonder zo’n lijn is gelijkspel. Hint markeert elk leeg vakje dat een rij van drie afmaakt; Ongedaan maken neemt zetten terug.</translation>
+    </message>
+    <message>
+        <source>To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.</source>
+        <translation>Om de lijnen door de lagen te volgen, kies Beeld → De lijnen door een vakje tonen: elke lijn door het vakje onder de aanwijzer wordt op alle vier lagen omlijnd.</translation>
+    </message>
+    <message>
+        <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
+        <translation>Zonder muis: de pijltoetsen verplaatsen een cursor binnen een laag, Page Up en Page Down of 1 tot 4 gaan naar een andere laag, en Spatie of Enter zet je steen daar neer.</translation>
     </message>
 </context>
 <context>

@@ -85,30 +85,6 @@
         <translation>Nie można odczytać księgi otwarć „%1”: %2; komputer gra dalej bez niej.</translation>
     </message>
     <message>
-        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
-
-The players take turns: a press on an empty cell of any layer puts your piece there.
-
-Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.
-
-A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.
-
-To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
-
-Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation>Sześcian ma 64 pola w czterech warstwach 4 × 4. Okno pokazuje warstwy obok siebie, pierwszą po lewej; ułożone jedna na drugiej tworzą sześcian z obrazka.
-
-Gracze ruszają się na zmianę: kliknięcie pustego pola dowolnej warstwy stawia tam twój pionek.
-
-Wygrywa ten, kto pierwszy ułoży cztery pionki w linii prostej: w rzędzie, kolumnie lub na przekątnej jednej warstwy albo przez wszystkie cztery warstwy, prosto w dół lub na ukos jak czerwona linia.
-
-Pełny sześcian bez takiej linii to remis. Podpowiedź zaznacza każde puste pole, które domyka linię trzech; Cofnij wycofuje ruchy.
-
-Aby śledzić linie przez warstwy, wybierz Widok → Pokaż linie przechodzące przez pole: każda linia przez pole pod wskaźnikiem zostaje obrysowana na wszystkich czterech warstwach.
-
-Bez myszy: strzałki przesuwają kursor w obrębie warstwy, Page Up i Page Down albo 1–4 przechodzą na inną warstwę, a Spacja lub Enter stawia tam twój pionek.</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>Jak grać</translation>
     </message>
@@ -427,6 +403,30 @@ Zapisane gry: Zapisz zapisuje options.txt i abc.txt w folderze, w którym dział
     <message>
         <source>The computer help </source>
         <translation>Pomoc komputera: </translation>
+    </message>
+    <message>
+        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.</source>
+        <translation>Sześcian ma 64 pola w czterech warstwach 4 × 4. Okno pokazuje warstwy obok siebie, pierwszą po lewej; ułożone jedna na drugiej tworzą sześcian z obrazka.</translation>
+    </message>
+    <message>
+        <source>The players take turns: a press on an empty cell of any layer puts your piece there.</source>
+        <translation>Gracze wykonują ruchy na zmianę: kliknięcie pustego pola dowolnej warstwy stawia tam twój pionek.</translation>
+    </message>
+    <message>
+        <source>Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.</source>
+        <translation>Wygrywa ten, kto pierwszy ułoży cztery pionki w linii prostej: w rzędzie, kolumnie lub na przekątnej jednej warstwy albo przez wszystkie cztery warstwy, prosto w dół lub na ukos jak czerwona linia.</translation>
+    </message>
+    <message>
+        <source>A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.</source>
+        <translation>Pełny sześcian bez takiej linii to remis. Podpowiedź zaznacza każde puste pole, które domyka linię trzech; Cofnij wycofuje ruchy.</translation>
+    </message>
+    <message>
+        <source>To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.</source>
+        <translation>Aby śledzić linie przez warstwy, wybierz Widok → Pokaż linie przechodzące przez pole: każda linia przez pole pod wskaźnikiem zostaje obrysowana na wszystkich czterech warstwach.</translation>
+    </message>
+    <message>
+        <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
+        <translation>Bez myszy: strzałki przesuwają kursor w obrębie warstwy, Page Up i Page Down albo 1–4 przechodzą na inną warstwę, a Spacja lub Enter stawia tam twój pionek.</translation>
     </message>
 </context>
 <context>

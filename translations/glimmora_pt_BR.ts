@@ -82,31 +82,7 @@
     </message>
     <message>
         <source>The opening book &quot;%1&quot; cannot be read: %2; the computer plays on without it.</source>
-        <translation>Não dá para ler o livro de aberturas “%1”: %2; o computador continua jogando sem ele.</translation>
-    </message>
-    <message>
-        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
-
-The players take turns: a press on an empty cell of any layer puts your piece there.
-
-Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.
-
-A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.
-
-To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
-
-Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation>O cubo tem 64 casas em quatro camadas de 4 × 4. A janela mostra as camadas lado a lado, a primeira à esquerda; empilhadas, elas formam o cubo da imagem.
-
-Os jogadores se revezam: um clique numa casa vazia de qualquer camada coloca sua peça ali.
-
-Vence quem primeiro tiver quatro peças em linha reta: numa linha, numa coluna ou numa diagonal de uma camada, ou atravessando as quatro camadas, reto para baixo ou inclinado como a linha vermelha.
-
-Um cubo cheio sem uma linha assim é empate. Dica marca cada casa vazia que completa uma linha de três; Desfazer volta jogadas.
-
-Para acompanhar as linhas através das camadas, escolha Exibir → Mostrar as linhas que passam por uma casa: cada linha que passa pela casa sob o ponteiro fica contornada nas quatro camadas.
-
-Sem mouse: as setas movem um cursor dentro de uma camada, Page Up e Page Down ou 1 a 4 mudam de camada, e Espaço ou Enter colocam sua peça ali.</translation>
+        <translation>Não foi possível ler o livro de aberturas “%1”: %2; o computador continua jogando sem ele.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -427,6 +403,30 @@ Jogos salvos: Salvar grava options.txt e abc.txt na pasta em que o jogo roda, %1
     <message>
         <source>The computer help </source>
         <translation>Ajuda do computador: </translation>
+    </message>
+    <message>
+        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.</source>
+        <translation>O cubo tem 64 casas em quatro camadas de 4 × 4. A janela mostra as camadas lado a lado, a primeira à esquerda; empilhadas, elas formam o cubo da imagem.</translation>
+    </message>
+    <message>
+        <source>The players take turns: a press on an empty cell of any layer puts your piece there.</source>
+        <translation>Os jogadores se revezam: um clique numa casa vazia de qualquer camada coloca sua peça ali.</translation>
+    </message>
+    <message>
+        <source>Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.</source>
+        <translation>Vence quem primeiro tiver quatro peças em linha reta: numa linha, numa coluna ou numa diagonal de uma camada, ou atravessando as quatro camadas, reto para baixo ou inclinado como a linha vermelha.</translation>
+    </message>
+    <message>
+        <source>A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.</source>
+        <translation>Um cubo cheio sem uma linha assim é empate. Dica marca cada casa vazia que completa uma linha de três; Desfazer volta jogadas.</translation>
+    </message>
+    <message>
+        <source>To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.</source>
+        <translation>Para acompanhar as linhas através das camadas, escolha Exibir → Mostrar as linhas que passam por uma casa: cada linha que passa pela casa sob o ponteiro fica contornada nas quatro camadas.</translation>
+    </message>
+    <message>
+        <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
+        <translation>Sem mouse: as setas movem um cursor dentro de uma camada, Page Up e Page Down ou 1 a 4 mudam de camada, e Espaço ou Enter colocam sua peça ali.</translation>
     </message>
 </context>
 <context>

@@ -85,30 +85,6 @@
         <translation>Не удаётся прочитать книгу дебютов «%1»: %2; компьютер играет дальше без неё.</translation>
     </message>
     <message>
-        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
-
-The players take turns: a press on an empty cell of any layer puts your piece there.
-
-Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.
-
-A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.
-
-To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
-
-Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation>В кубе 64 клетки в четырёх слоях 4 × 4. Окно показывает слои рядом, первый слева; сложенные друг на друга, они образуют куб с картинки.
-
-Игроки ходят по очереди: щелчок по пустой клетке любого слоя ставит туда вашу фишку.
-
-Побеждает тот, кто первым выстроит четыре фишки в прямую линию: вдоль ряда, столбца или диагонали одного слоя либо сквозь все четыре слоя, прямо вниз или наискосок, как красная линия.
-
-Заполненный куб без такой линии — ничья. Подсказка отмечает каждую пустую клетку, которая завершает линию из трёх; Отменить возвращает ходы.
-
-Чтобы проследить линии сквозь слои, выберите Вид → Показывать линии через клетку: каждая линия через клетку под указателем обводится на всех четырёх слоях.
-
-Без мыши: стрелки двигают курсор внутри слоя, Page Up и Page Down или 1–4 переходят на другой слой, а Пробел или Enter ставят туда вашу фишку.</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>Как играть</translation>
     </message>
@@ -398,7 +374,7 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
     </message>
     <message>
         <source>Good</source>
-        <translation>Хороший</translation>
+        <translation>Опытный</translation>
     </message>
     <message>
         <source>Strong</source>
@@ -427,6 +403,30 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
     <message>
         <source>The computer help </source>
         <translation>Подсказки компьютера: </translation>
+    </message>
+    <message>
+        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.</source>
+        <translation>В кубе 64 клетки в четырёх слоях 4 × 4. Окно показывает слои рядом, первый слева; сложенные друг на друга, они образуют куб с картинки.</translation>
+    </message>
+    <message>
+        <source>The players take turns: a press on an empty cell of any layer puts your piece there.</source>
+        <translation>Игроки ходят по очереди: щелчок по пустой клетке любого слоя ставит туда вашу фишку.</translation>
+    </message>
+    <message>
+        <source>Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.</source>
+        <translation>Побеждает тот, кто первым выстроит четыре фишки в прямую линию: вдоль ряда, столбца или диагонали одного слоя либо сквозь все четыре слоя, прямо вниз или наискосок, как красная линия.</translation>
+    </message>
+    <message>
+        <source>A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.</source>
+        <translation>Заполненный куб без такой линии — ничья. Подсказка отмечает каждую пустую клетку, которая завершает линию из трёх; Отменить возвращает ходы.</translation>
+    </message>
+    <message>
+        <source>To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.</source>
+        <translation>Чтобы проследить линии сквозь слои, выберите Вид → Показывать линии через клетку: каждая линия через клетку под указателем обводится на всех четырёх слоях.</translation>
+    </message>
+    <message>
+        <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
+        <translation>Без мыши: стрелки двигают курсор внутри слоя, Page Up и Page Down или 1–4 переходят на другой слой, а Пробел или Enter ставят туда вашу фишку.</translation>
     </message>
 </context>
 <context>

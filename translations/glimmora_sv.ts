@@ -85,30 +85,6 @@
         <translation>Öppningsboken ”%1” går inte att läsa: %2; datorn spelar vidare utan den.</translation>
     </message>
     <message>
-        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
-
-The players take turns: a press on an empty cell of any layer puts your piece there.
-
-Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.
-
-A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.
-
-To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
-
-Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation>Kuben har 64 rutor i fyra lager om 4 × 4. Fönstret visar lagren bredvid varandra, det första till vänster; staplade på varandra bildar de kuben på bilden.
-
-Spelarna turas om: ett klick på en tom ruta i vilket lager som helst lägger din pjäs där.
-
-Den som först har fyra pjäser i en rak linje vinner: längs en rad, en kolumn eller en diagonal i ett lager, eller genom alla fyra lagren, rakt nedåt eller snett som den röda linjen.
-
-En full kub utan en sådan linje är oavgjort. Tips markerar varje tom ruta som fullbordar en rad om tre; Ångra tar tillbaka drag.
-
-För att följa linjerna genom lagren, välj Visa → Visa linjerna genom en ruta: varje linje genom rutan under pekaren ramas in på alla fyra lagren.
-
-Utan mus: piltangenterna flyttar en markör inom ett lager, Page Up och Page Down eller 1 till 4 byter lager, och Blanksteg eller Enter lägger din pjäs där.</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>Så spelar du</translation>
     </message>
@@ -427,6 +403,30 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
     <message>
         <source>The computer help </source>
         <translation>Datorns hjälp är </translation>
+    </message>
+    <message>
+        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.</source>
+        <translation>Kuben har 64 rutor i fyra lager om 4 × 4. Fönstret visar lagren bredvid varandra, det första till vänster; staplade på varandra bildar de kuben på bilden.</translation>
+    </message>
+    <message>
+        <source>The players take turns: a press on an empty cell of any layer puts your piece there.</source>
+        <translation>Spelarna turas om: ett klick på en tom ruta i vilket lager som helst lägger din pjäs där.</translation>
+    </message>
+    <message>
+        <source>Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.</source>
+        <translation>Den som först har fyra pjäser i en rak linje vinner: längs en rad, en kolumn eller en diagonal i ett lager, eller genom alla fyra lagren, rakt nedåt eller snett som den röda linjen.</translation>
+    </message>
+    <message>
+        <source>A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.</source>
+        <translation>En full kub utan en sådan linje är oavgjort. Tips markerar varje tom ruta som fullbordar en rad om tre; Ångra tar tillbaka drag.</translation>
+    </message>
+    <message>
+        <source>To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.</source>
+        <translation>För att följa linjerna genom lagren, välj Visa → Visa linjerna genom en ruta: varje linje genom rutan under pekaren ramas in på alla fyra lagren.</translation>
+    </message>
+    <message>
+        <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
+        <translation>Utan mus: piltangenterna flyttar en markör inom ett lager, Page Up och Page Down eller 1 till 4 byter lager, och Blanksteg eller Enter lägger din pjäs där.</translation>
     </message>
 </context>
 <context>

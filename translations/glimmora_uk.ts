@@ -85,30 +85,6 @@
         <translation>Не вдається прочитати книгу дебютів «%1»: %2; комп’ютер грає далі без неї.</translation>
     </message>
     <message>
-        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.
-
-The players take turns: a press on an empty cell of any layer puts your piece there.
-
-Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.
-
-A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.
-
-To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.
-
-Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
-        <translation>Куб має 64 клітинки в чотирьох шарах 4 × 4. Вікно показує шари поруч, перший ліворуч; складені один на одний, вони утворюють куб із зображення.
-
-Гравці ходять по черзі: клацання по порожній клітинці будь-якого шару ставить туди вашу фішку.
-
-Перемагає той, хто першим вишикує чотири фішки в пряму лінію: уздовж ряду, стовпця чи діагоналі одного шару або крізь усі чотири шари, прямо вниз чи навскіс, як червона лінія.
-
-Заповнений куб без такої лінії — нічия. Підказка позначає кожну порожню клітинку, що завершує лінію з трьох; Скасувати повертає ходи.
-
-Щоб простежити лінії крізь шари, виберіть Вигляд → Показувати лінії через клітинку: кожна лінія через клітинку під вказівником обводиться на всіх чотирьох шарах.
-
-Без миші: стрілки рухають курсор у межах шару, Page Up і Page Down або 1–4 переходять на інший шар, а Пробіл чи Enter ставлять туди вашу фішку.</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>Як грати</translation>
     </message>
@@ -398,7 +374,7 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
     </message>
     <message>
         <source>Good</source>
-        <translation>Добрий</translation>
+        <translation>Досвідчений</translation>
     </message>
     <message>
         <source>Strong</source>
@@ -427,6 +403,30 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
     <message>
         <source>The computer help </source>
         <translation>Підказки комп’ютера: </translation>
+    </message>
+    <message>
+        <source>The cube has 64 cells in four layers of 4 × 4. The window shows the layers side by side, the first on the left; stacked, they make the cube in the picture.</source>
+        <translation>Куб має 64 клітинки в чотирьох шарах 4 × 4. Вікно показує шари поруч, перший ліворуч; складені один на одний, вони утворюють куб із зображення.</translation>
+    </message>
+    <message>
+        <source>The players take turns: a press on an empty cell of any layer puts your piece there.</source>
+        <translation>Гравці ходять по черзі: клацання по порожній клітинці будь-якого шару ставить туди вашу фішку.</translation>
+    </message>
+    <message>
+        <source>Whoever first has four pieces in a straight line wins: along a row, a column or a diagonal of one layer, or through all four layers, straight down or slanting like the red line.</source>
+        <translation>Перемагає той, хто першим вишикує чотири фішки в пряму лінію: уздовж ряду, стовпця чи діагоналі одного шару або крізь усі чотири шари, прямо вниз чи навскіс, як червона лінія.</translation>
+    </message>
+    <message>
+        <source>A full cube without such a line is a draw. Hint marks every empty cell that completes a line of three; Undo takes moves back.</source>
+        <translation>Заповнений куб без такої лінії — нічия. Підказка позначає кожну порожню клітинку, що завершує лінію з трьох; Скасувати повертає ходи.</translation>
+    </message>
+    <message>
+        <source>To follow the lines through the layers, choose View → Show the lines through a cell: every line through the cell under the pointer is outlined on all four layers.</source>
+        <translation>Щоб простежити лінії крізь шари, виберіть Вигляд → Показувати лінії через клітинку: кожна лінія через клітинку під вказівником обводиться на всіх чотирьох шарах.</translation>
+    </message>
+    <message>
+        <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
+        <translation>Без миші: стрілки рухають курсор у межах шару, Page Up і Page Down або 1–4 переходять на інший шар, а Пробіл чи Enter ставлять туди вашу фішку.</translation>
     </message>
 </context>
 <context>
