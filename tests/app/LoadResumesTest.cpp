@@ -41,7 +41,8 @@ protected:
         if (from == From::GameInProgress || from == From::FinishedGame ||
             from == From::SettingsOverFinished)
             Click(MainWindow->Start);
-        if (from == From::GameInProgress) PressCentres({5, 6});
+        // Player 2 is to move in the game the Load replaces.
+        if (from == From::GameInProgress) PressCentre(5);
         if (from == From::FinishedGame || from == From::SettingsOverFinished) {
             PressCentres(WinningGame());
             ASSERT_TRUE(TheGame().Finished());
