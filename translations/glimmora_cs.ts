@@ -27,6 +27,14 @@
         <source>Could not find the configuration folder: %1.</source>
         <translation>Složka s nastavením nebyla nalezena: %1.</translation>
     </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: the file is cut short.</source>
+        <translation>„%1“ nelze načíst: soubor je useknutý.</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: both players have the same colour.</source>
+        <translation>„%1“ nelze načíst: oba hráči mají stejnou barvu.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

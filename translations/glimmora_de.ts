@@ -27,6 +27,14 @@
         <source>Could not find the configuration folder: %1.</source>
         <translation>Der Einstellungsordner wurde nicht gefunden: %1.</translation>
     </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: the file is cut short.</source>
+        <translation>„%1“ konnte nicht geladen werden: Die Datei ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: both players have the same colour.</source>
+        <translation>„%1“ konnte nicht geladen werden: Beide Spieler haben dieselbe Farbe.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -27,6 +27,14 @@
         <source>Could not find the configuration folder: %1.</source>
         <translation>No se encontró la carpeta de configuración: %1.</translation>
     </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: the file is cut short.</source>
+        <translation>No se pudo cargar «%1»: el archivo está cortado.</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: both players have the same colour.</source>
+        <translation>No se pudo cargar «%1»: los dos jugadores tienen el mismo color.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

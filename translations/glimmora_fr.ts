@@ -27,6 +27,14 @@
         <source>Could not find the configuration folder: %1.</source>
         <translation>Dossier de configuration introuvable : %1.</translation>
     </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: the file is cut short.</source>
+        <translation>Impossible de charger « %1 » : le fichier est tronqué.</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: both players have the same colour.</source>
+        <translation>Impossible de charger « %1 » : les deux joueurs ont la même couleur.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -27,6 +27,14 @@
         <source>Could not find the configuration folder: %1.</source>
         <translation>Nem található a beállítások mappája: %1.</translation>
     </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: the file is cut short.</source>
+        <translation>Nem sikerült betölteni a(z) „%1” fájlt: a fájl csonka.</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: both players have the same colour.</source>
+        <translation>Nem sikerült betölteni a(z) „%1” fájlt: mindkét játékosnak ugyanaz a színe.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

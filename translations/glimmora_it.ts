@@ -27,6 +27,14 @@
         <source>Could not find the configuration folder: %1.</source>
         <translation>Cartella della configurazione non trovata: %1.</translation>
     </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: the file is cut short.</source>
+        <translation>Impossibile caricare «%1»: il file è troncato.</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: both players have the same colour.</source>
+        <translation>Impossibile caricare «%1»: i due giocatori hanno lo stesso colore.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

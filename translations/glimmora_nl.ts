@@ -27,6 +27,14 @@
         <source>Could not find the configuration folder: %1.</source>
         <translation>De configuratiemap is niet gevonden: %1.</translation>
     </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: the file is cut short.</source>
+        <translation>Kan ‘%1’ niet laden: het bestand is afgebroken.</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: both players have the same colour.</source>
+        <translation>Kan ‘%1’ niet laden: beide spelers hebben dezelfde kleur.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

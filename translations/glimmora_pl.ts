@@ -27,6 +27,14 @@
         <source>Could not find the configuration folder: %1.</source>
         <translation>Nie znaleziono folderu konfiguracji: %1.</translation>
     </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: the file is cut short.</source>
+        <translation>Nie udało się wczytać „%1”: plik jest ucięty.</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: both players have the same colour.</source>
+        <translation>Nie udało się wczytać „%1”: obaj gracze mają ten sam kolor.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -27,6 +27,14 @@
         <source>Could not find the configuration folder: %1.</source>
         <translation>Pasta de configuração não encontrada: %1.</translation>
     </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: the file is cut short.</source>
+        <translation>Não foi possível carregar “%1”: o arquivo está cortado.</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: both players have the same colour.</source>
+        <translation>Não foi possível carregar “%1”: os dois jogadores têm a mesma cor.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -27,6 +27,14 @@
         <source>Could not find the configuration folder: %1.</source>
         <translation>Не найдена папка настроек: %1.</translation>
     </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: the file is cut short.</source>
+        <translation>Не удалось загрузить «%1»: файл обрезан.</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: both players have the same colour.</source>
+        <translation>Не удалось загрузить «%1»: у обоих игроков один и тот же цвет.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

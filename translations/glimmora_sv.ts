@@ -27,6 +27,14 @@
         <source>Could not find the configuration folder: %1.</source>
         <translation>Inställningsmappen hittades inte: %1.</translation>
     </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: the file is cut short.</source>
+        <translation>Det gick inte att läsa in ”%1”: filen är avkortad.</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: both players have the same colour.</source>
+        <translation>Det gick inte att läsa in ”%1”: båda spelarna har samma färg.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -27,6 +27,14 @@
         <source>Could not find the configuration folder: %1.</source>
         <translation>Не знайдено теки налаштувань: %1.</translation>
     </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: the file is cut short.</source>
+        <translation>Не вдалося завантажити «%1»: файл обрізано.</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;: both players have the same colour.</source>
+        <translation>Не вдалося завантажити «%1»: обидва гравці мають однаковий колір.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -9,11 +9,14 @@ std::string LoadFailure(const TFileError& error) {
 }
 
 std::string CutShortFailure(const std::string& file) {
-    return Translate(Context, "Could not load \"%1\": the file is cut short.", {file});
+    return Substituted(Translate("FileErrors", "Could not load \"%1\": the file is cut short."),
+                       {file});
 }
 
 std::string SameColourFailure(const std::string& file) {
-    return Translate(Context, "Could not load \"%1\": both players have the same colour.", {file});
+    return Substituted(
+        Translate("FileErrors", "Could not load \"%1\": both players have the same colour."),
+        {file});
 }
 
 std::string SaveFailure(const TFileError& error) {
