@@ -23,7 +23,8 @@ constexpr const char* LinesKey = "LinesThroughACell";
 void TMainWindow::OverlayUpdate(TObject*) {
     Overlay->SetVisible(LayersShown(play.CurrentScreen().Shown));
     Overlay->SetEnabled(play.BoardTakesKeys());
-    Overlay->SetOutlines(TracedLines());
+    Overlay->SetOutlines(Outlines());
+    Analysis->Show();
 }
 
 void TMainWindow::RestoreView() {
@@ -68,4 +69,5 @@ void TMainWindow::OverlayReadCell(TObject*, int Cell, TCellReading& Reading) {
         Reading.Text = "taken";
     else
         Reading.Text = game.Look(Cell).Beneath() == CellPicture::Hint ? "hint" : "empty";
+    if (play.Suggestion() == Cell) Reading.Text += ", suggested";
 }
