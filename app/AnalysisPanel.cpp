@@ -53,7 +53,6 @@ TAnalysisPanel::TAnalysisPanel(TForm& form, Controller& play)
                                              Translate("TMainWindow", "Resume"))),
       play(play) {
     Position->SetBounds(12, 12, AnalysisPaneWidth - 24, 64);
-    Position->SetAccessibleName(Translate("TMainWindow", "The position"));
     Moves->SetBounds(12, 84, AnalysisPaneWidth - 24, form.ClientHeight() - 84 - 56);
     Moves->SetAccessibleName(Translate("TMainWindow", "The game's moves"));
     Moves->OnClick = [this](TObject*) { this->play.Browse(Moves->ItemIndex() + 1); };

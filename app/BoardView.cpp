@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/PlayerNames.h"
 #include "cube/Lines.h"
+#include "vcl/Translate.h"
 
 namespace {
 
@@ -69,5 +70,6 @@ void TMainWindow::OverlayReadCell(TObject*, int Cell, TCellReading& Reading) {
         Reading.Text = "taken";
     else
         Reading.Text = game.Look(Cell).Beneath() == CellPicture::Hint ? "hint" : "empty";
-    if (play.Suggestion() == Cell) Reading.Text += ", suggested";
+    if (play.Suggestion() == Cell)
+        Reading.Text = Translate("TMainWindow", "%1, suggested", {Reading.Text});
 }

@@ -69,8 +69,7 @@ Review TEngineReviewer::Analyse(const CellStates& start, Player toMove,
         Prospect first = Prospect::Unknown;
         if (!after.empty() && after.front().Mover != Prospect::Win)
             first = ProspectOf(
-                engine.BestMove(positions.front(), engine::Level::Perfect, ReviewSeed, stop)
-                    .Value);
+                engine.BestMove(positions.front(), engine::Level::Perfect, ReviewSeed, stop).Value);
         review.Moves = Verdicts(first, after);
     }
     const engine::Position& position = positions.at(static_cast<std::size_t>(shown));
@@ -84,9 +83,8 @@ Review TEngineReviewer::Analyse(const CellStates& start, Player toMove,
     } else if (shown > 0) {
         // The move before proved the other player's win: one of its moves is made.
         const std::size_t last = static_cast<std::size_t>(shown - 1);
-        const engine::MoveWorth before = last < judged.size()
-                                             ? judged[last]
-                                             : engine.Judge(positions[last], moves[last], stop);
+        const engine::MoveWorth before =
+            last < judged.size() ? judged[last] : engine.Judge(positions[last], moves[last], stop);
         if (before.Worth == engine::Worth::Win && before.Moves > 1) {
             review.Winner = positions[last].ToMove;
             review.WinMoves = before.Moves - 1;

@@ -27,8 +27,8 @@ public:
     bool Busy() const override { return worker.Busy(); }
 
     // The review itself, on the caller's thread; `stop` cuts it short.
-    Review Analyse(const CellStates& start, Player toMove, const std::vector<int>& moves,
-                   int shown, bool wholeGame, const engine::Stop& stop);
+    Review Analyse(const CellStates& start, Player toMove, const std::vector<int>& moves, int shown,
+                   bool wholeGame, const engine::Stop& stop);
 
 private:
     engine::Engine engine;

@@ -62,11 +62,10 @@ void Controller::ReviewIfDue() {
     reviewingFor = version;
     reviewingWhole = whole;
     std::vector<int> line = history.Line();
-    reviews->Start(history.StartCells(), history.PlayerToMove(0), line,
-                   static_cast<int>(history.Moves().size()), whole,
-                   [this, version, line](const Review& arrived) {
-                       ReviewArrives(version, line, arrived);
-                   });
+    reviews->Start(
+        history.StartCells(), history.PlayerToMove(0), line,
+        static_cast<int>(history.Moves().size()), whole,
+        [this, version, line](const Review& arrived) { ReviewArrives(version, line, arrived); });
 }
 
 void Controller::ReviewArrives(unsigned version, std::vector<int> line, const Review& arrived) {

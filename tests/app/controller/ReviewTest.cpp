@@ -2,8 +2,8 @@
 // The analysis as the controller keeps it: the verdicts from the prospects before and after
 // each move; the analysis asked for at every change and stopped when nobody wants it; the
 // suggested move until the next press; browsing the game while the computer waits.
-#include "app/Controller.h"
 #include "ViewAndSearch.h"
+#include "app/Controller.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@ TEST(Verdict, FollowsTheMoversProspectBeforeAndAfter) {
         Verdict Expected;
     };
     const Case cases[] = {
-        {Win, Win, Verdict::KeptTheWin},        {Win, NoWin, Verdict::LetTheWinGo},
-        {NoWin, Win, Verdict::FoundTheWin},     {NoWin, NoWin, Verdict::NoWin},
-        {Unknown, Win, Verdict::Unknown},       {Unknown, NoWin, Verdict::Unknown},
-        {Win, Unknown, Verdict::Unknown},       {NoWin, Unknown, Verdict::Unknown},
+        {Win, Win, Verdict::KeptTheWin},      {Win, NoWin, Verdict::LetTheWinGo},
+        {NoWin, Win, Verdict::FoundTheWin},   {NoWin, NoWin, Verdict::NoWin},
+        {Unknown, Win, Verdict::Unknown},     {Unknown, NoWin, Verdict::Unknown},
+        {Win, Unknown, Verdict::Unknown},     {NoWin, Unknown, Verdict::Unknown},
         {Unknown, Unknown, Verdict::Unknown},
     };
     for (const Case& c : cases) {
@@ -62,8 +62,8 @@ class HeldReviews : public ReviewSearch {
 public:
     explicit HeldReviews(std::shared_ptr<ReviewControl> control) : control(std::move(control)) {}
 
-    void Start(const CellStates&, Player, const std::vector<int>& moves, int shown,
-               bool wholeGame, std::function<void(const Review&)> done) override {
+    void Start(const CellStates&, Player, const std::vector<int>& moves, int shown, bool wholeGame,
+               std::function<void(const Review&)> done) override {
         control->Asked.push_back({moves, shown, wholeGame});
         control->Pending = std::move(done);
     }
