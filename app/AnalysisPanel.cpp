@@ -27,8 +27,10 @@ std::string VerdictText(Verdict verdict) {
 } // namespace
 
 std::string PositionText(const Controller& play) {
+    if (!LayersShown(play.CurrentScreen().Shown)) return {};
     if (play.CurrentGame().Finished()) return Translate("TMainWindow", "The game is over.");
-    if (!play.ReviewIsCurrent()) return Translate("TMainWindow", "Analysing…");
+    if (!play.ReviewIsCurrent())
+        return play.Reviewing() ? Translate("TMainWindow", "Analysing…") : std::string();
     const Review& review = *play.LastReview();
     std::string text =
         review.Winner && review.WinMoves > 0

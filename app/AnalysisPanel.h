@@ -38,7 +38,8 @@ private:
     Controller& play;
 };
 
-// What the analysis says of the position shown, as the panel writes it.
+// What the analysis says of the position shown, as the panel writes it; nothing without a
+// game on the board.
 std::string PositionText(const Controller& play);
 // A move of the list: its number from 1, the move as the records write it, and its verdict
 // where the last review judged it.

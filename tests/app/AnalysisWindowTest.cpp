@@ -80,6 +80,22 @@ TEST_F(Analysis, OpensBesideTheBoardAndLeavesTheClientArea) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Opened on the title screen the pane says nothing and lists nothing; a game fills it, each
+// move at once and its verdict once the analysis has it.
+TEST_F(Analysis, FollowsTheGameFromTheTitleScreen) {
+    MainWindow->GameAnalyse->Click();
+    ASSERT_TRUE(Panel().Pane->Visible());
+    EXPECT_EQ(Panel().Position->Caption(), "");
+    EXPECT_TRUE(Lines().empty());
+    Click(MainWindow->Start);
+    PressCentre(0);
+    EXPECT_EQ(Lines().at(0).rfind("1. 1a1", 0), 0u);
+    ASSERT_TRUE(Analysed());
+    EXPECT_EQ(Lines(), std::vector<std::string>{"1. 1a1: kept the win"});
+    EXPECT_EQ(Panel().Position->Caption().rfind("Player 1 wins in at most ", 0), 0u);
+    EXPECT_FALSE(Panel().ResumeButton->Enabled());
+}
+
 // The move that leaves a completed line of its own and lets the other player complete its
 // line let the win go; the other player's completing move kept the win it was handed. Then
 // the positions before them, chosen in the list, show who wins and the move that does.
