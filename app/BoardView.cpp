@@ -24,7 +24,8 @@ constexpr const char* LinesKey = "LinesThroughACell";
 void TMainWindow::OverlayUpdate(TObject*) {
     Overlay->SetVisible(LayersShown(play.CurrentScreen().Shown));
     Overlay->SetEnabled(play.BoardTakesKeys());
-    Overlay->SetOutlines(TracedLines());
+    Overlay->SetOutlines(Outlines());
+    Analysis->Show();
 }
 
 void TMainWindow::RestoreView() {
@@ -71,4 +72,6 @@ void TMainWindow::OverlayReadCell(TObject*, int Cell, TCellReading& Reading) {
         Reading.Text = game.Look(Cell).Beneath() == CellPicture::Hint
                            ? Translate("TMainWindow", "hint")
                            : Translate("TMainWindow", "empty");
+    if (play.Suggestion() == Cell)
+        Reading.Text = Substituted(Translate("TMainWindow", "%1, suggested"), {Reading.Text});
 }

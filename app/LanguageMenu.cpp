@@ -72,4 +72,5 @@ void TMainWindow::ShowLanguage(const std::string& code) {
     settings->Brush.Color = clWhite;
     settings->FillRect(SettingsPanel->ClientRect());
     if (InSettings(play.CurrentScreen().Shown)) PaintSettingsPanel();
+    if (Analysis) Analysis->Show();
 }

@@ -95,7 +95,7 @@ constexpr std::array<TControlDescription<TMainWindow>, 24> Controls{{
 }};
 
 // The Game menu: each item but Undo and Redo stands for the button that runs it.
-constexpr std::array<TMenuItemDescription<TMainWindow>, 11> GameItems{{
+constexpr std::array<TMenuItemDescription<TMainWindow>, 13> GameItems{{
     {.Name = "GameNew", .Caption = TRANSLATABLE("TMainWindow", "&New game"), .ShortCut = {.Standard = TStandardKey::New},
      .Button = &TMainWindow::Start},
     {.Name = "GameSave", .Caption = TRANSLATABLE("TMainWindow", "&Save"), .ShortCut = {.Standard = TStandardKey::Save},
@@ -109,6 +109,10 @@ constexpr std::array<TMenuItemDescription<TMainWindow>, 11> GameItems{{
      .Enabled = false, .OnClick = &TMainWindow::RedoClick},
     {.Name = "GameLine2", .Caption = "-"},
     {.Name = "GameHint", .Caption = TRANSLATABLE("TMainWindow", "&Hint"), .ShortCut = {.Keys = "H"}, .Button = &TMainWindow::HintButton},
+    {MENUITEM(TMainWindow, GameSuggest), .Caption = TRANSLATABLE("TMainWindow", "Su&ggest a move"), .ShortCut = {.Keys = "Shift+H"},
+     .Enabled = false, .OnClick = &TMainWindow::SuggestClick},
+    {MENUITEM(TMainWindow, GameAnalyse), .Caption = TRANSLATABLE("TMainWindow", "&Analyse"), .AutoCheck = true, .Enabled = false,
+     .OnClick = &TMainWindow::AnalyseClick},
     {.Name = "GameSettings", .Caption = TRANSLATABLE("TMainWindow", "Se&ttings"), .Button = &TMainWindow::Options},
     {.Name = "GameLine3", .Caption = "-"},
     {.Name = "GameQuit", .Caption = TRANSLATABLE("TMainWindow", "&Quit"), .ShortCut = {.Standard = TStandardKey::Quit},

@@ -436,6 +436,70 @@ Uložené hry: Uložit zapíše options.txt a abc.txt do složky, ve které hra 
         <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
         <translation>Bez myši: šipky posouvají kurzor ve vrstvě, Page Up a Page Down nebo 1 až 4 přejdou na jinou vrstvu a mezerník nebo Enter tam položí tvůj kámen.</translation>
     </message>
+    <message>
+        <source>kept the win</source>
+        <translation>udržel výhru</translation>
+    </message>
+    <message>
+        <source>let the win go</source>
+        <translation>pustil výhru</translation>
+    </message>
+    <message>
+        <source>found the win</source>
+        <translation>našel výhru</translation>
+    </message>
+    <message>
+        <source>no win before or after</source>
+        <translation>bez výhry před ani po</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>neznámé</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Hra skončila.</translation>
+    </message>
+    <message>
+        <source>Analysing…</source>
+        <translation>Analyzuji…</translation>
+    </message>
+    <message>
+        <source>Player %1 wins in at most %2</source>
+        <translation>Hráč %1 vyhraje nejpozději za %2</translation>
+    </message>
+    <message>
+        <source>no forced win found within the budget</source>
+        <translation>v daném čase se nenašla žádná vynucená výhra</translation>
+    </message>
+    <message>
+        <source>Best move: %1</source>
+        <translation>Nejlepší tah: %1</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Pokračovat</translation>
+    </message>
+    <message>
+        <source>The game&apos;s moves</source>
+        <translation>Tahy hry</translation>
+    </message>
+    <message>
+        <source>%1, suggested</source>
+        <translation>%1, navrženo</translation>
+    </message>
+    <message>
+        <source>Game → Suggest a move (Shift+H) frames the computer&apos;s move for the player to move until the next press. Game → Analyse opens a pane beside the board: who can force a win from the position and the best move, framed on the board, and each move of the game with what it did to its player&apos;s win: kept the win, let the win go, found the win, or unknown where the computer could not prove it in time. Choose a move in the list to see its position; the computer waits there until you press on the board or choose Resume.</source>
+        <translation>Hra → Navrhnout tah (Shift+H) orámuje tah počítače pro hráče na tahu až do dalšího kliknutí. Hra → Analyzovat otevře vedle desky panel: kdo může z pozice vynutit výhru a nejlepší tah, orámovaný na desce, a každý tah hry s tím, co udělal s výhrou svého hráče: udržel výhru, pustil výhru, našel výhru, nebo neznámé, kde to počítač nestihl dokázat. Vyber tah v seznamu a uvidíš jeho pozici; počítač tam čeká, dokud neklikneš na desku nebo nezvolíš Pokračovat.</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest a move</source>
+        <translation>Navrh&amp;nout tah</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>&amp;Analyzovat</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

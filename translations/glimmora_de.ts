@@ -436,6 +436,70 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
         <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
         <translation>Ohne Maus: Die Pfeiltasten bewegen einen Cursor innerhalb einer Ebene, Bild auf und Bild ab oder 1 bis 4 wechseln die Ebene, und Leertaste oder Eingabetaste setzt deinen Stein dorthin.</translation>
     </message>
+    <message>
+        <source>kept the win</source>
+        <translation>hielt den Gewinn</translation>
+    </message>
+    <message>
+        <source>let the win go</source>
+        <translation>verschenkte den Gewinn</translation>
+    </message>
+    <message>
+        <source>found the win</source>
+        <translation>fand den Gewinn</translation>
+    </message>
+    <message>
+        <source>no win before or after</source>
+        <translation>kein Gewinn davor oder danach</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Das Spiel ist vorbei.</translation>
+    </message>
+    <message>
+        <source>Analysing…</source>
+        <translation>Analyse läuft…</translation>
+    </message>
+    <message>
+        <source>Player %1 wins in at most %2</source>
+        <translation>Spieler %1 gewinnt in höchstens %2</translation>
+    </message>
+    <message>
+        <source>no forced win found within the budget</source>
+        <translation>kein erzwungener Gewinn im Rahmen der Rechenzeit</translation>
+    </message>
+    <message>
+        <source>Best move: %1</source>
+        <translation>Bester Zug: %1</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>The game&apos;s moves</source>
+        <translation>Die Züge des Spiels</translation>
+    </message>
+    <message>
+        <source>%1, suggested</source>
+        <translation>%1, vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>Game → Suggest a move (Shift+H) frames the computer&apos;s move for the player to move until the next press. Game → Analyse opens a pane beside the board: who can force a win from the position and the best move, framed on the board, and each move of the game with what it did to its player&apos;s win: kept the win, let the win go, found the win, or unknown where the computer could not prove it in time. Choose a move in the list to see its position; the computer waits there until you press on the board or choose Resume.</source>
+        <translation>Spiel → Zug vorschlagen (Umschalt+H) umrahmt den Zug des Computers für den Spieler am Zug, bis zum nächsten Klick. Spiel → Analysieren öffnet neben dem Brett einen Bereich: wer aus der Stellung einen Gewinn erzwingen kann und den besten Zug, auf dem Brett umrahmt, und jeden Zug des Spiels mit dem, was er für den Gewinn seines Spielers getan hat: hielt den Gewinn, verschenkte den Gewinn, fand den Gewinn, oder unbekannt, wo der Computer es nicht rechtzeitig beweisen konnte. Wähle einen Zug in der Liste, um seine Stellung zu sehen; der Computer wartet dort, bis du auf das Brett klickst oder Weiter wählst.</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest a move</source>
+        <translation>Zug &amp;vorschlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>&amp;Analysieren</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -436,6 +436,70 @@ Partidas guardadas: Guardar escribe options.txt y abc.txt en la carpeta en la qu
         <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
         <translation>Sin ratón: las flechas mueven un cursor dentro de una capa, Re Pág y Av Pág o del 1 al 4 cambian de capa, y Espacio o Intro colocan allí tu ficha.</translation>
     </message>
+    <message>
+        <source>kept the win</source>
+        <translation>mantuvo la victoria</translation>
+    </message>
+    <message>
+        <source>let the win go</source>
+        <translation>dejó escapar la victoria</translation>
+    </message>
+    <message>
+        <source>found the win</source>
+        <translation>encontró la victoria</translation>
+    </message>
+    <message>
+        <source>no win before or after</source>
+        <translation>sin victoria antes ni después</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partida ha terminado.</translation>
+    </message>
+    <message>
+        <source>Analysing…</source>
+        <translation>Analizando…</translation>
+    </message>
+    <message>
+        <source>Player %1 wins in at most %2</source>
+        <translation>El jugador %1 gana en %2 como mucho</translation>
+    </message>
+    <message>
+        <source>no forced win found within the budget</source>
+        <translation>no se encontró una victoria forzada dentro del tiempo</translation>
+    </message>
+    <message>
+        <source>Best move: %1</source>
+        <translation>Mejor jugada: %1</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>The game&apos;s moves</source>
+        <translation>Las jugadas de la partida</translation>
+    </message>
+    <message>
+        <source>%1, suggested</source>
+        <translation>%1, sugerida</translation>
+    </message>
+    <message>
+        <source>Game → Suggest a move (Shift+H) frames the computer&apos;s move for the player to move until the next press. Game → Analyse opens a pane beside the board: who can force a win from the position and the best move, framed on the board, and each move of the game with what it did to its player&apos;s win: kept the win, let the win go, found the win, or unknown where the computer could not prove it in time. Choose a move in the list to see its position; the computer waits there until you press on the board or choose Resume.</source>
+        <translation>Partida → Sugerir una jugada (Mayús+H) enmarca la jugada del ordenador para el jugador al que le toca, hasta la siguiente pulsación. Partida → Analizar abre un panel junto al tablero: quién puede forzar la victoria desde la posición y la mejor jugada, enmarcada en el tablero, y cada jugada de la partida con lo que hizo con la victoria de su jugador: mantuvo la victoria, dejó escapar la victoria, encontró la victoria, o desconocido donde el ordenador no pudo demostrarlo a tiempo. Elige una jugada de la lista para ver su posición; el ordenador espera ahí hasta que pulses en el tablero o elijas Continuar.</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest a move</source>
+        <translation>&amp;Sugerir una jugada</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>A&amp;nalizar</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -436,6 +436,70 @@ Parties enregistrées : Enregistrer écrit options.txt et abc.txt dans le dossie
         <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
         <translation>Sans souris : les flèches déplacent un curseur dans un niveau, Page précédente et Page suivante ou 1 à 4 changent de niveau, et Espace ou Entrée y pose votre pion.</translation>
     </message>
+    <message>
+        <source>kept the win</source>
+        <translation>a gardé le gain</translation>
+    </message>
+    <message>
+        <source>let the win go</source>
+        <translation>a laissé filer le gain</translation>
+    </message>
+    <message>
+        <source>found the win</source>
+        <translation>a trouvé le gain</translation>
+    </message>
+    <message>
+        <source>no win before or after</source>
+        <translation>pas de gain avant ni après</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+    <message>
+        <source>Analysing…</source>
+        <translation>Analyse en cours…</translation>
+    </message>
+    <message>
+        <source>Player %1 wins in at most %2</source>
+        <translation>Le joueur %1 gagne en %2 au plus</translation>
+    </message>
+    <message>
+        <source>no forced win found within the budget</source>
+        <translation>aucun gain forcé trouvé dans le temps imparti</translation>
+    </message>
+    <message>
+        <source>Best move: %1</source>
+        <translation>Meilleur coup : %1</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>The game&apos;s moves</source>
+        <translation>Les coups de la partie</translation>
+    </message>
+    <message>
+        <source>%1, suggested</source>
+        <translation>%1, suggéré</translation>
+    </message>
+    <message>
+        <source>Game → Suggest a move (Shift+H) frames the computer&apos;s move for the player to move until the next press. Game → Analyse opens a pane beside the board: who can force a win from the position and the best move, framed on the board, and each move of the game with what it did to its player&apos;s win: kept the win, let the win go, found the win, or unknown where the computer could not prove it in time. Choose a move in the list to see its position; the computer waits there until you press on the board or choose Resume.</source>
+        <translation>Partie → Suggérer un coup (Maj+H) encadre le coup de l’ordinateur pour le joueur dont c’est le tour, jusqu’au clic suivant. Partie → Analyser ouvre un volet à côté du plateau : qui peut forcer le gain depuis la position et le meilleur coup, encadré sur le plateau, et chaque coup de la partie avec ce qu’il a fait du gain de son joueur : a gardé le gain, a laissé filer le gain, a trouvé le gain, ou inconnu là où l’ordinateur n’a pas pu le prouver à temps. Choisissez un coup dans la liste pour voir sa position ; l’ordinateur attend là jusqu’à ce que vous cliquiez sur le plateau ou choisissiez Reprendre.</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest a move</source>
+        <translation>&amp;Suggérer un coup</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>A&amp;nalyser</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -436,6 +436,70 @@ Mentett játékok: a Mentés az options.txt és az abc.txt fájlt abba a mappáb
         <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
         <translation>Egér nélkül: a nyílbillentyűk egy rétegen belül mozgatják a kurzort, a Page Up és Page Down vagy az 1–4 másik rétegre lép, a Szóköz vagy az Enter pedig oda teszi a korongodat.</translation>
     </message>
+    <message>
+        <source>kept the win</source>
+        <translation>megtartotta a nyerést</translation>
+    </message>
+    <message>
+        <source>let the win go</source>
+        <translation>elszalasztotta a nyerést</translation>
+    </message>
+    <message>
+        <source>found the win</source>
+        <translation>megtalálta a nyerést</translation>
+    </message>
+    <message>
+        <source>no win before or after</source>
+        <translation>nincs nyerés se előtte, se utána</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>ismeretlen</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>A játék véget ért.</translation>
+    </message>
+    <message>
+        <source>Analysing…</source>
+        <translation>Elemzés…</translation>
+    </message>
+    <message>
+        <source>Player %1 wins in at most %2</source>
+        <translation>A(z) %1. játékos legfeljebb %2 alatt nyer</translation>
+    </message>
+    <message>
+        <source>no forced win found within the budget</source>
+        <translation>a rendelkezésre álló időben nem található kényszerített nyerés</translation>
+    </message>
+    <message>
+        <source>Best move: %1</source>
+        <translation>Legjobb lépés: %1</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Folytatás</translation>
+    </message>
+    <message>
+        <source>The game&apos;s moves</source>
+        <translation>A játék lépései</translation>
+    </message>
+    <message>
+        <source>%1, suggested</source>
+        <translation>%1, javasolt</translation>
+    </message>
+    <message>
+        <source>Game → Suggest a move (Shift+H) frames the computer&apos;s move for the player to move until the next press. Game → Analyse opens a pane beside the board: who can force a win from the position and the best move, framed on the board, and each move of the game with what it did to its player&apos;s win: kept the win, let the win go, found the win, or unknown where the computer could not prove it in time. Choose a move in the list to see its position; the computer waits there until you press on the board or choose Resume.</source>
+        <translation>A Játék → Lépés javaslása (Shift+H) bekeretezi a gép lépését a soron következő játékosnak, a következő kattintásig. A Játék → Elemzés a tábla mellett egy panelt nyit: ki tud nyerést kikényszeríteni az állásból és a legjobb lépés, a táblán bekeretezve, valamint a játék minden lépése azzal, amit a játékosa nyerésével tett: megtartotta a nyerést, elszalasztotta a nyerést, megtalálta a nyerést, vagy ismeretlen, ahol a gép nem tudta időben bizonyítani. Válassz egy lépést a listából, hogy lásd az állását; a gép ott vár, amíg a táblára nem kattintasz, vagy a Folytatást nem választod.</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest a move</source>
+        <translation>Lépés &amp;javaslása</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>&amp;Elemzés</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

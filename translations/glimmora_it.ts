@@ -436,6 +436,70 @@ Partite salvate: Salva scrive options.txt e abc.txt nella cartella in cui gira i
         <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
         <translation>Senza mouse: i tasti freccia muovono un cursore dentro uno strato, Pagina su e Pagina giù o da 1 a 4 passano a un altro strato, e Spazio o Invio ci mettono la tua pedina.</translation>
     </message>
+    <message>
+        <source>kept the win</source>
+        <translation>ha mantenuto la vittoria</translation>
+    </message>
+    <message>
+        <source>let the win go</source>
+        <translation>si è lasciato sfuggire la vittoria</translation>
+    </message>
+    <message>
+        <source>found the win</source>
+        <translation>ha trovato la vittoria</translation>
+    </message>
+    <message>
+        <source>no win before or after</source>
+        <translation>nessuna vittoria né prima né dopo</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partita è finita.</translation>
+    </message>
+    <message>
+        <source>Analysing…</source>
+        <translation>Analisi in corso…</translation>
+    </message>
+    <message>
+        <source>Player %1 wins in at most %2</source>
+        <translation>Il giocatore %1 vince in al massimo %2</translation>
+    </message>
+    <message>
+        <source>no forced win found within the budget</source>
+        <translation>nessuna vittoria forzata trovata nel tempo a disposizione</translation>
+    </message>
+    <message>
+        <source>Best move: %1</source>
+        <translation>Mossa migliore: %1</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>The game&apos;s moves</source>
+        <translation>Le mosse della partita</translation>
+    </message>
+    <message>
+        <source>%1, suggested</source>
+        <translation>%1, suggerita</translation>
+    </message>
+    <message>
+        <source>Game → Suggest a move (Shift+H) frames the computer&apos;s move for the player to move until the next press. Game → Analyse opens a pane beside the board: who can force a win from the position and the best move, framed on the board, and each move of the game with what it did to its player&apos;s win: kept the win, let the win go, found the win, or unknown where the computer could not prove it in time. Choose a move in the list to see its position; the computer waits there until you press on the board or choose Resume.</source>
+        <translation>Partita → Suggerisci una mossa (Maiusc+H) incornicia la mossa del computer per il giocatore di turno, fino al clic successivo. Partita → Analizza apre un riquadro accanto alla scacchiera: chi può forzare la vittoria dalla posizione e la mossa migliore, incorniciata sulla scacchiera, e ogni mossa della partita con ciò che ha fatto alla vittoria del suo giocatore: ha mantenuto la vittoria, si è lasciato sfuggire la vittoria, ha trovato la vittoria, o sconosciuto dove il computer non è riuscito a dimostrarlo in tempo. Scegli una mossa nell’elenco per vederne la posizione; il computer aspetta lì finché non fai clic sulla scacchiera o scegli Riprendi.</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest a move</source>
+        <translation>Sugg&amp;erisci una mossa</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>A&amp;nalizza</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -436,6 +436,70 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
         <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
         <translation>Zonder muis: de pijltoetsen verplaatsen een cursor binnen een laag, Page Up en Page Down of 1 tot 4 gaan naar een andere laag, en Spatie of Enter zet je steen daar neer.</translation>
     </message>
+    <message>
+        <source>kept the win</source>
+        <translation>hield de winst vast</translation>
+    </message>
+    <message>
+        <source>let the win go</source>
+        <translation>liet de winst schieten</translation>
+    </message>
+    <message>
+        <source>found the win</source>
+        <translation>vond de winst</translation>
+    </message>
+    <message>
+        <source>no win before or after</source>
+        <translation>geen winst ervoor of erna</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Het spel is afgelopen.</translation>
+    </message>
+    <message>
+        <source>Analysing…</source>
+        <translation>Bezig met analyseren…</translation>
+    </message>
+    <message>
+        <source>Player %1 wins in at most %2</source>
+        <translation>Speler %1 wint in hoogstens %2</translation>
+    </message>
+    <message>
+        <source>no forced win found within the budget</source>
+        <translation>geen gedwongen winst gevonden binnen de rekentijd</translation>
+    </message>
+    <message>
+        <source>Best move: %1</source>
+        <translation>Beste zet: %1</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Hervatten</translation>
+    </message>
+    <message>
+        <source>The game&apos;s moves</source>
+        <translation>De zetten van het spel</translation>
+    </message>
+    <message>
+        <source>%1, suggested</source>
+        <translation>%1, voorgesteld</translation>
+    </message>
+    <message>
+        <source>Game → Suggest a move (Shift+H) frames the computer&apos;s move for the player to move until the next press. Game → Analyse opens a pane beside the board: who can force a win from the position and the best move, framed on the board, and each move of the game with what it did to its player&apos;s win: kept the win, let the win go, found the win, or unknown where the computer could not prove it in time. Choose a move in the list to see its position; the computer waits there until you press on the board or choose Resume.</source>
+        <translation>Spel → Zet voorstellen (Shift+H) omlijnt de zet van de computer voor de speler die aan zet is, tot de volgende klik. Spel → Analyseren opent een paneel naast het bord: wie vanuit de stelling de winst kan afdwingen en de beste zet, omlijnd op het bord, en elke zet van het spel met wat hij deed met de winst van zijn speler: hield de winst vast, liet de winst schieten, vond de winst, of onbekend waar de computer het niet op tijd kon bewijzen. Kies een zet in de lijst om zijn stelling te zien; de computer wacht daar tot je op het bord klikt of Hervatten kiest.</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest a move</source>
+        <translation>Zet &amp;voorstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>&amp;Analyseren</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

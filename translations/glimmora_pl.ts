@@ -436,6 +436,70 @@ Zapisane gry: Zapisz zapisuje options.txt i abc.txt w folderze, w którym dział
         <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
         <translation>Bez myszy: strzałki przesuwają kursor w obrębie warstwy, Page Up i Page Down albo 1–4 przechodzą na inną warstwę, a Spacja lub Enter stawia tam twój pionek.</translation>
     </message>
+    <message>
+        <source>kept the win</source>
+        <translation>utrzymał wygraną</translation>
+    </message>
+    <message>
+        <source>let the win go</source>
+        <translation>wypuścił wygraną</translation>
+    </message>
+    <message>
+        <source>found the win</source>
+        <translation>znalazł wygraną</translation>
+    </message>
+    <message>
+        <source>no win before or after</source>
+        <translation>bez wygranej przed ani po</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznane</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Gra się skończyła.</translation>
+    </message>
+    <message>
+        <source>Analysing…</source>
+        <translation>Analizowanie…</translation>
+    </message>
+    <message>
+        <source>Player %1 wins in at most %2</source>
+        <translation>Gracz %1 wygrywa najpóźniej w %2</translation>
+    </message>
+    <message>
+        <source>no forced win found within the budget</source>
+        <translation>nie znaleziono wymuszonej wygranej w dostępnym czasie</translation>
+    </message>
+    <message>
+        <source>Best move: %1</source>
+        <translation>Najlepszy ruch: %1</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Wznów</translation>
+    </message>
+    <message>
+        <source>The game&apos;s moves</source>
+        <translation>Ruchy gry</translation>
+    </message>
+    <message>
+        <source>%1, suggested</source>
+        <translation>%1, proponowany</translation>
+    </message>
+    <message>
+        <source>Game → Suggest a move (Shift+H) frames the computer&apos;s move for the player to move until the next press. Game → Analyse opens a pane beside the board: who can force a win from the position and the best move, framed on the board, and each move of the game with what it did to its player&apos;s win: kept the win, let the win go, found the win, or unknown where the computer could not prove it in time. Choose a move in the list to see its position; the computer waits there until you press on the board or choose Resume.</source>
+        <translation>Gra → Zaproponuj ruch (Shift+H) obramowuje ruch komputera dla gracza, który ma ruch, do następnego kliknięcia. Gra → Analizuj otwiera panel obok planszy: kto może wymusić wygraną z tej pozycji i najlepszy ruch, obramowany na planszy, oraz każdy ruch gry z tym, co zrobił z wygraną swojego gracza: utrzymał wygraną, wypuścił wygraną, znalazł wygraną albo nieznane, gdy komputer nie zdążył tego dowieść. Wybierz ruch z listy, aby zobaczyć jego pozycję; komputer czeka tam, aż klikniesz planszę albo wybierzesz Wznów.</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest a move</source>
+        <translation>Zapro&amp;ponuj ruch</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>&amp;Analizuj</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -436,6 +436,70 @@ Jogos salvos: Salvar grava options.txt e abc.txt na pasta em que o jogo roda, %1
         <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
         <translation>Sem mouse: as setas movem um cursor dentro de uma camada, Page Up e Page Down ou 1 a 4 mudam de camada, e Espaço ou Enter colocam sua peça ali.</translation>
     </message>
+    <message>
+        <source>kept the win</source>
+        <translation>manteve a vitória</translation>
+    </message>
+    <message>
+        <source>let the win go</source>
+        <translation>deixou a vitória escapar</translation>
+    </message>
+    <message>
+        <source>found the win</source>
+        <translation>achou a vitória</translation>
+    </message>
+    <message>
+        <source>no win before or after</source>
+        <translation>sem vitória antes nem depois</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>O jogo acabou.</translation>
+    </message>
+    <message>
+        <source>Analysing…</source>
+        <translation>Analisando…</translation>
+    </message>
+    <message>
+        <source>Player %1 wins in at most %2</source>
+        <translation>O jogador %1 vence em no máximo %2</translation>
+    </message>
+    <message>
+        <source>no forced win found within the budget</source>
+        <translation>nenhuma vitória forçada encontrada no tempo disponível</translation>
+    </message>
+    <message>
+        <source>Best move: %1</source>
+        <translation>Melhor jogada: %1</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>The game&apos;s moves</source>
+        <translation>As jogadas do jogo</translation>
+    </message>
+    <message>
+        <source>%1, suggested</source>
+        <translation>%1, sugerida</translation>
+    </message>
+    <message>
+        <source>Game → Suggest a move (Shift+H) frames the computer&apos;s move for the player to move until the next press. Game → Analyse opens a pane beside the board: who can force a win from the position and the best move, framed on the board, and each move of the game with what it did to its player&apos;s win: kept the win, let the win go, found the win, or unknown where the computer could not prove it in time. Choose a move in the list to see its position; the computer waits there until you press on the board or choose Resume.</source>
+        <translation>Jogo → Sugerir uma jogada (Shift+H) destaca a jogada do computador para o jogador da vez, até o próximo clique. Jogo → Analisar abre um painel ao lado do tabuleiro: quem pode forçar a vitória a partir da posição e a melhor jogada, destacada no tabuleiro, e cada jogada do jogo com o que ela fez com a vitória do seu jogador: manteve a vitória, deixou a vitória escapar, achou a vitória, ou desconhecido onde o computador não conseguiu provar a tempo. Escolha uma jogada na lista para ver a posição; o computador espera ali até você clicar no tabuleiro ou escolher Retomar.</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest a move</source>
+        <translation>Su&amp;gerir uma jogada</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>A&amp;nalisar</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -436,6 +436,70 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
         <translation>Без мыши: стрелки двигают курсор внутри слоя, Page Up и Page Down или 1–4 переходят на другой слой, а Пробел или Enter ставят туда вашу фишку.</translation>
     </message>
+    <message>
+        <source>kept the win</source>
+        <translation>сохранил выигрыш</translation>
+    </message>
+    <message>
+        <source>let the win go</source>
+        <translation>упустил выигрыш</translation>
+    </message>
+    <message>
+        <source>found the win</source>
+        <translation>нашёл выигрыш</translation>
+    </message>
+    <message>
+        <source>no win before or after</source>
+        <translation>выигрыша нет ни до, ни после</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Игра окончена.</translation>
+    </message>
+    <message>
+        <source>Analysing…</source>
+        <translation>Анализ…</translation>
+    </message>
+    <message>
+        <source>Player %1 wins in at most %2</source>
+        <translation>Игрок %1 выигрывает не более чем за %2</translation>
+    </message>
+    <message>
+        <source>no forced win found within the budget</source>
+        <translation>за отведённое время форсированный выигрыш не найден</translation>
+    </message>
+    <message>
+        <source>Best move: %1</source>
+        <translation>Лучший ход: %1</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>The game&apos;s moves</source>
+        <translation>Ходы партии</translation>
+    </message>
+    <message>
+        <source>%1, suggested</source>
+        <translation>%1, предложен</translation>
+    </message>
+    <message>
+        <source>Game → Suggest a move (Shift+H) frames the computer&apos;s move for the player to move until the next press. Game → Analyse opens a pane beside the board: who can force a win from the position and the best move, framed on the board, and each move of the game with what it did to its player&apos;s win: kept the win, let the win go, found the win, or unknown where the computer could not prove it in time. Choose a move in the list to see its position; the computer waits there until you press on the board or choose Resume.</source>
+        <translation>Игра → Предложить ход (Shift+H) обводит рамкой ход компьютера для игрока, чей сейчас ход, до следующего щелчка. Игра → Анализ открывает панель рядом с доской: кто может форсировать выигрыш из этой позиции и лучший ход, обведённый на доске, и каждый ход партии с тем, что он сделал с выигрышем своего игрока: сохранил выигрыш, упустил выигрыш, нашёл выигрыш или неизвестно, если компьютер не успел это доказать. Выберите ход в списке, чтобы увидеть его позицию; компьютер ждёт там, пока вы не щёлкнете по доске или не выберете «Продолжить».</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest a move</source>
+        <translation>Пред&amp;ложить ход</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>&amp;Анализ</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

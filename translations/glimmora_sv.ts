@@ -436,6 +436,70 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
         <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
         <translation>Utan mus: piltangenterna flyttar en markör inom ett lager, Page Up och Page Down eller 1 till 4 byter lager, och Blanksteg eller Enter lägger din pjäs där.</translation>
     </message>
+    <message>
+        <source>kept the win</source>
+        <translation>höll vinsten</translation>
+    </message>
+    <message>
+        <source>let the win go</source>
+        <translation>släppte vinsten</translation>
+    </message>
+    <message>
+        <source>found the win</source>
+        <translation>hittade vinsten</translation>
+    </message>
+    <message>
+        <source>no win before or after</source>
+        <translation>ingen vinst före eller efter</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>okänt</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Spelet är slut.</translation>
+    </message>
+    <message>
+        <source>Analysing…</source>
+        <translation>Analyserar…</translation>
+    </message>
+    <message>
+        <source>Player %1 wins in at most %2</source>
+        <translation>Spelare %1 vinner på högst %2</translation>
+    </message>
+    <message>
+        <source>no forced win found within the budget</source>
+        <translation>ingen tvingad vinst hittades inom tiden</translation>
+    </message>
+    <message>
+        <source>Best move: %1</source>
+        <translation>Bästa drag: %1</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>The game&apos;s moves</source>
+        <translation>Spelets drag</translation>
+    </message>
+    <message>
+        <source>%1, suggested</source>
+        <translation>%1, föreslaget</translation>
+    </message>
+    <message>
+        <source>Game → Suggest a move (Shift+H) frames the computer&apos;s move for the player to move until the next press. Game → Analyse opens a pane beside the board: who can force a win from the position and the best move, framed on the board, and each move of the game with what it did to its player&apos;s win: kept the win, let the win go, found the win, or unknown where the computer could not prove it in time. Choose a move in the list to see its position; the computer waits there until you press on the board or choose Resume.</source>
+        <translation>Spel → Föreslå ett drag (Skift+H) ramar in datorns drag för spelaren som står på tur, fram till nästa klick. Spel → Analysera öppnar en panel bredvid brädet: vem som kan tvinga fram vinst från ställningen och det bästa draget, inramat på brädet, och varje drag i spelet med vad det gjorde med spelarens vinst: höll vinsten, släppte vinsten, hittade vinsten, eller okänt där datorn inte hann bevisa det. Välj ett drag i listan för att se dess ställning; datorn väntar där tills du klickar på brädet eller väljer Fortsätt.</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest a move</source>
+        <translation>&amp;Föreslå ett drag</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>A&amp;nalysera</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

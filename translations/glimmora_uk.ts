@@ -436,6 +436,70 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <source>Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page Down or 1 to 4 to another layer, and Space or Enter puts your piece there.</source>
         <translation>Без миші: стрілки рухають курсор у межах шару, Page Up і Page Down або 1–4 переходять на інший шар, а Пробіл чи Enter ставлять туди вашу фішку.</translation>
     </message>
+    <message>
+        <source>kept the win</source>
+        <translation>зберіг виграш</translation>
+    </message>
+    <message>
+        <source>let the win go</source>
+        <translation>упустив виграш</translation>
+    </message>
+    <message>
+        <source>found the win</source>
+        <translation>знайшов виграш</translation>
+    </message>
+    <message>
+        <source>no win before or after</source>
+        <translation>виграшу немає ні до, ні після</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>невідомо</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Гру закінчено.</translation>
+    </message>
+    <message>
+        <source>Analysing…</source>
+        <translation>Аналіз…</translation>
+    </message>
+    <message>
+        <source>Player %1 wins in at most %2</source>
+        <translation>Гравець %1 виграє щонайбільше за %2</translation>
+    </message>
+    <message>
+        <source>no forced win found within the budget</source>
+        <translation>за відведений час форсованого виграшу не знайдено</translation>
+    </message>
+    <message>
+        <source>Best move: %1</source>
+        <translation>Найкращий хід: %1</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продовжити</translation>
+    </message>
+    <message>
+        <source>The game&apos;s moves</source>
+        <translation>Ходи партії</translation>
+    </message>
+    <message>
+        <source>%1, suggested</source>
+        <translation>%1, запропоновано</translation>
+    </message>
+    <message>
+        <source>Game → Suggest a move (Shift+H) frames the computer&apos;s move for the player to move until the next press. Game → Analyse opens a pane beside the board: who can force a win from the position and the best move, framed on the board, and each move of the game with what it did to its player&apos;s win: kept the win, let the win go, found the win, or unknown where the computer could not prove it in time. Choose a move in the list to see its position; the computer waits there until you press on the board or choose Resume.</source>
+        <translation>Гра → Запропонувати хід (Shift+H) обводить рамкою хід комп’ютера для гравця, чий зараз хід, до наступного клацання. Гра → Аналіз відкриває панель поруч із дошкою: хто може форсувати виграш із цієї позиції та найкращий хід, обведений на дошці, і кожен хід партії з тим, що він зробив із виграшем свого гравця: зберіг виграш, упустив виграш, знайшов виграш або невідомо, якщо комп’ютер не встиг це довести. Виберіть хід у списку, щоб побачити його позицію; комп’ютер чекає там, доки ви не клацнете по дошці або не виберете «Продовжити».</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest a move</source>
+        <translation>Запро&amp;понувати хід</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>&amp;Аналіз</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

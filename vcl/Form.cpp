@@ -8,6 +8,7 @@
 #include "vcl/internal/QtBridge.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -86,7 +87,11 @@ TForm::TForm(const char* context, const char* caption, int clientWidth, int clie
             }
         }
     }
-    layout->addWidget(client);
+    auto* clientRow = new QHBoxLayout;
+    clientRow->setSpacing(0);
+    clientRow->addWidget(client, 0, Qt::AlignTop);
+    layout->addLayout(clientRow);
+    row = clientRow;
     client->setFixedSize(clientWidth, clientHeight);
     // The window's colour and font are the client area's; the menu bar keeps the desktop's.
     QPalette palette = client->palette();
@@ -128,6 +133,7 @@ TForm::TForm(const char* context, const char* caption, int clientWidth, int clie
 
 TForm::~TForm() {
     overlays.clear();
+    panes.clear();
     controls.clear();
     delete window;
 }
@@ -156,6 +162,14 @@ void TForm::Retranslate() {
                 if (TMenuItem* item = bar->Items(static_cast<int>(i)); !item->IsSeparator())
                     item->SetCaption(Translated(menuLooks[m].Items[i].Caption));
         }
+}
+
+TPane* TForm::AddPane(std::string name, int width) {
+    auto* widget = new QWidget(window);
+    widget->setFixedSize(width, client->height());
+    widget->hide();
+    row->addWidget(widget);
+    return panes.emplace_back(std::make_unique<TPane>(std::move(name), widget)).get();
 }
 
 TControl* TForm::FindControl(std::string_view name) const {
