@@ -10,6 +10,7 @@
 #include "app/Screen.h"
 #include "game/Game.h"
 #include "game/MoveHistory.h"
+#include "storage/GameRecord.h"
 
 #include <chrono>
 #include <cstdint>
@@ -47,6 +48,14 @@ public:
     void AskForHints();
     // A saved game read by Load.
     void Load(const SavedGame& saved);
+    // The game as its record, dated: names, seats (the computer with its strength), colours,
+    // where the history began, its moves and the result the rules give them.
+    GameRecord Record(const RecordDate& date) const;
+    // A record's game, in place of the one shown: its colours, names and seats, its start and
+    // its moves played through the press path, which Undo and Redo then walk. The computer
+    // takes one side at most (player 2's when the record has it on both), at the record's
+    // strength where its searches have that level.
+    void Open(const GameRecord& record);
     void Undo();
     void Redo();
     // The window closes: no search goes on.

@@ -23,6 +23,7 @@ TControl* ControlOf(const TMainWindow& form, Control control) {
 TMainWindow::TMainWindow() : TForm(MainWindowDescription) {
     Bind(this, MainWindowDescription);
     RestoreView();
+    ShowRecentFiles();
 }
 
 void TMainWindow::FormCreate(TObject*) {

@@ -44,7 +44,7 @@ struct TMenuItemLooks {
     const char* Caption;
     TShortCut ShortCut;
     int GroupIndex;
-    bool AutoCheck, Checked, Enabled;
+    bool AutoCheck, Checked, Enabled, Submenu;
 };
 
 struct TMenuLooks {
@@ -143,7 +143,8 @@ template <class F> std::vector<TMenuLooks> MenuLooks(const TFormDescription<F>& 
         TMenuLooks& menu = menus.emplace_back(TMenuLooks{m.Name, m.Caption, {}});
         for (const TMenuItemDescription<F>& i : m.Items)
             menu.Items.push_back(
-                {i.Name, i.Caption, i.ShortCut, i.GroupIndex, i.AutoCheck, i.Checked, i.Enabled});
+                {i.Name, i.Caption, i.ShortCut, i.GroupIndex, i.AutoCheck, i.Checked, i.Enabled,
+                 i.Submenu});
     }
     return menus;
 }
