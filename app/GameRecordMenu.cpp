@@ -90,9 +90,9 @@ void TMainWindow::SaveAsClick(TObject*) {
 
 void TMainWindow::OpenClick(TObject*) {
     if (!OpenDialog) {
-        OpenDialog = std::make_unique<TFileDialog>(*this, TFileDialogKind::Open,
-                                                   Translate(Context, "Open a game"),
-                                                   Translate(Context, "Game records"), RecordSuffix);
+        OpenDialog = std::make_unique<TFileDialog>(
+            *this, TFileDialogKind::Open, Translate(Context, "Open a game"),
+            Translate(Context, "Game records"), RecordSuffix);
         OpenDialog->OnChosen = [this](const std::string& path) { OpenRecord(path); };
     }
     OpenDialog->Show(RecordFolder());
@@ -109,7 +109,8 @@ void TMainWindow::SaveRecord(const std::string& path) {
     try {
         WriteRecord(path, play.Record(Now()));
     } catch (const RecordError& error) {
-        throw EFCreateError(Translate(Context, "Could not save the game record %1", {error.what()}));
+        throw EFCreateError(
+            Translate(Context, "Could not save the game record %1", {error.what()}));
     }
     RememberFile(path);
 }
@@ -159,7 +160,8 @@ void TMainWindow::ShowRecentFiles() {
     const std::vector<std::string> files = RecentFiles();
     for (std::size_t place = 0; place < RecentCount; ++place) {
         RecentItems[place]->SetVisible(place < files.size());
-        if (place < files.size()) RecentItems[place]->SetCaption(RecentCaption(place, files[place]));
+        if (place < files.size())
+            RecentItems[place]->SetCaption(RecentCaption(place, files[place]));
     }
     GameOpenRecent->SetEnabled(!files.empty());
 }

@@ -75,7 +75,8 @@ void TMainWindow::ShowSeats() {
      : computer == Player::Second ? PlayersComputer2
                                   : PlayersTwo)
         ->SetChecked(true);
-    if (!StrengthItems.empty()) StrengthItems.at(static_cast<std::size_t>(play.Strength()))->SetChecked(true);
+    if (!StrengthItems.empty())
+        StrengthItems.at(static_cast<std::size_t>(play.Strength()))->SetChecked(true);
 }
 
 void TMainWindow::RememberSeats() {

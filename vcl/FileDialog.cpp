@@ -8,33 +8,33 @@
 #include <QFile>
 #include <QFileDialog>
 
-TFileDialog::TFileDialog(TForm& owner, TFileDialogKind kind, const std::string& caption,
-                         const std::string& filesName, const std::string& suffix)
-    : dialog(new QFileDialog(owner.Window())) {
-    dialog->setWindowTitle(ToQString(caption));
+TFileDialog::TFileDialog(TForm& owner, TFileDialogKind kind, std::string caption,
+                         std::string filesName, std::string suffix)
+    : owner(owner), kind(kind), caption(std::move(caption)), filesName(std::move(filesName)),
+      suffix(std::move(suffix)) {}
+
+TFileDialog::~TFileDialog() {
+    delete dialog;
+}
+
+// A dialog shown before would offer what was chosen in it then: each is made new.
+void TFileDialog::Show(const std::string& folder, const std::string& fileName) {
+    delete dialog;
+    dialog = new QFileDialog(owner.Window(), ToQString(caption),
+                             QFile::decodeName(QByteArray::fromStdString(folder)));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     const bool save = kind == TFileDialogKind::Save;
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setNameFilter(ToQString(filesName + " (*." + suffix + ")"));
-    if (save) dialog->setDefaultSuffix(ToQString(suffix));
+    if (save) {
+        dialog->setDefaultSuffix(ToQString(suffix));
+        dialog->selectFile(ToQString(fileName));
+    }
     QObject::connect(dialog, &QFileDialog::fileSelected, [this](const QString& file) {
         if (OnChosen)
-            Application->Dispatch([this, path = QFile::encodeName(file).toStdString()] {
-                OnChosen(path);
-            });
+            Application->Dispatch(
+                [this, path = QFile::encodeName(file).toStdString()] { OnChosen(path); });
     });
-}
-
-// The window deletes the dialog with its other children.
-TFileDialog::~TFileDialog() = default;
-
-void TFileDialog::Show(const std::string& folder, const std::string& fileName) {
-    dialog->setDirectory(QFile::decodeName(QByteArray::fromStdString(folder)));
-    dialog->selectFile(ToQString(fileName));
     dialog->open();
-}
-
-bool TFileDialog::Visible() const {
-    return dialog->isVisible();
 }

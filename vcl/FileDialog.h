@@ -18,21 +18,25 @@ public:
     // A dialog of a kind over a window, offering the files of one suffix ("glimmora") under a
     // name for them ("Game records"); a name saved under gets the suffix when it has none. A
     // Save dialog asks before it lets a file be replaced.
-    TFileDialog(TForm& owner, TFileDialogKind kind, const std::string& caption,
-                const std::string& filesName, const std::string& suffix);
+    TFileDialog(TForm& owner, TFileDialogKind kind, std::string caption, std::string filesName,
+                std::string suffix);
     ~TFileDialog();
     TFileDialog(const TFileDialog&) = delete;
     TFileDialog& operator=(const TFileDialog&) = delete;
 
-    // Opens the dialog showing a folder (an absolute path); a Save dialog proposes a file name.
+    // Opens the dialog afresh, showing a folder (an absolute path), nothing chosen in it but
+    // the file name a Save dialog proposes.
     void Show(const std::string& folder, const std::string& fileName = "");
-    bool Visible() const;
 
     // The path chosen, as the system's bytes; runs through the dispatch as handlers do.
     std::function<void(const std::string& path)> OnChosen;
 
+    // The dialog last shown; null before the first.
     QFileDialog* Widget() const { return dialog; }
 
 private:
-    QFileDialog* dialog;
+    TForm& owner;
+    const TFileDialogKind kind;
+    const std::string caption, filesName, suffix;
+    QFileDialog* dialog = nullptr;
 };
