@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/FileDialog.h"
 
-#include "vcl/Application.h"
+#include "vcl/Dispatcher.h"
 #include "vcl/Form.h"
 #include "vcl/internal/QtBridge.h"
 
@@ -33,7 +33,7 @@ void TFileDialog::Show(const std::string& folder, const std::string& fileName) {
     }
     QObject::connect(dialog, &QFileDialog::fileSelected, [this](const QString& file) {
         if (OnChosen)
-            Application->Dispatch(
+            Dispatcher->Dispatch(
                 [this, path = QFile::encodeName(file).toStdString()] { OnChosen(path); });
     });
     dialog->open();

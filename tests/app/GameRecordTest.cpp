@@ -138,11 +138,13 @@ TEST_F(GameRecords, ASavedGameOpensInTheNextRunAsItWas) {
     MainWindow->StrengthItems[1]->Click();
     MainWindow->NameBox1->SetText("Anna");
     Click(MainWindow->Start);
-    for (int cell : {0, 21}) {
+    // Anna takes two cells, each the first of these that the computer left empty.
+    for (int move = 0; move < 2; ++move) {
         const int before = Pieces();
-        PressCentre(cell);
-        ASSERT_TRUE(QTest::qWaitFor([before] { return Pieces() == before + 2; }, 20000))
-            << Pieces() << " " << MainWindow->Play().ComputerThinking() << " " << errors.size();
+        const std::array<int, 4> wanted{0, 21, 42, 63};
+        PressCentre(*std::find_if(wanted.begin(), wanted.end(),
+                                  [](int cell) { return TheGame().Cells()[cell] == 0; }));
+        ASSERT_TRUE(QTest::qWaitFor([before] { return Pieces() == before + 2; }, 20000));
         ASSERT_TRUE(Settled());
     }
     const Kept played = KeptNow();
