@@ -148,17 +148,17 @@ void TMainWindow::RememberFile(const std::string& path) {
     ShowRecentFiles();
 }
 
-// The items are made once and shown as the files need them: an item may not go away while
-// it is the one chosen.
+// The items are made when first needed and then kept, hidden while there are fewer files: an
+// item may not go away while it is the one chosen.
 void TMainWindow::ShowRecentFiles() {
-    while (RecentItems.size() < RecentCount) {
+    const std::vector<std::string> files = RecentFiles();
+    while (RecentItems.size() < files.size()) {
         TMenuItem* item =
             GameOpenRecent->Add("RecentFile" + std::to_string(RecentItems.size() + 1), "");
         item->OnClick = [this](TObject* sender) { OpenRecentClick(sender); };
         RecentItems.push_back(item);
     }
-    const std::vector<std::string> files = RecentFiles();
-    for (std::size_t place = 0; place < RecentCount; ++place) {
+    for (std::size_t place = 0; place < RecentItems.size(); ++place) {
         RecentItems[place]->SetVisible(place < files.size());
         if (place < files.size())
             RecentItems[place]->SetCaption(RecentCaption(place, files[place]));
