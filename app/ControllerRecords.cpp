@@ -29,11 +29,10 @@ GameRecord Controller::Record(const RecordDate& date) const {
     return record;
 }
 
+// The record's start is put on the board as Load puts a saved game, with the record's names
+// in the boxes, and its moves are played on it through the press path.
 void Controller::Open(const GameRecord& record) {
-    // The colours as Load takes them, with every cell emptied.
-    SavedGame colours;
-    colours.Colours = {record.Sides[0].Colour, record.Sides[1].Colour};
-    Changes changes = game.Load(colours);
+    if (InSettings(screen.Shown)) LeaveSettings();
     seats = {Seat::Person, Seat::Person};
     const std::vector<std::string> levels = Levels();
     for (Player player : Players) {
@@ -46,14 +45,14 @@ void Controller::Open(const GameRecord& record) {
             std::find(levels.begin(), levels.end(), engine::LevelName(*side.Computer));
         if (found != levels.end()) strength = static_cast<int>(found - levels.begin());
     }
-    game.TakeNames(record.Sides[0].Name, record.Sides[1].Name);
-    history.Begin(record.StartCells, record.StartTurn);
-    changes.Add(ResumeAtStart());
+    SavedGame start;
+    start.Colours = {record.Sides[0].Colour, record.Sides[1].Colour};
+    start.Turn = record.StartTurn;
+    start.Cells.assign(record.StartCells.begin(), record.StartCells.end());
+    PlacePosition(start);
+    Changes changes;
     for (int cell : record.Moves) changes.Add(MoveTo(cell));
-    // Without a press the marks are made here, while the help is on.
-    if (record.Moves.empty()) changes.Add(game.Hint());
-    Show(changes);
-    view.PaintSidePanel();
+    ShowPress(changes);
     Forget();
     AfterCommand();
 }
