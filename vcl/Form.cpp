@@ -76,7 +76,8 @@ TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor colo
         for (const TMenuLooks& m : menus) {
             TMenuItem* bar = menu->Add(m.Name, m.Caption);
             for (const TMenuItemLooks& i : m.Items) {
-                TMenuItem* item = bar->Add(i.Name, i.Caption, i.GroupIndex);
+                TMenuItem* item = i.Submenu ? bar->AddSubmenu(i.Name, i.Caption)
+                                            : bar->Add(i.Name, i.Caption, i.GroupIndex);
                 item->SetShortCut(i.ShortCut);
                 item->SetAutoCheck(i.AutoCheck);
                 item->SetChecked(i.Checked);

@@ -68,11 +68,16 @@ TMenuItem::TMenuItem(std::string name, QMenuBar* bar, const std::string& caption
 }
 
 TMenuItem::TMenuItem(std::string name, TMenuItem& parent, const std::string& caption,
-                     int groupIndex)
+                     int groupIndex, bool submenu)
     : Name(std::move(name)), groupIndex(groupIndex) {
     QMenu* owner = parent.menu;
     if (caption == "-") {
         action = owner->addSeparator();
+        return;
+    }
+    if (submenu) {
+        menu = owner->addMenu(ToQString(caption));
+        action = menu->menuAction();
         return;
     }
     action = owner->addAction(ToQString(caption));
@@ -99,6 +104,18 @@ QActionGroup* TMenuItem::Group(int index) {
 
 std::string TMenuItem::Caption() const {
     return FromQString(action->text());
+}
+
+void TMenuItem::SetCaption(const std::string& caption) {
+    action->setText(ToQString(caption));
+}
+
+bool TMenuItem::Visible() const {
+    return action->isVisible();
+}
+
+void TMenuItem::SetVisible(bool visible) {
+    action->setVisible(visible);
 }
 
 bool TMenuItem::Enabled() const {
@@ -151,5 +168,10 @@ void TMenuItem::Follow(TButton* button) {
 
 TMenuItem* TMenuItem::Add(std::string name, const std::string& caption, int groupIndex) {
     items.push_back(std::make_unique<TMenuItem>(std::move(name), *this, caption, groupIndex));
+    return items.back().get();
+}
+
+TMenuItem* TMenuItem::AddSubmenu(std::string name, const std::string& caption) {
+    items.push_back(std::make_unique<TMenuItem>(std::move(name), *this, caption, 0, true));
     return items.back().get();
 }
