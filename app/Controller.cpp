@@ -121,6 +121,12 @@ void Controller::Load(const SavedGame& saved) {
 // As Start shows a new game, with the names in the boxes; a position that is over then ends
 // the game at once, as its last move would have.
 void Controller::ResumeGame(const SavedGame& position) {
+    PlacePosition(position);
+    Forget();
+    AfterCommand();
+}
+
+void Controller::PlacePosition(const SavedGame& position) {
     game.TakeNames(view.NameBoxText(Player::First), view.NameBoxText(Player::Second));
     const Changes changes = game.Open(position);
     screen.Shown = ScreenId::Playing;
@@ -132,8 +138,6 @@ void Controller::ResumeGame(const SavedGame& position) {
     view.PaintSidePanel();
     history.Begin(game.Cells(), game.Turn());
     browsing = suggesting = false;
-    Forget();
-    AfterCommand();
 }
 
 // Every cell is drawn afresh from the start's states, with no marks; the game goes on from

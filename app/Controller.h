@@ -12,6 +12,7 @@
 #include "cube/Translatable.h"
 #include "game/Game.h"
 #include "game/MoveHistory.h"
+#include "storage/GameRecord.h"
 
 #include <array>
 #include <chrono>
@@ -68,6 +69,14 @@ public:
     // its end as a game's last move does. The history begins there, and the computer moves if
     // it is its turn.
     void ResumeGame(const SavedGame& position);
+    // The game as its record, dated: names, seats (the computer with its strength), colours,
+    // where the history began, its moves and the result the rules give them.
+    GameRecord Record(const RecordDate& date) const;
+    // A record's game, in place of the one shown: its colours, names and seats, its start and
+    // its moves played through the press path, which Undo and Redo then walk. The computer
+    // takes one side at most (player 2's when the record has it on both), at the record's
+    // strength where its searches have that level.
+    void Open(const GameRecord& record);
     void Undo();
     void Redo();
     // The window closes: no search goes on.
@@ -141,6 +150,9 @@ private:
     Changes MoveTo(int cell);
     // The position the history began at, as a game on the game screen that goes on.
     Changes ResumeAtStart();
+    // ResumeGame's position on the game screen, shown, the history beginning there; what the
+    // command ends with is left to it.
+    void PlacePosition(const SavedGame& position);
     // The searches forget the game they followed.
     void Forget();
     // What every command ends with: the view shows what changed and the screen, Undo and Redo

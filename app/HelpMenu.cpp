@@ -28,13 +28,17 @@ constexpr std::array HowToPlayParagraphs{
                  "A full cube without such a line is a draw. Hint marks every empty cell that "
                  "completes a line of three; Undo takes moves back."),
     TRANSLATABLE("TMainWindow",
+                 "Game → Save as… keeps the whole game, with the names, the players and every "
+                 "move, in a file of its own; Game → Open… takes it up again where it stopped, "
+                 "with Undo and Redo through its moves. Open recent lists the last five."),
+    TRANSLATABLE("TMainWindow",
                  "Game → Suggest a move (Shift+H) frames the computer's move for the player to "
-                 "move until the next press. Game → Analyse opens a pane beside the board: who "
-                 "can force a win from the position and the best move, framed on the board, and "
-                 "each move of the game with what it did to its player's win: kept the win, let "
-                 "the win go, found the win, or unknown where the computer could not prove it in "
-                 "time. Choose a move in the list to see its position; the computer waits there "
-                 "until you press on the board or choose Resume."),
+                 "move until the next press. Game → Analyse opens a pane beside the board: who can"
+                 " force a win from the position and the best move, framed on the board, and each "
+                 "move of the game with what it did to its player's win: kept the win, let the win"
+                 " go, found the win, or unknown where the computer could not prove it in time. "
+                 "Choose a move in the list to see its position; the computer waits there until "
+                 "you press on the board or choose Resume."),
     TRANSLATABLE("TMainWindow",
                  "To follow the lines through the layers, choose View → Show the lines through a "
                  "cell: every line through the cell under the pointer is outlined on all four "

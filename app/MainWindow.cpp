@@ -25,6 +25,7 @@ TMainWindow::TMainWindow() : TForm(MainWindowDescription) {
     BindBoard(this, MainWindowDescription, CubeDescription);
     Analysis = std::make_unique<TAnalysisPanel>(*this, play);
     RestoreView();
+    ShowRecentFiles();
     BuildLanguageMenu();
 }
 

@@ -13,6 +13,7 @@
 #include "vcl/Button.h"
 #include "vcl/Dialog.h"
 #include "vcl/Edit.h"
+#include "vcl/FileDialog.h"
 #include "vcl/Form.h"
 #include "vcl/Image.h"
 #include "vcl/MenuItem.h"
@@ -69,6 +70,9 @@ public:
     TMenuItem* GameAnalyse;
     // Checked while the lines through the cell under the pointer or the cursor are outlined.
     TMenuItem* ViewLines;
+    // Open recent, with one item for each game record of RecentFiles, the last first.
+    TMenuItem* GameOpenRecent;
+    std::vector<TMenuItem*> RecentItems;
     // View -> Language, with one radio item for each language: English, then those shipped.
     TMenuItem* LanguageMenu;
     std::vector<TMenuItem*> LanguageItems;
@@ -76,6 +80,9 @@ public:
     // The Help menu's dialogs, made when first opened.
     std::unique_ptr<TDialog> HowToPlayDialog;
     std::unique_ptr<TDialog> AboutDialog;
+    // The dialogs of Save as and Open, made when first opened.
+    std::unique_ptr<TFileDialog> SaveAsDialog;
+    std::unique_ptr<TFileDialog> OpenDialog;
     // The analysis beside the board, shown by Game → Analyse.
     std::unique_ptr<TAnalysisPanel> Analysis;
 
@@ -108,6 +115,16 @@ public:
     void PlayersClick(TObject* Sender);
     void StrengthClick(TObject* Sender);
     void ViewLinesClick(TObject* Sender);
+    void SaveAsClick(TObject* Sender);
+    void OpenClick(TObject* Sender);
+    void OpenRecentClick(TObject* Sender);
+
+    // Opens the game record at a path (the system's bytes) in place of the game shown, and
+    // lists it first under Open recent when the path is UTF-8 text. A record that cannot be
+    // read raises EFOpenError naming the file, the line and why, and changes nothing.
+    void OpenRecord(const std::string& path);
+    // The game records Open recent lists, the last opened or saved first.
+    std::vector<std::string> RecentFiles() const;
     void SuggestClick(TObject* Sender);
     void AnalyseClick(TObject* Sender);
     void LanguageClick(TObject* Sender);
@@ -151,6 +168,15 @@ private:
     std::vector<TCellOutline> Outlines() const;
     // The view as the last run left it.
     void RestoreView();
+    // The Players menu checks the controller's seats and strength; Remember keeps them for
+    // the next run.
+    void ShowSeats();
+    void RememberSeats();
+    // Writes the game's record to a path, and lists it first under Open recent.
+    void SaveRecord(const std::string& path);
+    // Lists a path first under Open recent, unless it is no UTF-8 text to show.
+    void RememberFile(const std::string& path);
+    void ShowRecentFiles();
     // View -> Language with its items, English chosen.
     void BuildLanguageMenu();
     // Puts the language in use, and every text of the window in it.

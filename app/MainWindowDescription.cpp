@@ -95,13 +95,18 @@ constexpr std::array<TControlDescription<TMainWindow>, 24> Controls{{
 }};
 
 // The Game menu: each item but Undo and Redo stands for the button that runs it.
-constexpr std::array<TMenuItemDescription<TMainWindow>, 13> GameItems{{
+constexpr std::array<TMenuItemDescription<TMainWindow>, 16> GameItems{{
     {.Name = "GameNew", .Caption = TRANSLATABLE("TMainWindow", "&New game"), .ShortCut = {.Standard = TStandardKey::New},
      .Button = &TMainWindow::Start},
     {.Name = "GameSave", .Caption = TRANSLATABLE("TMainWindow", "&Save"), .ShortCut = {.Standard = TStandardKey::Save},
      .Button = &TMainWindow::Save},
     {.Name = "GameLoad", .Caption = TRANSLATABLE("TMainWindow", "&Load"), .ShortCut = {.Standard = TStandardKey::Open},
      .Button = &TMainWindow::Load},
+    {.Name = "GameSaveAs", .Caption = TRANSLATABLE("TMainWindow", "Save &as…"), .ShortCut = {.Keys = "Ctrl+Shift+S"},
+     .OnClick = &TMainWindow::SaveAsClick},
+    {.Name = "GameOpen", .Caption = TRANSLATABLE("TMainWindow", "&Open…"), .ShortCut = {.Keys = "Ctrl+Shift+O"},
+     .OnClick = &TMainWindow::OpenClick},
+    {MENUITEM(TMainWindow, GameOpenRecent), .Caption = TRANSLATABLE("TMainWindow", "Open re&cent"), .Submenu = true},
     {.Name = "GameLine1", .Caption = "-"},
     {MENUITEM(TMainWindow, GameUndo), .Caption = TRANSLATABLE("TMainWindow", "&Undo"), .ShortCut = {.Standard = TStandardKey::Undo},
      .Enabled = false, .OnClick = &TMainWindow::UndoClick},

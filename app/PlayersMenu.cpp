@@ -58,7 +58,6 @@ void TMainWindow::UseMover(std::unique_ptr<TMover> mover) {
         StrengthItems.push_back(item);
         if (levels[level] == stored) strength = static_cast<int>(level);
     }
-    if (!StrengthItems.empty()) StrengthItems[strength]->SetChecked(true);
     PlayersComputer1->SetEnabled(true);
     PlayersComputer2->SetEnabled(true);
     const std::string players = Settings.ReadString(PlayersKey, PlayersValues[0]);
@@ -66,11 +65,27 @@ void TMainWindow::UseMover(std::unique_ptr<TMover> mover) {
     const std::optional<Player> computer =
         found == std::end(PlayersValues) ? std::nullopt
                                          : ComputerOf(static_cast<int>(found - PlayersValues));
+    play.UseSearch(std::move(search), computer, strength);
+    ShowSeats();
+}
+
+void TMainWindow::ShowSeats() {
+    const std::optional<Player> computer = play.ComputerPlayer();
     (computer == Player::First    ? PlayersComputer1
      : computer == Player::Second ? PlayersComputer2
                                   : PlayersTwo)
         ->SetChecked(true);
-    play.UseSearch(std::move(search), computer, strength);
+    if (!StrengthItems.empty())
+        StrengthItems.at(static_cast<std::size_t>(play.Strength()))->SetChecked(true);
+}
+
+void TMainWindow::RememberSeats() {
+    std::vector<std::pair<std::string, std::string>> choices{
+        {PlayersKey, PlayersValues[ChoiceOf(play.ComputerPlayer())]}};
+    if (!StrengthItems.empty())
+        choices.emplace_back(StrengthKey,
+                             play.Levels().at(static_cast<std::size_t>(play.Strength())));
+    Settings.WriteStrings(choices);
 }
 
 void TMainWindow::CaptionStrengths() {

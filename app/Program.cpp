@@ -11,11 +11,15 @@
 #include "vcl/Languages.h"
 #include "vcl/ProgramFolder.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +28,9 @@ namespace {
 // The command line is answered before the window system starts, so that it needs no
 // display; no translator can be installed before then, so it answers in English.
 constexpr const char* Usage =
-    "Usage: glimmora [OPTION]...\n"
+    "Usage: glimmora [OPTION]... [FILE]\n"
     "Three-dimensional four in a row on a cube of 4 x 4 x 4 cells.\n"
+    "FILE, a game record (.glimmora), is opened at start-up.\n"
     "\n"
     "  --data-folder  save and load the game in the player's data folder,\n"
     "                 $XDG_DATA_HOME/glimmora (by default ~/.local/share/glimmora),\n"
@@ -37,9 +42,10 @@ constexpr const char* VersionText = "Glimmora " GLIMMORA_VERSION "\n";
 
 enum class Request { Play, Help, Version, Wrong };
 
-// What the arguments ask for: the first --help, --version or unknown argument decides.
-// Sets dataFolder for --data-folder, which only playing uses.
-Request ReadCommandLine(int argc, char** argv, bool& dataFolder) {
+// What the arguments ask for: the first --help, --version, unknown option or second file
+// decides. Sets dataFolder for --data-folder and file for a record to open, which only
+// playing uses.
+Request ReadCommandLine(int argc, char** argv, bool& dataFolder, std::optional<std::string>& file) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--data-folder") {
@@ -48,12 +54,29 @@ Request ReadCommandLine(int argc, char** argv, bool& dataFolder) {
             return Request::Help;
         } else if (argument == "--version") {
             return Request::Version;
-        } else {
+        } else if (argument.starts_with('-')) {
             std::fprintf(stderr, "glimmora: unknown option \"%s\"\n", argv[i]);
             return Request::Wrong;
+        } else if (file) {
+            std::fprintf(stderr, "glimmora: one file at most, not also \"%s\"\n", argv[i]);
+            return Request::Wrong;
+        } else {
+            file = argv[i];
         }
     }
     return Request::Play;
+}
+
+// The path as it reads from the folder the program was started in, which --data-folder
+// leaves: a relative path is made absolute first.
+std::string FromStartFolder(const std::string& path) {
+    if (path.starts_with('/')) return path;
+    std::vector<char> here(4096);
+    while (!getcwd(here.data(), here.size())) {
+        if (errno != ERANGE) return path;
+        here.resize(here.size() * 2);
+    }
+    return std::string(here.data()) + "/" + path;
 }
 
 // Prints the text on standard output; a failed write is said on standard error and ends
@@ -69,7 +92,8 @@ int Answer(const char* text) {
 
 int main(int argc, char** argv) {
     bool dataFolder = false;
-    switch (ReadCommandLine(argc, argv, dataFolder)) {
+    std::optional<std::string> file;
+    switch (ReadCommandLine(argc, argv, dataFolder, file)) {
     case Request::Help:
         return Answer(Usage);
     case Request::Version:
@@ -83,6 +107,7 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     try {
         Application->Initialize();
+        if (file) file = FromStartFolder(*file);
         // The desktop's command: the saved game goes in the player's data folder.
         if (dataFolder)
             if (const TFileError error = EnterDataFolder("glimmora"))
@@ -102,6 +127,11 @@ int main(int argc, char** argv) {
             MainWindow->UseMover(std::make_unique<TEngineMover>(bookFolders));
             MainWindow->UseReviews(std::make_unique<TEngineReviewer>(std::move(bookFolders)));
             MainWindow->FollowDesktop(DesktopLanguages(std::getenv));
+            // Over the window, so that a record that cannot be opened is said there.
+            if (file) {
+                MainWindow->Show();
+                Application->Dispatch([&file] { MainWindow->OpenRecord(*file); });
+            }
         }
         return Application->Run();
     } catch (const std::exception& error) {

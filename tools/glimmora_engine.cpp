@@ -6,6 +6,9 @@
 //   glimmora-engine --analyse        reads positions, prints what every move is worth
 //   glimmora-engine --levels         prints the levels' names, weakest first
 //   glimmora-engine --record FILE    prints each position of a game record, from its start
+//   glimmora-engine --analyse --record FILE
+//                                    prints each position of a game record with what every
+//                                    move is worth
 //   glimmora-engine --help           prints how it is used
 //
 // A line is the 64 cells in the saved game's digits (0 empty, 1 player 1, 2 player 2, 3 to 9
@@ -23,7 +26,9 @@
 // --record prints one line for each position of the record's game, its start first: the 64
 // cells in the digits above, a space, and the turn digit as a saved game holds it (even:
 // player 1 to move). A record that cannot be read gets one error line naming the file, the
-// line and why, and nothing else.
+// line and why, and nothing else. With --analyse too, each position's line is followed by what
+// every move is worth there, as --analyse answers a position (none where the game is over),
+// and an empty line.
 #include "engine/Engine.h"
 #include "files/PosixFile.h"
 #include "storage/RecordError.h"
@@ -191,24 +196,59 @@ std::string Bound(int moves) {
     return moves > 0 ? " (wins in at most " + std::to_string(moves) + ")" : "";
 }
 
-constexpr const char* Usage =
-    "usage: glimmora-engine [--value] | --analyse | --levels | --record FILE | --help\n";
+constexpr const char* Usage = "usage: glimmora-engine [--value] | --analyse [--record FILE] | "
+                              "--levels | --record FILE | --help\n";
 constexpr const char* Help =
     "  [--value]        answers each position on standard input with a cell (and its value)\n"
     "  --analyse        answers each position, its cells alone, with what every move is worth\n"
     "  --levels         names the levels, weakest first\n"
-    "  --record FILE    prints each position of a game record, from its start\n"
+    "  --record FILE    prints each position of a game record, from its start; with\n"
+    "                   --analyse, each followed by what every move there is worth\n"
     "  --help           prints this\n";
 
-// Prints the positions of a record's game; 1 when it cannot be read.
-int PrintRecord(const std::string& path) {
+// What every move of a position is worth, a line for each empty cell, and an empty line.
+std::string Worths(Engine& engine, const Position& position) {
+    std::string answer;
+    for (const MoveWorth& move : engine.Analyse(position))
+        answer +=
+            std::to_string(move.Cell) + " " + WorthName(move.Worth) + Bound(move.Moves) + "\n";
+    return answer + "\n";
+}
+
+// Says on standard error that the book cannot be used, once, when a move first needed it.
+void ReportBookFault(Engine& engine) {
+    if (const std::optional<BookFault> fault = engine.TakeBookFault()) {
+        std::fprintf(stderr,
+                     "glimmora-engine: the opening book \"%s\" %s: %s; playing on without it\n",
+                     fault->Path.c_str(), fault->Damaged ? "is damaged" : "cannot be read",
+                     fault->Reason.c_str());
+        std::fflush(stderr);
+    }
+}
+
+// Prints the positions of a record's game, with an engine each followed by what every move
+// there is worth; 1 when the record cannot be read.
+int PrintRecord(const std::string& path, Engine* engine) {
+    GameRecord record;
     try {
-        for (const std::string& position : RecordPositions(ReadRecord(path)))
-            std::printf("%s\n", position.c_str());
-        return 0;
+        record = ReadRecord(path);
     } catch (const RecordError& error) {
         std::fprintf(stderr, "glimmora-engine: %s\n", error.what());
         return 1;
+    }
+    Replay replay(record.StartCells, record.StartTurn);
+    for (std::size_t played = 0;; ++played) {
+        std::string answer = PositionText(replay.Cells(), replay.Turn()) + "\n";
+        if (engine && !replay.GoesOn()) answer += "\n";
+        if (engine && replay.GoesOn()) {
+            const Player toMove = replay.Turn() % 2 == 0 ? Player::First : Player::Second;
+            answer += Worths(*engine, FromCellStates(replay.Cells(), toMove));
+            ReportBookFault(*engine);
+        }
+        std::fputs(answer.c_str(), stdout);
+        std::fflush(stdout);
+        if (played == record.Moves.size()) return 0;
+        replay.Play(record.Moves[played]);
     }
 }
 
@@ -216,6 +256,7 @@ int PrintRecord(const std::string& path) {
 
 int main(int argc, char** argv) {
     bool value = false, analyse = false;
+    std::optional<std::string> record;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--levels") {
@@ -226,21 +267,24 @@ int main(int argc, char** argv) {
             std::printf("%s%s", Usage, Help);
             return 0;
         }
-        if (arg == "--record" && argc == 3) return PrintRecord(argv[2]);
         if (arg == "--value") {
             value = true;
         } else if (arg == "--analyse") {
             analyse = true;
+        } else if (arg == "--record" && i + 1 < argc && !record) {
+            record = argv[++i];
         } else {
             std::fprintf(stderr, "%s", Usage);
             return 2;
         }
     }
-    if (value && analyse) {
+    if (value && (analyse || record)) {
         std::fprintf(stderr, "%s", Usage);
         return 2;
     }
+    if (record && !analyse) return PrintRecord(*record, nullptr);
     Engine engine([folders = BookFolders(argv[0])] { return ReadBook(folders); });
+    if (record) return PrintRecord(*record, &engine);
     std::string line, why;
     bool cut;
     for (std::uint64_t number = 1; ReadLine(line, cut); ++number) {
@@ -260,10 +304,7 @@ int main(int argc, char** argv) {
         }
         std::string answer;
         if (analyse) {
-            for (const MoveWorth& move : engine.Analyse(*position))
-                answer += std::to_string(move.Cell) + " " + WorthName(move.Worth) +
-                          Bound(move.Moves) + "\n";
-            answer += "\n";
+            answer = Worths(engine, *position);
         } else {
             const Choice choice =
                 engine.BestMove(question->Position, question->Level, question->Seed);
@@ -275,13 +316,7 @@ int main(int argc, char** argv) {
             }
             answer += "\n";
         }
-        if (const std::optional<BookFault> fault = engine.TakeBookFault()) {
-            std::fprintf(stderr,
-                         "glimmora-engine: the opening book \"%s\" %s: %s; playing on without it\n",
-                         fault->Path.c_str(), fault->Damaged ? "is damaged" : "cannot be read",
-                         fault->Reason.c_str());
-            std::fflush(stderr);
-        }
+        ReportBookFault(engine);
         std::fputs(answer.c_str(), stdout);
         std::fflush(stdout);
     }

@@ -500,6 +500,42 @@ Uložené hry: Uložit zapíše options.txt a abc.txt do složky, ve které hra 
         <source>&amp;Analyse</source>
         <translation>&amp;Analyzovat</translation>
     </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Uložit hru jako</translation>
+    </message>
+    <message>
+        <source>Game records</source>
+        <translation>Záznamy her</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Otevřít hru</translation>
+    </message>
+    <message>
+        <source>Could not save the game record %1</source>
+        <translation>Záznam hry nelze uložit %1</translation>
+    </message>
+    <message>
+        <source>Could not open the game record %1</source>
+        <translation>Záznam hry nelze otevřít %1</translation>
+    </message>
+    <message>
+        <source>Game → Save as… keeps the whole game, with the names, the players and every move, in a file of its own; Game → Open… takes it up again where it stopped, with Undo and Redo through its moves. Open recent lists the last five.</source>
+        <translation>Hra → Uložit jako… uchová celou hru, se jmény, hráči a každým tahem, ve vlastním souboru; Hra → Otevřít… v ní pokračuje tam, kde skončila, se Zpět a Znovu přes její tahy. Otevřít nedávné ukazuje posledních pět.</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Uložit j&amp;ako…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Otevřít…</translation>
+    </message>
+    <message>
+        <source>Open re&amp;cent</source>
+        <translation>Ot&amp;evřít nedávné</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -500,6 +500,42 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
         <source>&amp;Analyse</source>
         <translation>&amp;Analysieren</translation>
     </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Das Spiel speichern unter</translation>
+    </message>
+    <message>
+        <source>Game records</source>
+        <translation>Spielaufzeichnungen</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Ein Spiel öffnen</translation>
+    </message>
+    <message>
+        <source>Could not save the game record %1</source>
+        <translation>Die Spielaufzeichnung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not open the game record %1</source>
+        <translation>Die Spielaufzeichnung konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Game → Save as… keeps the whole game, with the names, the players and every move, in a file of its own; Game → Open… takes it up again where it stopped, with Undo and Redo through its moves. Open recent lists the last five.</source>
+        <translation>Spiel → Speichern unter… bewahrt das ganze Spiel mit den Namen, den Spielern und jedem Zug in einer eigenen Datei auf; Spiel → Öffnen… nimmt es dort wieder auf, wo es aufgehört hat, mit Rückgängig und Wiederholen durch seine Züge. Zuletzt geöffnet listet die letzten fünf.</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open re&amp;cent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -500,6 +500,42 @@ Partidas guardadas: Guardar escribe options.txt y abc.txt en la carpeta en la qu
         <source>&amp;Analyse</source>
         <translation>A&amp;nalizar</translation>
     </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Guardar la partida como</translation>
+    </message>
+    <message>
+        <source>Game records</source>
+        <translation>Partidas grabadas</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Abrir una partida</translation>
+    </message>
+    <message>
+        <source>Could not save the game record %1</source>
+        <translation>No se pudo guardar la partida grabada %1</translation>
+    </message>
+    <message>
+        <source>Could not open the game record %1</source>
+        <translation>No se pudo abrir la partida grabada %1</translation>
+    </message>
+    <message>
+        <source>Game → Save as… keeps the whole game, with the names, the players and every move, in a file of its own; Game → Open… takes it up again where it stopped, with Undo and Redo through its moves. Open recent lists the last five.</source>
+        <translation>Partida → Guardar como… guarda la partida entera, con los nombres, los jugadores y cada jugada, en un archivo propio; Partida → Abrir… la retoma donde se quedó, con Deshacer y Rehacer a lo largo de sus jugadas. Abrir reciente muestra las cinco últimas.</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Guardar c&amp;omo…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>A&amp;brir…</translation>
+    </message>
+    <message>
+        <source>Open re&amp;cent</source>
+        <translation>Abrir re&amp;ciente</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

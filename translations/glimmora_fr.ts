@@ -500,6 +500,42 @@ Parties enregistrées : Enregistrer écrit options.txt et abc.txt dans le dossie
         <source>&amp;Analyse</source>
         <translation>A&amp;nalyser</translation>
     </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Enregistrer la partie sous</translation>
+    </message>
+    <message>
+        <source>Game records</source>
+        <translation>Parties enregistrées</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Ouvrir une partie</translation>
+    </message>
+    <message>
+        <source>Could not save the game record %1</source>
+        <translation>Impossible d’enregistrer la partie %1</translation>
+    </message>
+    <message>
+        <source>Could not open the game record %1</source>
+        <translation>Impossible d’ouvrir la partie %1</translation>
+    </message>
+    <message>
+        <source>Game → Save as… keeps the whole game, with the names, the players and every move, in a file of its own; Game → Open… takes it up again where it stopped, with Undo and Redo through its moves. Open recent lists the last five.</source>
+        <translation>Partie → Enregistrer sous… garde toute la partie, avec les noms, les joueurs et chaque coup, dans un fichier à elle ; Partie → Ouvrir… la reprend là où elle s’était arrêtée, avec Annuler et Rétablir à travers ses coups. Ouvrir un fichier récent liste les cinq derniers.</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open re&amp;cent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -500,6 +500,42 @@ Mentett játékok: a Mentés az options.txt és az abc.txt fájlt abba a mappáb
         <source>&amp;Analyse</source>
         <translation>&amp;Elemzés</translation>
     </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>A játék mentése másként</translation>
+    </message>
+    <message>
+        <source>Game records</source>
+        <translation>Játékfelvételek</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Játék megnyitása</translation>
+    </message>
+    <message>
+        <source>Could not save the game record %1</source>
+        <translation>Nem sikerült menteni a játékfelvételt: %1</translation>
+    </message>
+    <message>
+        <source>Could not open the game record %1</source>
+        <translation>Nem sikerült megnyitni a játékfelvételt: %1</translation>
+    </message>
+    <message>
+        <source>Game → Save as… keeps the whole game, with the names, the players and every move, in a file of its own; Game → Open… takes it up again where it stopped, with Undo and Redo through its moves. Open recent lists the last five.</source>
+        <translation>A Játék → Mentés másként… a teljes játékot a nevekkel, a játékosokkal és minden lépéssel egy saját fájlba menti; a Játék → Megnyitás… ott folytatja, ahol abbamaradt, a Visszavonással és az Ismétléssel a lépésein át. A Legutóbbiak megnyitása az utolsó ötöt sorolja fel.</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Mentés má&amp;sként…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Meg&amp;nyitás…</translation>
+    </message>
+    <message>
+        <source>Open re&amp;cent</source>
+        <translation>Legutóbbiak meg&amp;nyitása</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -500,6 +500,42 @@ Partite salvate: Salva scrive options.txt e abc.txt nella cartella in cui gira i
         <source>&amp;Analyse</source>
         <translation>A&amp;nalizza</translation>
     </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Salva la partita come</translation>
+    </message>
+    <message>
+        <source>Game records</source>
+        <translation>Partite registrate</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Apri una partita</translation>
+    </message>
+    <message>
+        <source>Could not save the game record %1</source>
+        <translation>Impossibile salvare la partita registrata %1</translation>
+    </message>
+    <message>
+        <source>Could not open the game record %1</source>
+        <translation>Impossibile aprire la partita registrata %1</translation>
+    </message>
+    <message>
+        <source>Game → Save as… keeps the whole game, with the names, the players and every move, in a file of its own; Game → Open… takes it up again where it stopped, with Undo and Redo through its moves. Open recent lists the last five.</source>
+        <translation>Partita → Salva come… conserva l’intera partita, con i nomi, i giocatori e ogni mossa, in un file tutto suo; Partita → Apri… la riprende da dove si era fermata, con Annulla e Ripeti lungo le sue mosse. Apri recenti elenca le ultime cinque.</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Salva c&amp;ome…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Apr&amp;i…</translation>
+    </message>
+    <message>
+        <source>Open re&amp;cent</source>
+        <translation>Apri &amp;recenti</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

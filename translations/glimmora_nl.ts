@@ -500,6 +500,42 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
         <source>&amp;Analyse</source>
         <translation>&amp;Analyseren</translation>
     </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Het spel opslaan als</translation>
+    </message>
+    <message>
+        <source>Game records</source>
+        <translation>Spelverslagen</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Een spel openen</translation>
+    </message>
+    <message>
+        <source>Could not save the game record %1</source>
+        <translation>Kan het spelverslag niet opslaan %1</translation>
+    </message>
+    <message>
+        <source>Could not open the game record %1</source>
+        <translation>Kan het spelverslag niet openen %1</translation>
+    </message>
+    <message>
+        <source>Game → Save as… keeps the whole game, with the names, the players and every move, in a file of its own; Game → Open… takes it up again where it stopped, with Undo and Redo through its moves. Open recent lists the last five.</source>
+        <translation>Spel → Opslaan als… bewaart het hele spel, met de namen, de spelers en elke zet, in een eigen bestand; Spel → Openen… pakt het weer op waar het stopte, met Ongedaan maken en Opnieuw door zijn zetten. Recent geopend toont de laatste vijf.</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Opslaan &amp;als…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Openen…</translation>
+    </message>
+    <message>
+        <source>Open re&amp;cent</source>
+        <translation>&amp;Recent geopend</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

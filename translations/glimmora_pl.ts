@@ -500,6 +500,42 @@ Zapisane gry: Zapisz zapisuje options.txt i abc.txt w folderze, w którym dział
         <source>&amp;Analyse</source>
         <translation>&amp;Analizuj</translation>
     </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Zapisz grę jako</translation>
+    </message>
+    <message>
+        <source>Game records</source>
+        <translation>Zapisy gier</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Otwórz grę</translation>
+    </message>
+    <message>
+        <source>Could not save the game record %1</source>
+        <translation>Nie udało się zapisać zapisu gry %1</translation>
+    </message>
+    <message>
+        <source>Could not open the game record %1</source>
+        <translation>Nie udało się otworzyć zapisu gry %1</translation>
+    </message>
+    <message>
+        <source>Game → Save as… keeps the whole game, with the names, the players and every move, in a file of its own; Game → Open… takes it up again where it stopped, with Undo and Redo through its moves. Open recent lists the last five.</source>
+        <translation>Gra → Zapisz jako… zachowuje całą grę, z imionami, graczami i każdym ruchem, w osobnym pliku; Gra → Otwórz… podejmuje ją tam, gdzie się zatrzymała, z Cofnij i Ponów przez jej ruchy. Ostatnio otwierane pokazuje pięć ostatnich.</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Zapisz j&amp;ako…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Otwórz…</translation>
+    </message>
+    <message>
+        <source>Open re&amp;cent</source>
+        <translation>Ostatnio otwie&amp;rane</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

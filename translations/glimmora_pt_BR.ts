@@ -500,6 +500,42 @@ Jogos salvos: Salvar grava options.txt e abc.txt na pasta em que o jogo roda, %1
         <source>&amp;Analyse</source>
         <translation>A&amp;nalisar</translation>
     </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Salvar o jogo como</translation>
+    </message>
+    <message>
+        <source>Game records</source>
+        <translation>Jogos gravados</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Abrir um jogo</translation>
+    </message>
+    <message>
+        <source>Could not save the game record %1</source>
+        <translation>Não foi possível salvar o jogo gravado %1</translation>
+    </message>
+    <message>
+        <source>Could not open the game record %1</source>
+        <translation>Não foi possível abrir o jogo gravado %1</translation>
+    </message>
+    <message>
+        <source>Game → Save as… keeps the whole game, with the names, the players and every move, in a file of its own; Game → Open… takes it up again where it stopped, with Undo and Redo through its moves. Open recent lists the last five.</source>
+        <translation>Jogo → Salvar como… guarda o jogo inteiro, com os nomes, os jogadores e cada jogada, num arquivo só dele; Jogo → Abrir… retoma o jogo de onde parou, com Desfazer e Refazer pelas suas jogadas. Abrir recentes lista os cinco últimos.</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Salvar c&amp;omo…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>A&amp;brir…</translation>
+    </message>
+    <message>
+        <source>Open re&amp;cent</source>
+        <translation>Abrir &amp;recentes</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

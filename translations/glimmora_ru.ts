@@ -500,6 +500,42 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <source>&amp;Analyse</source>
         <translation>&amp;Анализ</translation>
     </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Сохранить партию как</translation>
+    </message>
+    <message>
+        <source>Game records</source>
+        <translation>Записи партий</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Открыть партию</translation>
+    </message>
+    <message>
+        <source>Could not save the game record %1</source>
+        <translation>Не удалось сохранить запись партии %1</translation>
+    </message>
+    <message>
+        <source>Could not open the game record %1</source>
+        <translation>Не удалось открыть запись партии %1</translation>
+    </message>
+    <message>
+        <source>Game → Save as… keeps the whole game, with the names, the players and every move, in a file of its own; Game → Open… takes it up again where it stopped, with Undo and Redo through its moves. Open recent lists the last five.</source>
+        <translation>Игра → Сохранить как… сохраняет всю партию, с именами, игроками и каждым ходом, в отдельный файл; Игра → Открыть… продолжает её с того места, где она остановилась, с отменой и повтором по её ходам. Недавние показывает последние пять.</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Сохранить &amp;как…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>О&amp;ткрыть…</translation>
+    </message>
+    <message>
+        <source>Open re&amp;cent</source>
+        <translation>Недавн&amp;ие</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

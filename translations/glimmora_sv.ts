@@ -500,6 +500,42 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
         <source>&amp;Analyse</source>
         <translation>A&amp;nalysera</translation>
     </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Spara spelet som</translation>
+    </message>
+    <message>
+        <source>Game records</source>
+        <translation>Spelprotokoll</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Öppna ett spel</translation>
+    </message>
+    <message>
+        <source>Could not save the game record %1</source>
+        <translation>Det gick inte att spara spelprotokollet %1</translation>
+    </message>
+    <message>
+        <source>Could not open the game record %1</source>
+        <translation>Det gick inte att öppna spelprotokollet %1</translation>
+    </message>
+    <message>
+        <source>Game → Save as… keeps the whole game, with the names, the players and every move, in a file of its own; Game → Open… takes it up again where it stopped, with Undo and Redo through its moves. Open recent lists the last five.</source>
+        <translation>Spel → Spara som… sparar hela spelet, med namnen, spelarna och varje drag, i en egen fil; Spel → Öppna… tar upp det igen där det slutade, med Ångra och Gör om genom dess drag. Öppna senaste listar de fem senaste.</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Spara s&amp;om…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ppna…</translation>
+    </message>
+    <message>
+        <source>Open re&amp;cent</source>
+        <translation>Öppna s&amp;enaste</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

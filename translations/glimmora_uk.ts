@@ -500,6 +500,42 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <source>&amp;Analyse</source>
         <translation>&amp;Аналіз</translation>
     </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Зберегти партію як</translation>
+    </message>
+    <message>
+        <source>Game records</source>
+        <translation>Записи партій</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Відкрити партію</translation>
+    </message>
+    <message>
+        <source>Could not save the game record %1</source>
+        <translation>Не вдалося зберегти запис партії %1</translation>
+    </message>
+    <message>
+        <source>Could not open the game record %1</source>
+        <translation>Не вдалося відкрити запис партії %1</translation>
+    </message>
+    <message>
+        <source>Game → Save as… keeps the whole game, with the names, the players and every move, in a file of its own; Game → Open… takes it up again where it stopped, with Undo and Redo through its moves. Open recent lists the last five.</source>
+        <translation>Гра → Зберегти як… зберігає всю партію, з іменами, гравцями й кожним ходом, в окремий файл; Гра → Відкрити… продовжує її з того місця, де вона зупинилася, зі скасуванням і повтором її ходів. Нещодавні показує останні п’ять.</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Зберегти &amp;як…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Відкрити…</translation>
+    </message>
+    <message>
+        <source>Open re&amp;cent</source>
+        <translation>Нещодавн&amp;і</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -79,7 +79,8 @@ TForm::TForm(const char* context, const char* caption, int clientWidth, int clie
         for (const TMenuLooks& m : menuLooks) {
             TMenuItem* bar = menu->Add(m.Name, Translated(m.Caption));
             for (const TMenuItemLooks& i : m.Items) {
-                TMenuItem* item = bar->Add(i.Name, Translated(i.Caption), i.GroupIndex);
+                TMenuItem* item = i.Submenu ? bar->AddSubmenu(i.Name, Translated(i.Caption))
+                                            : bar->Add(i.Name, Translated(i.Caption), i.GroupIndex);
                 item->SetShortCut(i.ShortCut);
                 item->SetAutoCheck(i.AutoCheck);
                 item->SetChecked(i.Checked);

@@ -46,7 +46,7 @@ struct TMenuItemLooks {
     const char* Caption;
     TShortCut ShortCut;
     int GroupIndex;
-    bool AutoCheck, Checked, Enabled;
+    bool AutoCheck, Checked, Enabled, Submenu;
 };
 
 struct TMenuLooks {
@@ -162,8 +162,8 @@ template <class F> std::vector<TMenuLooks> MenuLooks(const TFormDescription<F>& 
     for (const TMenuDescription<F>& m : description.Menu) {
         TMenuLooks& menu = menus.emplace_back(TMenuLooks{m.Name, m.Caption, {}});
         for (const TMenuItemDescription<F>& i : m.Items)
-            menu.Items.push_back(
-                {i.Name, i.Caption, i.ShortCut, i.GroupIndex, i.AutoCheck, i.Checked, i.Enabled});
+            menu.Items.push_back({i.Name, i.Caption, i.ShortCut, i.GroupIndex, i.AutoCheck,
+                                  i.Checked, i.Enabled, i.Submenu});
     }
     return menus;
 }

@@ -94,6 +94,8 @@ template <class F> struct TMenuItemDescription {
     bool AutoCheck = false;
     bool Checked = false;
     bool Enabled = true;
+    // The item opens a menu of its own, whose items the window adds.
+    bool Submenu = false;
     TNotifyHandler<F> OnClick = nullptr;
 };
 

@@ -67,15 +67,17 @@ TMenuItem::TMenuItem(std::string name, QMenuBar* bar, const std::string& caption
     action = menu->menuAction();
 }
 
-TMenuItem::TMenuItem(std::string name, QMenu* menu)
-    : Name(std::move(name)), action(menu->menuAction()), menu(menu) {}
-
 TMenuItem::TMenuItem(std::string name, TMenuItem& parent, const std::string& caption,
-                     int groupIndex)
+                     int groupIndex, bool submenu)
     : Name(std::move(name)), groupIndex(groupIndex) {
     QMenu* owner = parent.menu;
     if (caption == "-") {
         action = owner->addSeparator();
+        return;
+    }
+    if (submenu) {
+        menu = owner->addMenu(ToQString(caption));
+        action = menu->menuAction();
         return;
     }
     action = owner->addAction(ToQString(caption));
@@ -106,6 +108,14 @@ std::string TMenuItem::Caption() const {
 
 void TMenuItem::SetCaption(const std::string& caption) {
     action->setText(ToQString(caption));
+}
+
+bool TMenuItem::Visible() const {
+    return action->isVisible();
+}
+
+void TMenuItem::SetVisible(bool visible) {
+    action->setVisible(visible);
 }
 
 bool TMenuItem::Enabled() const {
@@ -161,7 +171,7 @@ TMenuItem* TMenuItem::Add(std::string name, const std::string& caption, int grou
     return items.back().get();
 }
 
-TMenuItem* TMenuItem::AddMenu(std::string name, const std::string& caption) {
-    items.emplace_back(new TMenuItem(std::move(name), menu->addMenu(ToQString(caption))));
+TMenuItem* TMenuItem::AddSubmenu(std::string name, const std::string& caption) {
+    items.push_back(std::make_unique<TMenuItem>(std::move(name), *this, caption, 0, true));
     return items.back().get();
 }

@@ -23,8 +23,9 @@ public:
     // A menu at the end of the menu bar.
     TMenuItem(std::string name, QMenuBar* bar, const std::string& caption);
     // An item at the end of a menu; caption "-" makes a separator. Items of one group index
-    // above 0 are radio items of one group.
-    TMenuItem(std::string name, TMenuItem& menu, const std::string& caption, int groupIndex);
+    // above 0 are radio items of one group. A submenu item opens a menu of its own.
+    TMenuItem(std::string name, TMenuItem& menu, const std::string& caption, int groupIndex,
+              bool submenu = false);
     ~TMenuItem() override;
     TMenuItem(const TMenuItem&) = delete;
     TMenuItem& operator=(const TMenuItem&) = delete;
@@ -33,6 +34,8 @@ public:
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
+    bool Visible() const;
+    void SetVisible(bool visible);
     bool Enabled() const;
     void SetEnabled(bool enabled);
     bool Checked() const;
@@ -59,19 +62,17 @@ public:
     TMenuItem* Items(int index) const { return items.at(index).get(); }
     // Adds an item at the end of this menu.
     TMenuItem* Add(std::string name, const std::string& caption, int groupIndex = 0);
-    // Adds a menu of items at the end of this menu.
-    TMenuItem* AddMenu(std::string name, const std::string& caption);
+    // Adds an item that opens a menu of its own at the end of this menu.
+    TMenuItem* AddSubmenu(std::string name, const std::string& caption);
 
     TNotifyEvent OnClick;
 
     // The item's action; for a menu, the action that opens it from the bar.
     QAction* Action() const { return action; }
-    // The menu's popup; null for an item.
+    // The menu's popup; null for an item that opens none.
     QMenu* Menu() const { return menu; }
 
 private:
-    // A menu that opens from an item of another.
-    TMenuItem(std::string name, QMenu* menu);
     QActionGroup* Group(int index);
 
     QAction* action = nullptr;

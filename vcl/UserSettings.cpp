@@ -51,12 +51,16 @@ std::string TUserSettings::ReadString(const std::string& key, const std::string&
 }
 
 void TUserSettings::WriteString(const std::string& key, const std::string& value) {
-    Choices().SetText(key, value);
+    WriteStrings({{key, value}});
+}
+
+void TUserSettings::WriteStrings(const std::vector<std::pair<std::string, std::string>>& values) {
+    for (const auto& [key, value] : values) Choices().SetText(key, value);
     if (ignored) return;
     // Read again, so that the choices another window made since stay.
     std::optional<TIniText> file = ReadFile();
     if (!file) return;
-    file->SetText(key, value);
+    for (const auto& [key, value] : values) file->SetText(key, value);
     choices = std::move(file);
     const TFileContent content[] = {{program + ".conf", choices->Bytes()}};
     if (content[0].Bytes.size() > LargestFile)

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TUserSettings {
 public:
@@ -28,6 +30,8 @@ public:
     // larger than LargestFile or cannot be read is ignored for the run (one line on standard
     // error says so, and the choices start from their fallbacks) and never written over.
     void WriteString(const std::string& key, const std::string& value);
+    // Stores several choices at once, as WriteString stores one, in one write of the file.
+    void WriteStrings(const std::vector<std::pair<std::string, std::string>>& values);
 
 private:
     // The choices as this run knows them, read from the file when first needed: a run that

@@ -26,6 +26,8 @@ const ItemRow GameItems[] = {
     {"GameNew", "Start", {true, false, true, true, false, false}},
     {"GameSave", "Save", {false, true, true, true, false, true}},
     {"GameLoad", "Load", {true, true, true, true, true, true}},
+    {"GameSaveAs", nullptr, {true, true, true, true, true, true}},
+    {"GameOpen", nullptr, {true, true, true, true, true, true}},
     {"GameUndo", nullptr, {false, true, true, true, false, false}},
     {"GameRedo", nullptr, {false, false, false, false, false, false}},
     {"GameHint", "Button5", {true, true, true, true, true, true}},
@@ -131,7 +133,8 @@ TEST_F(GameMenu, ItemsRunTheirButtons) {
     EXPECT_TRUE(errors.empty());
 }
 
-// The items take the platform's standard keys for New, Save, Open and Quit, and H.
+// The items take the platform's standard keys for New, Save, Open and Quit, and keys of their
+// own.
 TEST_F(GameMenu, ItemsTakeThePlatformsStandardKeys) {
     const std::pair<const char*, QKeySequence::StandardKey> rows[] = {
         {"GameNew", QKeySequence::New},   {"GameSave", QKeySequence::Save},
@@ -145,6 +148,8 @@ TEST_F(GameMenu, ItemsTakeThePlatformsStandardKeys) {
         EXPECT_EQ(Item(name)->ShortCuts(), expected);
     }
     EXPECT_EQ(Item("GameHint")->ShortCuts(), std::vector<std::string>{"H"});
+    EXPECT_EQ(Item("GameSaveAs")->ShortCuts(), std::vector<std::string>{"Ctrl+Shift+S"});
+    EXPECT_EQ(Item("GameOpen")->ShortCuts(), std::vector<std::string>{"Ctrl+Shift+O"});
     EXPECT_TRUE(Item("GameSettings")->ShortCuts().empty());
 }
 

@@ -41,7 +41,7 @@ TEST_F(HelpMenu, HowToPlayShowsTheRulesAndThePicture) {
     EXPECT_EQ(dialog.Widget()->parentWidget(), MainWindow->Window());
     EXPECT_EQ(dialog.Caption(), "How to play");
     for (const char* rule : {"four layers", "take turns", "four pieces in a straight line",
-                             "through all four layers", "draw"}) {
+                             "through all four layers", "draw", "Save as…", "Open…"}) {
         EXPECT_NE(dialog.Text().find(rule), std::string::npos) << rule;
     }
 

@@ -326,14 +326,50 @@ TEST(CommandLine, PrintsEachPositionOfAGameRecord) {
     }
 }
 
-// --help lists every use, --record among them; --record takes one file and nothing else.
+// --analyse --record follows each position of the record with what --analyse answers for its
+// cells, and an empty line; the end of the game has no move to weigh. The record may come
+// first, and one that cannot be read is said as without --analyse.
+TEST(CommandLine, AnalysesEachPositionOfAGameRecord) {
+    const RunFolder folder;
+    const std::string game = (folder.path / "game.glimmora").string();
+    std::ofstream(game, std::ios::binary)
+        << "glimmora record 1\nname 1: \"Anna\"\nname 2: \"Ben\"\nplayer 1: person\n"
+           "player 2: person\ncolour 1: 0\ncolour 2: 1\ndate: 2024-05-01T14:03:27+02:00\n"
+           "result: won by player 1\nstart: "
+        << Cells("1110000000000000222") << " 0\n1a4\n";
+    const Outputs analysed = RunEngine("--analyse", Cells("1110000000000000222") + "\n");
+    ASSERT_TRUE(analysed.Err.empty()) << analysed.Err.front();
+    std::vector<std::string> expected{Cells("1110000000000000222") + " 0"};
+    expected.insert(expected.end(), analysed.Out.begin(), analysed.Out.end());
+    expected.insert(expected.end(), {Cells("1111000000000000222") + " 1", ""});
+    for (const std::string& arguments :
+         {"--analyse --record '" + game + "'", "--record '" + game + "' --analyse"}) {
+        SCOPED_TRACE(arguments);
+        const Outputs run = RunEngine(arguments, "");
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_TRUE(run.Err.empty()) << run.Err.front();
+        EXPECT_EQ(run.Out, expected);
+    }
+    const std::string none = (folder.path / "none").string();
+    const Outputs refused = RunEngine("--analyse --record '" + none + "'", "");
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_TRUE(refused.Out.empty());
+    EXPECT_EQ(refused.Err, std::vector<std::string>{"glimmora-engine: \"" + none +
+                                                    "\": No such file or directory."});
+}
+
+// --help lists every use, --record and --analyse --record among them; --record takes one file,
+// and nothing but --analyse beside it.
 TEST(CommandLine, ListsItsUsesOnlyWhenAsked) {
     const Outputs help = RunEngine("--help", "");
     EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Err.empty());
-    ASSERT_EQ(help.Out.size(), 6u);
+    ASSERT_EQ(help.Out.size(), 7u);
+    EXPECT_NE(help.Out[0].find("--analyse [--record FILE]"), std::string::npos) << help.Out[0];
     EXPECT_NE(help.Out[4].find("--record FILE"), std::string::npos) << help.Out[4];
-    for (const char* arguments : {"--record", "--record a b", "--value --record a"}) {
+    EXPECT_NE(help.Out[5].find("--analyse"), std::string::npos) << help.Out[5];
+    for (const char* arguments : {"--record", "--record a b", "--value --record a",
+                                  "--analyse --record", "--record a --record b"}) {
         SCOPED_TRACE(arguments);
         const Outputs wrong = RunEngine(arguments, "");
         EXPECT_EQ(wrong.Status, 2);
