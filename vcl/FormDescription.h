@@ -38,6 +38,7 @@ using TMouseHandler = void (F::*)(TObject* sender, TMouseButton button, TShiftSt
 template <class F> using TKeyHandler = void (F::*)(TObject* sender, TKey& key, TShiftState shift);
 template <class F>
 using TReadCellHandler = void (F::*)(TObject* sender, int cell, TCellReading& reading);
+template <class F> using TCloseQueryHandler = void (F::*)(TObject* sender, bool& canClose);
 
 template <class F> struct TControlDescription {
     const char* Name = "";
@@ -145,4 +146,7 @@ template <class F> struct TFormDescription {
     // Every key pressed in the window, before the control with the focus gets it.
     TKeyHandler<F> OnKeyDown = nullptr;
     const TBoardDescription<F>* Board = nullptr;
+    // Asked before the window closes, by a command or by the window's close button: the
+    // window stays open when the handler clears canClose or throws.
+    TCloseQueryHandler<F> OnCloseQuery = nullptr;
 };
