@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Controller.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -126,6 +127,7 @@ void Controller::Load(const SavedGame& saved) {
     view.DrawSideSwatches();
     game.TakeNames(view.NameBoxText(Player::First), view.NameBoxText(Player::Second));
     history.Begin(game.Cells(), game.Turn());
+    kept = Now();
     Forget();
     AfterCommand();
 }
@@ -176,6 +178,18 @@ void Controller::Forget() {
 
 void Controller::Quit() {
     if (search) search->Cancel();
+}
+
+void Controller::GameSaved() {
+    kept = Now();
+}
+
+void Controller::HoldTheComputer() {
+    if (search) search->Cancel();
+}
+
+void Controller::LetTheComputerThink() {
+    AfterCommand();
 }
 
 void Controller::UseSearch(std::unique_ptr<MoveSearch> searches, std::optional<Player> computer,
@@ -230,6 +244,11 @@ void Controller::NameThePlayers() {
     if (screen.SidePanel) view.PaintSidePanel();
 }
 
+std::string Controller::TypedName(Player player) const {
+    const std::string text = view.NameBoxText(player);
+    return text == DefaultName(player) || text == ComputerName ? std::string() : text;
+}
+
 Player Controller::ToMove() const {
     return history.PlayerToMove();
 }
@@ -244,6 +263,17 @@ bool Controller::CanUndo() const {
 
 bool Controller::CanRedo() const {
     return OnGameScreen(screen.Shown) && history.RedoCount(ComputerPlayer()) > 0;
+}
+
+bool Controller::NewGameAbandons() const {
+    const CellStates& cells = game.Cells();
+    return screen.Shown == ScreenId::Playing &&
+           std::any_of(cells.begin(), cells.end(),
+                       [](int state) { return OwnerOf(state).has_value(); });
+}
+
+bool Controller::QuitLoses() const {
+    return NewGameAbandons() && Now() != kept;
 }
 
 void Controller::AfterCommand() {
