@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/Form.h"
 
-#include "vcl/Application.h"
+#include "vcl/Dispatcher.h"
 #include "vcl/Edit.h"
 #include "vcl/RadioButton.h"
 #include "vcl/internal/KeyPreview.h"
@@ -35,7 +35,7 @@ protected:
     void closeEvent(QCloseEvent* event) override {
         if (!form.OnCloseQuery) return;
         bool canClose = true, asked = false;
-        Application->Dispatch([&] {
+        Dispatcher->Dispatch([&] {
             form.OnCloseQuery(&form, canClose);
             asked = true;
         });
@@ -141,7 +141,7 @@ TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor colo
 }
 
 TForm::~TForm() {
-    boardOverlay.reset();
+    overlays.clear();
     controls.clear();
     delete window;
 }
@@ -221,17 +221,14 @@ void TForm::DoCreate() {
 }
 
 void TForm::AfterHandler() {
-    if (boardOverlay) boardOverlay->Update();
+    for (const auto& overlay : overlays) overlay->Update();
 }
 
 void TForm::SetKeyPreview(TKeyEvent handler) {
     InstallKeyPreview(window, this, std::move(handler));
 }
 
-TBoardOverlay* TForm::AddBoard(std::vector<TImage*> pictures, int side, int cellPixels,
-                               TBoardTexts texts, TControl* tabAfter) {
-    boardOverlay = std::make_unique<TBoardOverlay>("Board", std::move(pictures), side, cellPixels,
-                                                   std::move(texts));
-    if (tabAfter) QWidget::setTabOrder(tabAfter->Widget(), boardOverlay->Widget());
-    return boardOverlay.get();
+void TForm::AddOverlay(std::unique_ptr<TOverlay> overlay, TControl* tabAfter) {
+    if (tabAfter) QWidget::setTabOrder(tabAfter->Widget(), overlay->Widget());
+    overlays.push_back(std::move(overlay));
 }
