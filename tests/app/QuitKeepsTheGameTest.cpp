@@ -57,7 +57,12 @@ protected:
         ASSERT_TRUE(ActivateWindow());
     }
 
-    static void Quit() { GetParam().Quit(); }
+    // The window active again, as a box that closes may leave it otherwise (on an X server
+    // without a window manager), for the keys reach only the active window.
+    static void Quit() {
+        ASSERT_TRUE(ActivateWindow());
+        GetParam().Quit();
+    }
 };
 
 } // namespace
