@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Controller.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -148,6 +149,7 @@ void Controller::PlacePosition(const SavedGame& position) {
     Show(changes);
     view.PaintSidePanel();
     history.Begin(game.Cells(), game.Turn());
+    kept = Now();
     browsing = suggesting = false;
 }
 
@@ -207,6 +209,18 @@ void Controller::Quit() {
     if (reviews) reviews->Cancel();
 }
 
+void Controller::GameSaved() {
+    kept = Now();
+}
+
+void Controller::HoldTheComputer() {
+    if (search) search->Cancel();
+}
+
+void Controller::LetTheComputerThink() {
+    AfterCommand();
+}
+
 void Controller::UseSearch(std::unique_ptr<MoveSearch> searches, std::optional<Player> computer,
                            int level) {
     search = std::move(searches);
@@ -259,6 +273,11 @@ void Controller::NameThePlayers() {
     if (screen.SidePanel) view.PaintSidePanel();
 }
 
+std::string Controller::TypedName(Player player) const {
+    const std::string text = view.NameBoxText(player);
+    return text == DefaultName(player) || text == ComputerName ? std::string() : text;
+}
+
 Player Controller::ToMove() const {
     return history.PlayerToMove();
 }
@@ -273,6 +292,17 @@ bool Controller::CanUndo() const {
 
 bool Controller::CanRedo() const {
     return OnGameScreen(screen.Shown) && history.RedoCount(ComputerPlayer()) > 0;
+}
+
+bool Controller::NewGameAbandons() const {
+    const CellStates& cells = game.Cells();
+    return screen.Shown == ScreenId::Playing &&
+           std::any_of(cells.begin(), cells.end(),
+                       [](int state) { return OwnerOf(state).has_value(); });
+}
+
+bool Controller::QuitLoses() const {
+    return NewGameAbandons() && Now() != kept;
 }
 
 void Controller::AfterCommand() {

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/Form.h"
 
+#include "vcl/Dispatcher.h"
 #include "vcl/Edit.h"
 #include "vcl/RadioButton.h"
 #include "vcl/internal/KeyPreview.h"
 #include "vcl/internal/QtBridge.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -23,12 +25,24 @@ TFont ToFont(const TFontDescription& font) {
 }
 
 // The window around the client area and the menu bar: Enter presses the focused button, or
-// else the default button.
+// else the default button; the form is asked before the window closes.
 class FormWidget : public QWidget {
 public:
+    explicit FormWidget(TForm& form) : form(form) {}
+
     QPushButton* defaultButton = nullptr;
 
 protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (!form.OnCloseQuery) return;
+        bool canClose = true, asked = false;
+        Dispatcher->Dispatch([&] {
+            form.OnCloseQuery(&form, canClose);
+            asked = true;
+        });
+        if (!asked || !canClose) event->ignore();
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
             QWidget::keyPressEvent(event);
@@ -38,6 +52,9 @@ protected:
         if (!target) target = defaultButton;
         if (target && target->isVisible() && target->isEnabled()) target->click();
     }
+
+private:
+    TForm& form;
 };
 
 std::unique_ptr<TControl> MakeControl(const TControlLooks& d, QWidget* parent) {
@@ -59,7 +76,7 @@ std::unique_ptr<TControl> MakeControl(const TControlLooks& d, QWidget* parent) {
 TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor color,
              const TFontDescription& font, const std::vector<TControlLooks>& looks,
              const std::vector<TMenuLooks>& menus)
-    : window(new FormWidget), client(new QWidget(window)) {
+    : window(new FormWidget(*this)), client(new QWidget(window)) {
     auto* form = static_cast<FormWidget*>(window);
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |

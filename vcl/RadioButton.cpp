@@ -23,3 +23,7 @@ std::string TRadioButton::Caption() const {
 bool TRadioButton::Checked() const {
     return static_cast<QRadioButton*>(Widget())->isChecked();
 }
+
+void TRadioButton::Select() {
+    static_cast<QRadioButton*>(Widget())->setChecked(true);
+}
