@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Controller.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -137,6 +138,7 @@ void Controller::PlacePosition(const SavedGame& position) {
     Show(changes);
     view.PaintSidePanel();
     history.Begin(game.Cells(), game.Turn());
+    kept = Now();
     browsing = suggesting = false;
 }
 
@@ -194,6 +196,18 @@ void Controller::Forget() {
 void Controller::Quit() {
     if (search) search->Cancel();
     if (reviews) reviews->Cancel();
+}
+
+void Controller::GameSaved() {
+    kept = Now();
+}
+
+void Controller::HoldTheComputer() {
+    if (search) search->Cancel();
+}
+
+void Controller::LetTheComputerThink() {
+    AfterCommand();
 }
 
 void Controller::UseSearch(std::unique_ptr<MoveSearch> searches, std::optional<Player> computer,
@@ -258,6 +272,11 @@ void Controller::UseNames(const DefaultNames& words) {
     names = words;
 }
 
+std::string Controller::TypedName(Player player) const {
+    const std::string text = view.NameBoxText(player);
+    return text == names.Default[IndexOf(player)] || text == names.Computer ? std::string() : text;
+}
+
 Player Controller::ToMove() const {
     return history.PlayerToMove();
 }
@@ -272,6 +291,17 @@ bool Controller::CanUndo() const {
 
 bool Controller::CanRedo() const {
     return OnGameScreen(screen.Shown) && history.RedoCount(ComputerPlayer()) > 0;
+}
+
+bool Controller::NewGameAbandons() const {
+    const CellStates& cells = game.Cells();
+    return screen.Shown == ScreenId::Playing &&
+           std::any_of(cells.begin(), cells.end(),
+                       [](int state) { return OwnerOf(state).has_value(); });
+}
+
+bool Controller::QuitLoses() const {
+    return NewGameAbandons() && Now() != kept;
 }
 
 void Controller::AfterCommand() {

@@ -81,6 +81,12 @@ public:
     void Redo();
     // The window closes: no search goes on.
     void Quit();
+    // The game on the board has been saved: its position is the one last saved.
+    void GameSaved();
+    // While the player is asked whether to abandon or to save the game, the computer does not
+    // think; when the player cancels, it thinks again if it is its turn.
+    void HoldTheComputer();
+    void LetTheComputerThink();
 
     // The computer's searches, the player it plays (if any) and its level: the computer can be
     // chosen from now on. Without them the game is for two people.
@@ -131,6 +137,13 @@ public:
     bool ComputerThinking() const { return search && search->Busy(); }
     bool CanUndo() const;
     bool CanRedo() const;
+    // The name in a player's box as a player typed it, to be kept between runs: empty for the
+    // player's default name and for the computer's, which nobody typed.
+    std::string TypedName(Player player) const;
+    // A new game now would abandon a game going on with a piece on the board.
+    bool NewGameAbandons() const;
+    // Quitting now would lose such a game: its position is not the one last saved or loaded.
+    bool QuitLoses() const;
 
     // The least time from a press to the computer's reply, so that the player sees what
     // happened; tests set it to 0.
@@ -177,8 +190,19 @@ private:
     void ReviewIfDue();
     void ReviewArrives(unsigned version, std::vector<int> line, const Review& arrived);
 
+    // The cells and the turn of a game.
+    struct Position {
+        CellStates Cells;
+        int Turn;
+
+        friend bool operator==(const Position&, const Position&) = default;
+    };
+    Position Now() const { return {game.Cells(), game.Turn()}; }
+
     GameView& view;
     Game game;
+    // The position last saved or loaded; none before the first Save or Load.
+    std::optional<Position> kept;
     ScreenState screen;
     // The screen as the view was last told it.
     ScreenState shownScreen;

@@ -11,6 +11,7 @@
 
 void TMainWindow::StartClick(TObject*) {
     play.Start();
+    RememberNames();
 }
 
 void TMainWindow::LayerPressed(int layer, int x, int y) {

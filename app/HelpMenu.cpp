@@ -28,6 +28,11 @@ constexpr std::array HowToPlayParagraphs{
                  "A full cube without such a line is a draw. Hint marks every empty cell that "
                  "completes a line of three; Undo takes moves back."),
     TRANSLATABLE("TMainWindow",
+                 "Game → New game begins again, also in the middle of a game: it asks before it "
+                 "abandons a game with pieces on the board. Quit asks whether to save a game that "
+                 "is not saved yet: Save keeps one game, in place of the one saved before. Your "
+                 "names and the computer help are remembered for the next time."),
+    TRANSLATABLE("TMainWindow",
                  "Game → Save as… keeps the whole game, with the names, the players and every "
                  "move, in a file of its own; Game → Open… takes it up again where it stopped, "
                  "with Undo and Redo through its moves. Open recent lists the last five."),

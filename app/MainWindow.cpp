@@ -26,6 +26,7 @@ TMainWindow::TMainWindow() : TForm(MainWindowDescription) {
     Analysis = std::make_unique<TAnalysisPanel>(*this, play);
     RestoreView();
     ShowRecentFiles();
+    RestoreChoices();
     BuildLanguageMenu();
 }
 
@@ -53,13 +54,13 @@ void TMainWindow::FormDestroy(TObject*) {
 }
 
 void TMainWindow::QuitClick(TObject*) {
-    play.Quit();
     Close();
 }
 
 // Every control takes the state the screen's table gives it, whatever it had: first the
 // controls that come or become enabled, then those that go, so that a control that loses the
-// focus finds the new screen's controls there, as the screens have always been changed.
+// focus finds the new screen's controls there, as the screens have always been changed. New
+// game can be chosen but on the settings screen, also while Start waits for the game's end.
 void TMainWindow::ShowScreen(const ScreenState& screen) {
     const std::array<ControlState, ControlCount> states = ControlsOn(screen);
     for (bool coming : {true, false})
@@ -68,6 +69,7 @@ void TMainWindow::ShowScreen(const ScreenState& screen) {
             if (states[k].Visible == coming) control->SetVisible(coming);
             if (states[k].Enabled == coming) control->SetEnabled(coming);
         }
+    GameNew->SetEnabled(!InSettings(screen.Shown));
 }
 
 std::string TMainWindow::NameBoxText(Player player) const {

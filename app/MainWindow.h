@@ -57,6 +57,7 @@ public:
     // The cube for the keyboard and for assistive technology, over the four layers.
     TBoardOverlay* Overlay;
     // The menu items the window changes; the others stand for their buttons.
+    TMenuItem* GameNew;
     TMenuItem* GameUndo;
     TMenuItem* GameRedo;
     TMenuItem* PlayersMenu;
@@ -87,6 +88,8 @@ public:
     std::unique_ptr<TAnalysisPanel> Analysis;
 
     void FormCreate(TObject* Sender);
+    // Asked before the window closes: a game that Quit would lose may be saved first.
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
     void Layer1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void Layer3MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void Layer2MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -108,6 +111,9 @@ public:
     void FormKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
     void OverlayReadCell(TObject* Sender, int Cell, TCellReading& Reading);
     void OverlayUpdate(TObject* Sender);
+    // Game -> New game: Start, at any time but on the settings screen, asking first whether to
+    // abandon a game going on.
+    void NewGameClick(TObject* Sender);
     void UndoClick(TObject* Sender);
     void RedoClick(TObject* Sender);
     void HowToPlayClick(TObject* Sender);
@@ -177,6 +183,11 @@ private:
     // Lists a path first under Open recent, unless it is no UTF-8 text to show.
     void RememberFile(const std::string& path);
     void ShowRecentFiles();
+    // The names typed and the computer help as the last run left them.
+    void RestoreChoices();
+    // Keeps the names typed in the boxes for the next run, as the game takes them.
+    void RememberNames();
+    void RememberHelp(bool on);
     // View -> Language with its items, English chosen.
     void BuildLanguageMenu();
     // Puts the language in use, and every text of the window in it.

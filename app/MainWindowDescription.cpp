@@ -94,10 +94,10 @@ constexpr std::array<TControlDescription<TMainWindow>, 24> Controls{{
      .Visible = false, .TabOrder = 14, .OnClick = &TMainWindow::HelpOnClick},
 }};
 
-// The Game menu: each item but Undo and Redo stands for the button that runs it.
+// The Game menu: each item but New game, Undo and Redo stands for the button that runs it.
 constexpr std::array<TMenuItemDescription<TMainWindow>, 16> GameItems{{
-    {.Name = "GameNew", .Caption = TRANSLATABLE("TMainWindow", "&New game"), .ShortCut = {.Standard = TStandardKey::New},
-     .Button = &TMainWindow::Start},
+    {MENUITEM(TMainWindow, GameNew), .Caption = TRANSLATABLE("TMainWindow", "&New game"), .ShortCut = {.Standard = TStandardKey::New},
+     .OnClick = &TMainWindow::NewGameClick},
     {.Name = "GameSave", .Caption = TRANSLATABLE("TMainWindow", "&Save"), .ShortCut = {.Standard = TStandardKey::Save},
      .Button = &TMainWindow::Save},
     {.Name = "GameLoad", .Caption = TRANSLATABLE("TMainWindow", "&Load"), .ShortCut = {.Standard = TStandardKey::Open},
@@ -185,5 +185,6 @@ const TFormDescription<TMainWindow> MainWindowDescription{
     .Controls = Controls,
     .Menu = Menu,
     .OnKeyDown = &TMainWindow::FormKeyDown,
+    .OnCloseQuery = &TMainWindow::FormCloseQuery,
     .Context = "TMainWindow",
 };

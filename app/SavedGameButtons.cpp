@@ -5,6 +5,7 @@
 
 void TMainWindow::SaveClick(TObject*) {
     SaveGame(play.CurrentGame());
+    play.GameSaved();
 }
 
 void TMainWindow::LoadClick(TObject*) {

@@ -18,6 +18,7 @@ int SwatchLeft(Player player) {
 
 void TMainWindow::OptionsClick(TObject*) {
     play.OpenSettings();
+    RememberNames();
 }
 
 void TMainWindow::ExitClick(TObject*) {
@@ -57,10 +58,12 @@ void TMainWindow::Colour2DownClick(TObject*) {
 // The radio buttons run these when they become selected; the other one is cleared then.
 void TMainWindow::HelpOffClick(TObject*) {
     play.SetHelp(false);
+    RememberHelp(false);
 }
 
 void TMainWindow::HelpOnClick(TObject*) {
     play.SetHelp(true);
+    RememberHelp(true);
 }
 
 void TMainWindow::HintClick(TObject*) {

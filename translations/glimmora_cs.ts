@@ -536,6 +536,30 @@ Uložené hry: Uložit zapíše options.txt a abc.txt do složky, ve které hra 
         <source>Open re&amp;cent</source>
         <translation>Ot&amp;evřít nedávné</translation>
     </message>
+    <message>
+        <source>Abandon this game?</source>
+        <translation>Opustit tuto hru?</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Opustit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Save this game before quitting? Saving replaces the saved game.</source>
+        <translation>Uložit tuto hru před ukončením? Uložení nahradí uloženou hru.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Ukončit bez uložení</translation>
+    </message>
+    <message>
+        <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
+        <translation>Hra → Nová hra začne znovu, i uprostřed hry: než opustí hru s kameny na desce, zeptá se. Konec se zeptá, zda uložit hru, která ještě není uložená: Uložit uchová jednu hru, místo té uložené předtím. Vaše jména a pomoc počítače se zapamatují na příště.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

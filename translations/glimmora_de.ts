@@ -536,6 +536,30 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
         <source>Open re&amp;cent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
+    <message>
+        <source>Abandon this game?</source>
+        <translation>Dieses Spiel verwerfen?</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save this game before quitting? Saving replaces the saved game.</source>
+        <translation>Dieses Spiel vor dem Beenden speichern? Speichern ersetzt das gespeicherte Spiel.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Beenden ohne Speichern</translation>
+    </message>
+    <message>
+        <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
+        <translation>Spiel → Neues Spiel fängt von vorn an, auch mitten im Spiel: Es fragt, bevor es ein Spiel mit Steinen auf dem Brett verwirft. Beenden fragt, ob ein noch nicht gespeichertes Spiel gespeichert werden soll: Speichern bewahrt ein Spiel auf, anstelle des zuvor gespeicherten. Eure Namen und die Computerhilfe werden fürs nächste Mal gemerkt.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

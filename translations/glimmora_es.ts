@@ -536,6 +536,30 @@ Partidas guardadas: Guardar escribe options.txt y abc.txt en la carpeta en la qu
         <source>Open re&amp;cent</source>
         <translation>Abrir re&amp;ciente</translation>
     </message>
+    <message>
+        <source>Abandon this game?</source>
+        <translation>¿Abandonar esta partida?</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Abandonar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save this game before quitting? Saving replaces the saved game.</source>
+        <translation>¿Guardar esta partida antes de salir? Guardar sustituye la partida guardada.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Salir sin guardar</translation>
+    </message>
+    <message>
+        <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
+        <translation>Partida → Nueva partida vuelve a empezar, también en mitad de una partida: pregunta antes de abandonar una partida con fichas en el tablero. Salir pregunta si guardar una partida que aún no está guardada: Guardar conserva una sola partida, en lugar de la guardada antes. Vuestros nombres y la ayuda del ordenador se recuerdan para la próxima vez.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -536,6 +536,30 @@ Parties enregistrées : Enregistrer écrit options.txt et abc.txt dans le dossie
         <source>Open re&amp;cent</source>
         <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
+    <message>
+        <source>Abandon this game?</source>
+        <translation>Abandonner cette partie ?</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save this game before quitting? Saving replaces the saved game.</source>
+        <translation>Enregistrer cette partie avant de quitter ? L’enregistrement remplace la partie enregistrée.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Quitter sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
+        <translation>Partie → Nouvelle partie recommence, même au milieu d’une partie : elle demande avant d’abandonner une partie qui a des pions sur le plateau. Quitter demande s’il faut enregistrer une partie qui ne l’est pas encore : Enregistrer garde une seule partie, à la place de celle enregistrée avant. Vos noms et l’aide de l’ordinateur sont retenus pour la prochaine fois.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -536,6 +536,30 @@ Mentett játékok: a Mentés az options.txt és az abc.txt fájlt abba a mappáb
         <source>Open re&amp;cent</source>
         <translation>Legutóbbiak meg&amp;nyitása</translation>
     </message>
+    <message>
+        <source>Abandon this game?</source>
+        <translation>Feladja ezt a játékot?</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Feladás</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Save this game before quitting? Saving replaces the saved game.</source>
+        <translation>Menti ezt a játékot kilépés előtt? A mentés felülírja a mentett játékot.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Kilépés mentés nélkül</translation>
+    </message>
+    <message>
+        <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
+        <translation>A Játék → Új játék újrakezd, játék közben is: mielőtt feladna egy játékot, amelyben korongok vannak a táblán, rákérdez. A Kilépés megkérdezi, mentse-e a még nem mentett játékot: a Mentés egyetlen játékot őriz meg, a korábban mentett helyett. A neveiteket és a gépi segítséget legközelebbre is megjegyzi.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -536,6 +536,30 @@ Partite salvate: Salva scrive options.txt e abc.txt nella cartella in cui gira i
         <source>Open re&amp;cent</source>
         <translation>Apri &amp;recenti</translation>
     </message>
+    <message>
+        <source>Abandon this game?</source>
+        <translation>Abbandonare questa partita?</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Abbandona</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save this game before quitting? Saving replaces the saved game.</source>
+        <translation>Salvare questa partita prima di uscire? Il salvataggio sostituisce la partita salvata.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Esci senza salvare</translation>
+    </message>
+    <message>
+        <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
+        <translation>Partita → Nuova partita ricomincia, anche a partita in corso: chiede prima di abbandonare una partita con pedine sulla scacchiera. Esci chiede se salvare una partita non ancora salvata: Salva conserva una sola partita, al posto di quella salvata prima. I vostri nomi e l’aiuto del computer vengono ricordati per la prossima volta.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -536,6 +536,30 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
         <source>Open re&amp;cent</source>
         <translation>&amp;Recent geopend</translation>
     </message>
+    <message>
+        <source>Abandon this game?</source>
+        <translation>Dit spel opgeven?</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Opgeven</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save this game before quitting? Saving replaces the saved game.</source>
+        <translation>Dit spel opslaan voor het afsluiten? Opslaan vervangt het opgeslagen spel.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Afsluiten zonder opslaan</translation>
+    </message>
+    <message>
+        <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
+        <translation>Spel → Nieuw spel begint opnieuw, ook midden in een spel: het vraagt het eerst voordat het een spel met stenen op het bord opgeeft. Afsluiten vraagt of een nog niet opgeslagen spel moet worden opgeslagen: Opslaan bewaart één spel, in plaats van het eerder opgeslagen spel. Jullie namen en de computerhulp worden onthouden voor de volgende keer.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

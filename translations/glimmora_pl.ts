@@ -536,6 +536,30 @@ Zapisane gry: Zapisz zapisuje options.txt i abc.txt w folderze, w którym dział
         <source>Open re&amp;cent</source>
         <translation>Ostatnio otwie&amp;rane</translation>
     </message>
+    <message>
+        <source>Abandon this game?</source>
+        <translation>Porzucić tę grę?</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Porzuć</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Save this game before quitting? Saving replaces the saved game.</source>
+        <translation>Zapisać tę grę przed wyjściem? Zapis zastępuje zapisaną grę.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Wyjdź bez zapisywania</translation>
+    </message>
+    <message>
+        <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
+        <translation>Gra → Nowa gra zaczyna od nowa, także w trakcie gry: pyta, zanim porzuci grę z pionkami na planszy. Zakończ pyta, czy zapisać grę, która nie jest jeszcze zapisana: Zapisz przechowuje jedną grę, w miejsce zapisanej wcześniej. Wasze imiona i pomoc komputera zostają zapamiętane na następny raz.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

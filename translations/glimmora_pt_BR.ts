@@ -536,6 +536,30 @@ Jogos salvos: Salvar grava options.txt e abc.txt na pasta em que o jogo roda, %1
         <source>Open re&amp;cent</source>
         <translation>Abrir &amp;recentes</translation>
     </message>
+    <message>
+        <source>Abandon this game?</source>
+        <translation>Abandonar este jogo?</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Abandonar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save this game before quitting? Saving replaces the saved game.</source>
+        <translation>Salvar este jogo antes de sair? Salvar substitui o jogo salvo.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Sair sem salvar</translation>
+    </message>
+    <message>
+        <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
+        <translation>Jogo → Novo jogo recomeça, mesmo no meio de um jogo: pergunta antes de abandonar um jogo com peças no tabuleiro. Sair pergunta se deve salvar um jogo que ainda não foi salvo: Salvar guarda um só jogo, no lugar do que foi salvo antes. Os nomes de vocês e a ajuda do computador ficam guardados para a próxima vez.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -536,6 +536,30 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <source>Open re&amp;cent</source>
         <translation>Недавн&amp;ие</translation>
     </message>
+    <message>
+        <source>Abandon this game?</source>
+        <translation>Бросить эту партию?</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Бросить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save this game before quitting? Saving replaces the saved game.</source>
+        <translation>Сохранить эту партию перед выходом? Сохранение заменит сохранённую партию.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Выйти без сохранения</translation>
+    </message>
+    <message>
+        <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
+        <translation>Игра → Новая игра начинает заново, даже посреди партии: прежде чем бросить партию с фишками на доске, она спрашивает. Выход спрашивает, сохранить ли ещё не сохранённую партию: «Сохранить» хранит одну партию вместо сохранённой раньше. Ваши имена и подсказки компьютера запоминаются до следующего раза.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

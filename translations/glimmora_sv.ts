@@ -536,6 +536,30 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
         <source>Open re&amp;cent</source>
         <translation>Öppna s&amp;enaste</translation>
     </message>
+    <message>
+        <source>Abandon this game?</source>
+        <translation>Överge det här spelet?</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Överge</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Save this game before quitting? Saving replaces the saved game.</source>
+        <translation>Spara det här spelet innan du avslutar? Att spara ersätter det sparade spelet.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Avsluta utan att spara</translation>
+    </message>
+    <message>
+        <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
+        <translation>Spel → Nytt spel börjar om, även mitt i ett spel: det frågar innan det överger ett spel med pjäser på brädet. Avsluta frågar om ett spel som inte är sparat än ska sparas: Spara behåller ett spel, i stället för det som sparades innan. Era namn och datorns hjälp sparas till nästa gång.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

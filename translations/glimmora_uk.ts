@@ -536,6 +536,30 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <source>Open re&amp;cent</source>
         <translation>Нещодавн&amp;і</translation>
     </message>
+    <message>
+        <source>Abandon this game?</source>
+        <translation>Покинути цю партію?</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Покинути</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Save this game before quitting? Saving replaces the saved game.</source>
+        <translation>Зберегти цю партію перед виходом? Збереження замінить збережену партію.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Вийти без збереження</translation>
+    </message>
+    <message>
+        <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
+        <translation>Гра → Нова гра починає знову, навіть посеред партії: перш ніж покинути партію з фішками на дошці, вона питає. Вихід питає, чи зберегти ще не збережену партію: «Зберегти» зберігає одну партію замість збереженої раніше. Ваші імена й підказки комп’ютера запам’ятовуються до наступного разу.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

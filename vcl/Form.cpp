@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/Form.h"
 
+#include "vcl/Dispatcher.h"
 #include "vcl/Edit.h"
 #include "vcl/RadioButton.h"
 #include "vcl/Translate.h"
@@ -8,6 +9,7 @@
 #include "vcl/internal/QtBridge.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -24,12 +26,24 @@ TFont ToFont(const TFontDescription& font) {
 }
 
 // The window around the client area and the menu bar: Enter presses the focused button, or
-// else the default button.
+// else the default button; the form is asked before the window closes.
 class FormWidget : public QWidget {
 public:
+    explicit FormWidget(TForm& form) : form(form) {}
+
     QPushButton* defaultButton = nullptr;
 
 protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (!form.OnCloseQuery) return;
+        bool canClose = true, asked = false;
+        Dispatcher->Dispatch([&] {
+            form.OnCloseQuery(&form, canClose);
+            asked = true;
+        });
+        if (!asked || !canClose) event->ignore();
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
             QWidget::keyPressEvent(event);
@@ -39,6 +53,9 @@ protected:
         if (!target) target = defaultButton;
         if (target && target->isVisible() && target->isEnabled()) target->click();
     }
+
+private:
+    TForm& form;
 };
 
 std::unique_ptr<TControl> MakeControl(const TControlLooks& d, const std::string& caption,
@@ -62,7 +79,7 @@ TForm::TForm(const char* context, const char* caption, int clientWidth, int clie
              TColor color, const TFontDescription& font, std::vector<TControlLooks> controlLooks,
              std::vector<TMenuLooks> menus)
     : context(context), caption(caption), looks(std::move(controlLooks)),
-      menuLooks(std::move(menus)), window(new FormWidget), client(new QWidget(window)) {
+      menuLooks(std::move(menus)), window(new FormWidget(*this)), client(new QWidget(window)) {
     auto* form = static_cast<FormWidget*>(window);
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |

@@ -12,6 +12,7 @@
 #include "vcl/Pane.h"
 #include "vcl/RadioButton.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,8 @@ class QLayout;
 class QWidget;
 
 enum class TControlKind { Picture, Button, Edit, RadioButton };
+
+using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
 
 // What the window needs of a row to build its control: everything but the bindings.
 struct TControlLooks {
@@ -97,10 +100,12 @@ public:
     void SetTop(int top);
 
     void Show();
+    // Closes the window unless OnCloseQuery keeps it open.
     void Close();
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
+    TCloseQueryEvent OnCloseQuery;
 
     // Runs OnCreate, then AfterHandler; exceptions pass to the caller.
     void DoCreate();
@@ -183,6 +188,10 @@ TForm::TForm(const TFormDescription<F>& d)
 template <class F> void TForm::Bind(F* form, const TFormDescription<F>& description) {
     OnCreate = form_detail::Notify(form, description.OnCreate);
     OnDestroy = form_detail::Notify(form, description.OnDestroy);
+    if (auto handler = description.OnCloseQuery)
+        OnCloseQuery = [form, handler](TObject* sender, bool& canClose) {
+            (form->*handler)(sender, canClose);
+        };
     for (std::size_t i = 0; i < description.Controls.size(); ++i) {
         const TControlDescription<F>& d = description.Controls[i];
         TControl* control = controls[i].get();

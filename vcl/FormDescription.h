@@ -34,6 +34,7 @@ template <class F>
 using TMouseHandler = void (F::*)(TObject* sender, TMouseButton button, TShiftState shift, int x,
                                   int y);
 template <class F> using TKeyHandler = void (F::*)(TObject* sender, TKey& key, TShiftState shift);
+template <class F> using TCloseQueryHandler = void (F::*)(TObject* sender, bool& canClose);
 
 template <class F> struct TControlDescription {
     const char* Name = "";
@@ -123,6 +124,9 @@ template <class F> struct TFormDescription {
     std::span<const TMenuDescription<F>> Menu = {};
     // Every key pressed in the window, before the control with the focus gets it.
     TKeyHandler<F> OnKeyDown = nullptr;
+    // Asked before the window closes, by a command or by the window's close button: the
+    // window stays open when the handler clears canClose or throws.
+    TCloseQueryHandler<F> OnCloseQuery = nullptr;
     // The context in which the window's texts are translated (vcl/Translate.h): the captions,
     // the names and roles for assistive technology, the menus.
     const char* Context = "";

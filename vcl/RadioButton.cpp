@@ -27,3 +27,7 @@ void TRadioButton::SetCaption(const std::string& caption) {
 bool TRadioButton::Checked() const {
     return static_cast<QRadioButton*>(Widget())->isChecked();
 }
+
+void TRadioButton::Select() {
+    static_cast<QRadioButton*>(Widget())->setChecked(true);
+}

@@ -14,6 +14,8 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     bool Checked() const;
+    // Selects the button as a click on it does: OnClick runs if it was not the selected one.
+    void Select();
 
     // Runs when the button becomes the selected one, not on a click that changes nothing.
     TNotifyEvent OnClick;

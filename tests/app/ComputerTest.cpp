@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer as a player in the real window, with the stand-in for the engine: its move is
 // a press at the middle of the cell, it moves only where a person could press, the window
-// goes on while it thinks, and what changes the position stops it without a late move.
+// goes on while it thinks, what changes the position stops it without a late move, and a
+// question to the player holds it until it is answered.
 #include "GamePositions.h"
+#include "QuestionAnswer.h"
 #include "WindowFixture.h"
 
 #include <QTest>
@@ -214,15 +216,28 @@ const Interruption Interruptions[] = {
     {"Undo", [] { MainWindow->GameUndo->Click(); }, {}, true},
     {"TwoPlayers", [] { MainWindow->PlayersTwo->Click(); }, {0}, true},
     {"ComputerPlaysPlayerOne", [] { MainWindow->PlayersComputer1->Click(); }, {0}, true},
-    {"Quit", [] { ClickButton(MainWindow->Quit); }, {0}, false},
+    {"NewGame",
+     [] {
+         const QuestionAnswer answer("Abandon");
+         MainWindow->GameNew->Click();
+     },
+     {},
+     true},
+    {"Quit",
+     [] {
+         const QuestionAnswer answer("Quit without saving");
+         ClickButton(MainWindow->Quit);
+     },
+     {0},
+     false},
 };
 
 class ComputerInterrupted : public Computer, public testing::WithParamInterface<Interruption> {};
 
 } // namespace
 
-// Load, Undo, a change of the players and Quit stop the search, and no late move arrives; all
-// but Quit make the mover forget the game it followed.
+// Load, Undo, a change of the players, New game and Quit (each answered as going on) stop the
+// search, and no late move arrives; all but Quit make the mover forget the game it followed.
 TEST_P(ComputerInterrupted, LeavesNoLateMove) {
     SavePosition("12", 0);
     ThinkingAfterTheFirstMove();
@@ -243,6 +258,57 @@ TEST_P(ComputerInterrupted, LeavesNoLateMove) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, ComputerInterrupted, testing::ValuesIn(Interruptions),
                          [](const testing::TestParamInfo<Interruption>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+namespace {
+
+// A command that asks the player before it goes on.
+struct Asking {
+    const char* Name;
+    void (*Command)();
+};
+
+void PrintTo(const Asking& asking, std::ostream* out) {
+    *out << asking.Name;
+}
+
+const Asking AskingCommands[] = {
+    {"NewGame", [] { MainWindow->GameNew->Click(); }},
+    {"Quit", [] { ClickButton(MainWindow->Quit); }},
+};
+
+class ComputerAsked : public Computer, public testing::WithParamInterface<Asking> {};
+
+} // namespace
+
+// New game and Quit stop the search before they ask; Cancel lets the computer think again
+// about the same position, and its move comes.
+TEST_P(ComputerAsked, StopsWhileAskedAndThinksAgainOnCancel) {
+    mover->Prefer({21});
+    ThinkingAfterTheFirstMove();
+    const MoverControl::Request first = mover->LastRequest();
+    {
+        QuestionAnswer answer("Cancel");
+        bool thinking = true;
+        answer.WhileOpen = [&thinking] { thinking = MainWindow->Play().ComputerThinking(); };
+        GetParam().Command();
+        EXPECT_EQ(answer.Asked, 1);
+        EXPECT_FALSE(thinking) << "the computer thought while the player was asked";
+    }
+    Drained(1);
+    EXPECT_EQ(mover->Cancelled(), 1);
+    EXPECT_TRUE(MainWindow->Play().ComputerThinking());
+    ASSERT_TRUE(mover->AwaitStarted(2));
+    EXPECT_EQ(mover->LastRequest().Cells, first.Cells);
+    mover->Release();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(StateOf(21), -1);
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ComputerAsked, testing::ValuesIn(AskingCommands),
+                         [](const testing::TestParamInfo<Asking>& info) {
                              return std::string(info.param.Name);
                          });
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Game menu in the real window: each item can be chosen exactly when its button can be
-// clicked, on every screen, and runs what the button runs, from the menu and by its keys.
+// clicked, on every screen, and runs what the button runs, from the menu and by its keys; New
+// game can be chosen during a game too.
 #include "GamePositions.h"
 #include "WindowFixture.h"
 #include "vcl/MainMenu.h"
@@ -23,7 +24,7 @@ struct ItemRow {
 };
 
 const ItemRow GameItems[] = {
-    {"GameNew", "Start", {true, false, true, true, false, false}},
+    {"GameNew", nullptr, {true, true, true, true, false, false}},
     {"GameSave", "Save", {false, true, true, true, false, true}},
     {"GameLoad", "Load", {true, true, true, true, true, true}},
     {"GameSaveAs", nullptr, {true, true, true, true, true, true}},

@@ -40,8 +40,10 @@ TEST_F(HelpMenu, HowToPlayShowsTheRulesAndThePicture) {
     EXPECT_EQ(QApplication::activeModalWidget(), dialog.Widget());
     EXPECT_EQ(dialog.Widget()->parentWidget(), MainWindow->Window());
     EXPECT_EQ(dialog.Caption(), "How to play");
-    for (const char* rule : {"four layers", "take turns", "four pieces in a straight line",
-                             "through all four layers", "draw", "Save as…", "Open…"}) {
+    for (const char* rule :
+         {"four layers", "take turns", "four pieces in a straight line", "through all four layers",
+          "draw", "New game begins again", "Quit asks whether to save",
+          "names and the computer help", "Save as…", "Open…"}) {
         EXPECT_NE(dialog.Text().find(rule), std::string::npos) << rule;
     }
 

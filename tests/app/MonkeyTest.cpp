@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random player actions on the real window, always the same sequence: presses
 // anywhere with every mouse button, double clicks, drags off a layer, clicks on every control
-// of every screen, names typed, saves (some on a failing disk) and loads, quitting and starting
-// again. Nothing may crash or raise an error box but a failed save; after every action the
-// window shows one of its screens, the board holds a position play can reach and shows it,
-// and Load gives back the position last saved.
+// of every screen, names typed, saves (some on a failing disk) and loads, quitting (with each
+// answer to its question) and starting again. Nothing may crash or raise an error box but a
+// failed save; after every action the window shows one of its screens, the board holds a
+// position play can reach and shows it, and Load gives back the position last saved.
 #include "FailingDisk.h"
+#include "QuestionAnswer.h"
 #include "WindowFixture.h"
 #include "app/SwatchPainter.h"
 #include "cube/Cells.h"
@@ -71,7 +72,11 @@ struct Action {
     int Backspaces = 0;
     std::string Keys;
     const DiskFault* Fault = nullptr;
+    // The answer to Quit's question, if it asks.
+    const char* Answer = nullptr;
 };
+
+const char* const QuitAnswers[] = {"Save", "Quit without saving", "Cancel"};
 
 const char* ButtonName(Qt::MouseButton button) {
     return button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle";
@@ -161,7 +166,10 @@ protected:
         if (TControl* target = Receiver(a.At); dynamic_cast<TEdit*>(target))
             a.Button = Qt::LeftButton;
         // Quitting twice in one double click would press on a closed window.
-        if (Receiver(a.At) == MainWindow->Quit) a.Twice = false;
+        if (Receiver(a.At) == MainWindow->Quit) {
+            a.Twice = false;
+            a.Answer = QuitAnswers[Below(int(std::size(QuitAnswers)))];
+        }
         return a;
     }
 
@@ -178,6 +186,7 @@ protected:
         if (a.Kind == ActionKind::Drag)
             text += ", " + std::string(ButtonName(a.SecondButton)) + " press at (" +
                     std::to_string(a.SecondAt.x()) + ", " + std::to_string(a.SecondAt.y()) + ")";
+        if (a.Answer) text += ", answering " + std::string(a.Answer) + " if asked";
         return text;
     }
 
@@ -256,15 +265,26 @@ protected:
         const bool saves = clicked && target == MainWindow->Save;
         const bool loads = clicked && target == MainWindow->Load;
 
+        std::optional<QuestionAnswer> answer;
+        if (quits) answer.emplace(a.Answer);
         Play(a);
         ++counts["events"];
         if (clicked) ++counts[target->Name + " clicked"];
 
-        if (quits) {
+        // Quit closes the window unless its question was cancelled; a game saved by the
+        // answer is what the next Load gives back.
+        const bool asked = answer && answer->Asked > 0;
+        if (asked) ++counts[std::string("quits answered ") + a.Answer];
+        if (quits && !(asked && a.Answer == std::string("Cancel"))) {
             EXPECT_FALSE(MainWindow->Widget()->isVisible()) << "Quit left the window open";
             EXPECT_TRUE(errors.empty());
+            if (asked && a.Answer == std::string("Save")) saved = PositionOnScreen();
             StartAgain();
             return;
+        }
+        if (quits) {
+            EXPECT_TRUE(MainWindow->Widget()->isVisible()) << "Cancel closed the window";
+            EXPECT_EQ(Differences(before, TakeSnapshot()), std::vector<std::string>{});
         }
         if (a.Kind == ActionKind::FailingSave) {
             // Before the first game Save waits: nothing is tried, nothing reported.

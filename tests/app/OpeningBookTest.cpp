@@ -3,6 +3,7 @@
 // folder under the book's name, the computer moves, the player is told once what is wrong
 // with it, and Quit returns.
 #include "BookClaiming.h"
+#include "QuestionAnswer.h"
 #include "Watchdog.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
@@ -122,6 +123,7 @@ TEST_P(UnusableBook, TheComputerPlaysOnWithoutItAndSaysWhyOnce) {
     }
     // Quit: the window and its worker end at once, whatever the worker is doing.
     const Watchdog quit(std::chrono::seconds(5), "Quit");
+    const QuestionAnswer answer("Quit without saving");
     Click(MainWindow->Quit);
     application.reset();
 }

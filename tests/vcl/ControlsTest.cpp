@@ -230,6 +230,16 @@ TEST_F(Controls, RadioHandlerRunsOnlyWhenTheSelectionChanges) {
     EXPECT_TRUE(form->Find<TRadioButton>("Off")->Checked());
 }
 
+// Selecting a button in code is a click on it: the handler runs only when the choice changes.
+TEST_F(Controls, SelectIsAClickOnTheButton) {
+    TRadioButton* on = form->Find<TRadioButton>("On");
+    on->Select();
+    on->Select();
+    EXPECT_EQ(form->onClicks, 1);
+    EXPECT_TRUE(on->Checked());
+    EXPECT_FALSE(form->Find<TRadioButton>("Off")->Checked());
+}
+
 // A hidden or disabled picture gets no presses.
 TEST_F(Controls, HiddenOrDisabledPictureGetsNoPresses) {
     TImage* picture = form->Find<TImage>("Plain");
