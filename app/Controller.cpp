@@ -37,6 +37,7 @@ void Controller::Start() {
     Show(changes);
     view.PaintSidePanel();
     history.Begin(game.Cells(), game.Turn());
+    countsAtEnd = true;
     Forget();
     AfterCommand();
 }
@@ -48,6 +49,7 @@ Changes Controller::PressCell(int cell) {
     if (changes.Result != NoResult) {
         screen.Shown = ScreenId::Finished;
         screen.SidePanel = false;
+        CountTheEnd(changes.Result);
     }
     return changes;
 }
@@ -126,6 +128,7 @@ void Controller::Load(const SavedGame& saved) {
     view.DrawSideSwatches();
     game.TakeNames(view.NameBoxText(Player::First), view.NameBoxText(Player::Second));
     history.Begin(game.Cells(), game.Turn());
+    countsAtEnd = game.Undecided();
     Forget();
     AfterCommand();
 }

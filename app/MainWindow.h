@@ -7,6 +7,7 @@
 #include "app/Controller.h"
 #include "app/Mover.h"
 #include "app/Pictures.h"
+#include "app/ScoreKeeper.h"
 #include "app/SwatchPainter.h"
 #include "vcl/BoardOverlay.h"
 #include "vcl/Button.h"
@@ -16,6 +17,7 @@
 #include "vcl/Image.h"
 #include "vcl/MenuItem.h"
 #include "vcl/RadioButton.h"
+#include "vcl/TableDialog.h"
 #include "vcl/UserSettings.h"
 
 #include <array>
@@ -69,6 +71,8 @@ public:
     // The Help menu's dialogs, made when first opened.
     std::unique_ptr<TDialog> HowToPlayDialog;
     std::unique_ptr<TDialog> AboutDialog;
+    // Game -> Scores, made when first opened.
+    std::unique_ptr<TTableDialog> ScoresDialog;
 
     void FormCreate(TObject* Sender);
     void Layer1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -99,6 +103,7 @@ public:
     void PlayersClick(TObject* Sender);
     void StrengthClick(TObject* Sender);
     void ViewLinesClick(TObject* Sender);
+    void ScoresClick(TObject* Sender);
 
     // Gives the window what plays the computer's moves: its levels become the strength
     // items, the computer can be chosen, and the choice and strength of the last run come
@@ -120,6 +125,7 @@ public:
     void ShowCommands(bool canUndo, bool canRedo) override;
     std::string NameBoxText(Player player) const override;
     void SetNameBoxText(Player player, const std::string& text) override;
+    void CountGame(const FinishedGame& game) override;
 
 private:
     // A press on a layer at (x, y) of its picture: the cell there, or none outside it.
@@ -132,6 +138,8 @@ private:
     std::vector<TCellOutline> TracedLines() const;
     // The view as the last run left it.
     void RestoreView();
+    // The scores as the file holds them, in the scores' dialog.
+    void ShowScores();
 
     // The four layer pictures, in the cube's order.
     std::array<TImage*, 4> Layers() const { return {Layer1, Layer2, Layer3, Layer4}; }
@@ -143,6 +151,7 @@ private:
     std::optional<TSwatchPainter> swatches;
     Controller play{*this};
     TUserSettings Settings{"glimmora"};
+    TScoreKeeper Scores{"glimmora"};
 };
 
 extern TMainWindow* MainWindow;

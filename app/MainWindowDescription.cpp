@@ -93,8 +93,8 @@ constexpr std::array<TControlDescription<TMainWindow>, 24> Controls{{
      .Visible = false, .TabOrder = 14, .OnClick = &TMainWindow::HelpOnClick},
 }};
 
-// The Game menu: each item but Undo and Redo stands for the button that runs it.
-constexpr std::array<TMenuItemDescription<TMainWindow>, 11> GameItems{{
+// The Game menu: each item but Undo, Redo and Scores stands for the button that runs it.
+constexpr std::array<TMenuItemDescription<TMainWindow>, 12> GameItems{{
     {.Name = "GameNew", .Caption = "&New game", .ShortCut = {.Standard = TStandardKey::New},
      .Button = &TMainWindow::Start},
     {.Name = "GameSave", .Caption = "&Save", .ShortCut = {.Standard = TStandardKey::Save},
@@ -109,6 +109,7 @@ constexpr std::array<TMenuItemDescription<TMainWindow>, 11> GameItems{{
     {.Name = "GameLine2", .Caption = "-"},
     {.Name = "GameHint", .Caption = "&Hint", .ShortCut = {.Keys = "H"}, .Button = &TMainWindow::HintButton},
     {.Name = "GameSettings", .Caption = "Se&ttings", .Button = &TMainWindow::Options},
+    {.Name = "GameScores", .Caption = "Sc&ores", .OnClick = &TMainWindow::ScoresClick},
     {.Name = "GameLine3", .Caption = "-"},
     {.Name = "GameQuit", .Caption = "&Quit", .ShortCut = {.Standard = TStandardKey::Quit},
      .Button = &TMainWindow::Quit},
