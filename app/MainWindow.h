@@ -67,6 +67,10 @@ public:
     std::vector<TMenuItem*> StrengthItems;
     // Checked while the lines through the cell under the pointer or the cursor are outlined.
     TMenuItem* ViewLines;
+    // View -> Mark the last move: Automatic (in games against the computer), On, Off.
+    TMenuItem* ViewMarkAutomatic;
+    TMenuItem* ViewMarkOn;
+    TMenuItem* ViewMarkOff;
 
     // The Help menu's dialogs, made when first opened.
     std::unique_ptr<TDialog> HowToPlayDialog;
@@ -103,6 +107,7 @@ public:
     void PlayersClick(TObject* Sender);
     void StrengthClick(TObject* Sender);
     void ViewLinesClick(TObject* Sender);
+    void ViewMarkClick(TObject* Sender);
     void ScoresClick(TObject* Sender);
 
     // Gives the window what plays the computer's moves: its levels become the strength
@@ -138,6 +143,12 @@ private:
     std::vector<TCellOutline> TracedLines() const;
     // The view as the last run left it.
     void RestoreView();
+    // The items of the mark's choices, in the menu's order.
+    std::array<TMenuItem*, 3> MarkChoices() const {
+        return {ViewMarkAutomatic, ViewMarkOn, ViewMarkOff};
+    }
+    // The cell the mark of the last move is on; -1 while none shows.
+    int MarkedCell() const;
     // The scores as the file holds them, in the scores' dialog.
     void ShowScores();
 

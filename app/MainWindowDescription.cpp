@@ -3,6 +3,7 @@
 // state and handlers. It is also the glossary of the controls' names.
 #include "app/Colours.h"
 #include "app/MainWindow.h"
+#include "app/ViewMenu.h"
 #include "cube/Cells.h"
 
 #include <array>
@@ -124,11 +125,6 @@ constexpr std::array<TMenuItemDescription<TMainWindow>, 4> PlayersItems{{
     {MENUITEM(TMainWindow, PlayersComputer1), .Caption = "The computer plays player &1",
      .GroupIndex = 1, .Enabled = false, .OnClick = &TMainWindow::PlayersClick},
     {.Name = "PlayersLine", .Caption = "-"},
-}};
-
-constexpr std::array<TMenuItemDescription<TMainWindow>, 1> ViewItems{{
-    {MENUITEM(TMainWindow, ViewLines), .Caption = "Show the &lines through a cell", .AutoCheck = true,
-     .OnClick = &TMainWindow::ViewLinesClick},
 }};
 
 constexpr std::array<TMenuItemDescription<TMainWindow>, 2> HelpItems{{

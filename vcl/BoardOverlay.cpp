@@ -63,6 +63,12 @@ void TBoardOverlay::SetOutlines(std::vector<TCellOutline> newOutlines) {
     Widget()->update();
 }
 
+void TBoardOverlay::SetMark(int cell) {
+    if (cell == mark) return;
+    mark = cell;
+    Widget()->update();
+}
+
 bool TBoardOverlay::Focused() const {
     return Widget()->hasFocus();
 }

@@ -118,6 +118,8 @@ template <class F> struct TMenuItemDescription {
     bool Checked = false;
     bool Enabled = true;
     TNotifyHandler<F> OnClick = nullptr;
+    // The items of the submenu the item opens; none for a command.
+    std::span<const TMenuItemDescription> Items = {};
 };
 
 // A menu of the window's menu bar with its items.

@@ -88,6 +88,9 @@ TMenuItem::TMenuItem(std::string name, TMenuItem& parent, const std::string& cap
     });
 }
 
+TMenuItem::TMenuItem(std::string name, QMenu* submenu)
+    : Name(std::move(name)), action(submenu->menuAction()), menu(submenu) {}
+
 // The actions belong to their menus, and the menus to the window, which deletes them.
 TMenuItem::~TMenuItem() = default;
 
@@ -152,4 +155,17 @@ void TMenuItem::Follow(TButton* button) {
 TMenuItem* TMenuItem::Add(std::string name, const std::string& caption, int groupIndex) {
     items.push_back(std::make_unique<TMenuItem>(std::move(name), *this, caption, groupIndex));
     return items.back().get();
+}
+
+TMenuItem* TMenuItem::AddMenu(std::string name, const std::string& caption) {
+    items.push_back(
+        std::make_unique<TMenuItem>(std::move(name), menu->addMenu(ToQString(caption))));
+    return items.back().get();
+}
+
+TMenuItem* TMenuItem::Find(std::string_view name) {
+    if (Name == name) return this;
+    for (const auto& item : items)
+        if (TMenuItem* found = item->Find(name)) return found;
+    return nullptr;
 }
