@@ -144,3 +144,13 @@ TEST_F(LastMoveMark, IsSharpAtEveryScale) {
     EXPECT_GE(white, inner * inner);
     EXPECT_GT(black, 4 * inner);
 }
+
+// How to play points to the mark and to the scores.
+TEST_F(LastMoveMark, HowToPlayPointsToItAndToTheScores) {
+    MainWindow->Menu()->Find("HelpHowToPlay")->Click();
+    ASSERT_NE(MainWindow->HowToPlayDialog, nullptr);
+    const std::string text = MainWindow->HowToPlayDialog->Text();
+    for (const char* words : {"View → Mark the last move", "Game → Scores"})
+        EXPECT_NE(text.find(words), std::string::npos) << words;
+    MainWindow->HowToPlayDialog->Close();
+}
