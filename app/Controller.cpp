@@ -121,6 +121,8 @@ void Controller::AskForHints() {
 // The swatches are drawn before the names are taken from the boxes: the settings panel's
 // names, which every swatch repaints, are those of before.
 void Controller::Load(const SavedGame& saved) {
+    // Nothing counts before the loaded position is known to go on.
+    countsAtEnd = false;
     const Changes changes = game.Load(saved);
     screen.SidePanel = true;
     screen.NameBoxesShown = false;
