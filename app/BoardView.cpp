@@ -21,8 +21,9 @@ constexpr TColor OtherColour = RGBColor(210, 0, 0);
 void TMainWindow::OverlayUpdate(TObject*) {
     Overlay->SetVisible(LayersShown(play.CurrentScreen().Shown));
     Overlay->SetEnabled(play.BoardTakesKeys());
-    Overlay->SetOutlines(TracedLines());
+    Overlay->SetOutlines(Outlines());
     Overlay->SetMark(MarkedCell());
+    Analysis->Show();
 }
 
 std::vector<TCellOutline> TMainWindow::TracedLines() const {
@@ -61,4 +62,6 @@ void TMainWindow::OverlayReadCell(TObject*, int Cell, TCellReading& Reading) {
         Reading.Text = game.Look(Cell).Beneath() == CellPicture::Hint ? "hint" : "empty";
     if (Cell == MarkedCell())
         Reading.Text = Translate("TMainWindow", "%1, last move", {Reading.Text});
+    if (play.Suggestion() == Cell)
+        Reading.Text = Translate("TMainWindow", "%1, suggested", {Reading.Text});
 }

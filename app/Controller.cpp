@@ -38,6 +38,7 @@ void Controller::Start() {
     view.PaintSidePanel();
     history.Begin(game.Cells(), game.Turn());
     countsAtEnd = true;
+    browsing = suggesting = false;
     Forget();
     AfterCommand();
 }
@@ -73,6 +74,9 @@ void Controller::ShowPress(const Changes& changes) {
 
 void Controller::Press(std::optional<int> cell) {
     if (ComputerThinking()) return;
+    suggesting = false;
+    // The press ends the browsing; where the computer is to move it only lets it play.
+    if (std::exchange(browsing, false) && ComputerPlayer() == ToMove()) cell.reset();
     if (cell) ShowPress(MoveTo(*cell));
     AfterCommand();
 }
@@ -143,6 +147,7 @@ void Controller::ResumeGame(const SavedGame& position) {
     view.PaintSidePanel();
     history.Begin(game.Cells(), game.Turn());
     countsAtEnd = game.Undecided();
+    browsing = suggesting = false;
     Forget();
     AfterCommand();
 }
@@ -166,23 +171,30 @@ Changes Controller::ResumeAtStart() {
 void Controller::Undo() {
     const int target = history.UndoTarget(ComputerPlayer());
     if (!OnGameScreen(screen.Shown) || target < 0) return;
-    history.TakeBack(target);
+    BackTo(target);
+    AfterCommand();
+}
+
+void Controller::BackTo(int count) {
+    history.TakeBack(count);
     Forget();
     Changes changes = ResumeAtStart();
     for (int cell : history.Moves()) changes.Add(PressCell(cell));
     // Without a press the marks are made here, while the help is on.
     if (history.Moves().empty()) changes.Add(game.Hint());
     Show(changes);
-    AfterCommand();
 }
 
 void Controller::Redo() {
     if (!OnGameScreen(screen.Shown)) return;
-    Changes changes;
-    for (int count = history.RedoCount(ComputerPlayer()); count > 0; --count)
-        changes.Add(MoveTo(history.NextRedo()));
-    ShowPress(changes);
+    ForwardBy(history.RedoCount(ComputerPlayer()));
     AfterCommand();
+}
+
+void Controller::ForwardBy(int count) {
+    Changes changes;
+    for (; count > 0; --count) changes.Add(MoveTo(history.NextRedo()));
+    ShowPress(changes);
 }
 
 // What the searches kept of the game they followed is no more use: a new game, a loaded one,
@@ -193,6 +205,7 @@ void Controller::Forget() {
 
 void Controller::Quit() {
     if (search) search->Cancel();
+    if (reviews) reviews->Cancel();
 }
 
 void Controller::UseSearch(std::unique_ptr<MoveSearch> searches, std::optional<Player> computer,
@@ -266,10 +279,11 @@ bool Controller::CanRedo() const {
 void Controller::AfterCommand() {
     view.ShowCommands(CanUndo(), CanRedo());
     ThinkIfDue();
+    ReviewIfDue();
 }
 
 bool Controller::ComputerIsDue() const {
-    return search && ComputerPlayer() == ToMove() && PersonCouldPress();
+    return search && ComputerPlayer() == ToMove() && PersonCouldPress() && !browsing;
 }
 
 void Controller::ThinkIfDue() {

@@ -94,8 +94,9 @@ constexpr std::array<TControlDescription<TMainWindow>, 24> Controls{{
      .Visible = false, .TabOrder = 14, .OnClick = &TMainWindow::HelpOnClick},
 }};
 
-// The Game menu: each item but Undo, Redo and Scores stands for the button that runs it.
-constexpr std::array<TMenuItemDescription<TMainWindow>, 12> GameItems{{
+// The Game menu: each item but Undo, Redo, Suggest, Analyse and Scores stands for the button
+// that runs it.
+constexpr std::array<TMenuItemDescription<TMainWindow>, 14> GameItems{{
     {.Name = "GameNew", .Caption = "&New game", .ShortCut = {.Standard = TStandardKey::New},
      .Button = &TMainWindow::Start},
     {.Name = "GameSave", .Caption = "&Save", .ShortCut = {.Standard = TStandardKey::Save},
@@ -109,6 +110,10 @@ constexpr std::array<TMenuItemDescription<TMainWindow>, 12> GameItems{{
      .Enabled = false, .OnClick = &TMainWindow::RedoClick},
     {.Name = "GameLine2", .Caption = "-"},
     {.Name = "GameHint", .Caption = "&Hint", .ShortCut = {.Keys = "H"}, .Button = &TMainWindow::HintButton},
+    {MENUITEM(TMainWindow, GameSuggest), .Caption = "Su&ggest a move", .ShortCut = {.Keys = "Shift+H"},
+     .Enabled = false, .OnClick = &TMainWindow::SuggestClick},
+    {MENUITEM(TMainWindow, GameAnalyse), .Caption = "&Analyse", .AutoCheck = true, .Enabled = false,
+     .OnClick = &TMainWindow::AnalyseClick},
     {.Name = "GameSettings", .Caption = "Se&ttings", .Button = &TMainWindow::Options},
     {.Name = "GameScores", .Caption = "Sc&ores", .OnClick = &TMainWindow::ScoresClick},
     {.Name = "GameLine3", .Caption = "-"},

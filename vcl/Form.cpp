@@ -7,6 +7,7 @@
 #include "vcl/internal/QtBridge.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -89,7 +90,11 @@ TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor colo
         layout->setMenuBar(menu->Bar());
         for (const TMenuLooks& m : menus) AddItems(*menu->Add(m.Name, m.Caption), m.Items);
     }
-    layout->addWidget(client);
+    auto* clientRow = new QHBoxLayout;
+    clientRow->setSpacing(0);
+    clientRow->addWidget(client, 0, Qt::AlignTop);
+    layout->addLayout(clientRow);
+    row = clientRow;
     client->setFixedSize(clientWidth, clientHeight);
     // The window's colour and font are the client area's; the menu bar keeps the desktop's.
     QPalette palette = client->palette();
@@ -131,8 +136,17 @@ TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor colo
 
 TForm::~TForm() {
     overlays.clear();
+    panes.clear();
     controls.clear();
     delete window;
+}
+
+TPane* TForm::AddPane(std::string name, int width) {
+    auto* widget = new QWidget(window);
+    widget->setFixedSize(width, client->height());
+    widget->hide();
+    row->addWidget(widget);
+    return panes.emplace_back(std::make_unique<TPane>(std::move(name), widget)).get();
 }
 
 TControl* TForm::FindControl(std::string_view name) const {
