@@ -38,6 +38,7 @@ void Controller::Start() {
     Show(changes);
     view.PaintSidePanel();
     history.Begin(game.Cells(), game.Turn());
+    countsAtEnd = true;
     browsing = suggesting = false;
     Forget();
     AfterCommand();
@@ -55,6 +56,7 @@ void Controller::EndIfOver(const Changes& changes) {
     if (changes.Result != NoResult) {
         screen.Shown = ScreenId::Finished;
         screen.SidePanel = false;
+        CountTheEnd(changes.Result);
     }
 }
 
@@ -134,11 +136,15 @@ void Controller::Load(const SavedGame& saved) {
 // the game at once, as its last move would have.
 void Controller::ResumeGame(const SavedGame& position) {
     PlacePosition(position);
+    // Only a game that is not over yet counts at its end.
+    countsAtEnd = game.Undecided();
     Forget();
     AfterCommand();
 }
 
 void Controller::PlacePosition(const SavedGame& position) {
+    // A position that is over already counts nothing at its end here.
+    countsAtEnd = false;
     game.TakeNames(view.NameBoxText(Player::First), view.NameBoxText(Player::Second));
     const Changes changes = game.Open(position);
     screen.Shown = ScreenId::Playing;

@@ -163,6 +163,9 @@ private:
     void NameThePlayers();
     // The player to move now, as the history counts.
     Player ToMove() const;
+    // The game ends with the result test's answer: the view counts it for the scores if it
+    // counts (app/ScoreCount.cpp).
+    void CountTheEnd(int result);
     // The computer is to move, where a person could press now.
     bool ComputerIsDue() const;
     void ThinkIfDue();
@@ -197,6 +200,9 @@ private:
     // The history's version the search is for.
     unsigned thinkingFor = 0;
     std::uint64_t runSeed;
+    // The game on the board counts for the scores at its end: begun by Start, or by Load of a
+    // position that goes on, and not counted yet.
+    bool countsAtEnd = false;
     std::unique_ptr<ReviewSearch> reviews;
     bool analysisShown = false;
     bool suggesting = false;

@@ -8,6 +8,7 @@
 #include "app/Controller.h"
 #include "app/Mover.h"
 #include "app/Pictures.h"
+#include "app/ScoreKeeper.h"
 #include "app/SwatchPainter.h"
 #include "board/BoardDescription.h"
 #include "vcl/Button.h"
@@ -18,6 +19,7 @@
 #include "vcl/Image.h"
 #include "vcl/MenuItem.h"
 #include "vcl/RadioButton.h"
+#include "vcl/TableDialog.h"
 #include "vcl/UserSettings.h"
 
 #include <array>
@@ -74,6 +76,10 @@ public:
     // Open recent, with one item for each game record of RecentFiles, the last first.
     TMenuItem* GameOpenRecent;
     std::vector<TMenuItem*> RecentItems;
+    // View -> Mark the last move: Automatic (in games against the computer), On, Off.
+    TMenuItem* ViewMarkAutomatic;
+    TMenuItem* ViewMarkOn;
+    TMenuItem* ViewMarkOff;
 
     // The Help menu's dialogs, made when first opened.
     std::unique_ptr<TDialog> HowToPlayDialog;
@@ -81,6 +87,8 @@ public:
     // The dialogs of Save as and Open, made when first opened.
     std::unique_ptr<TFileDialog> SaveAsDialog;
     std::unique_ptr<TFileDialog> OpenDialog;
+    // Game -> Scores, made when first opened.
+    std::unique_ptr<TTableDialog> ScoresDialog;
     // The analysis beside the board, shown by Game → Analyse.
     std::unique_ptr<TAnalysisPanel> Analysis;
 
@@ -128,6 +136,8 @@ public:
     void OpenRecord(const std::string& path);
     // The game records Open recent lists, the last opened or saved first.
     std::vector<std::string> RecentFiles() const;
+    void ViewMarkClick(TObject* Sender);
+    void ScoresClick(TObject* Sender);
     void SuggestClick(TObject* Sender);
     void AnalyseClick(TObject* Sender);
 
@@ -152,6 +162,7 @@ public:
     void ShowCommands(bool canUndo, bool canRedo) override;
     std::string NameBoxText(Player player) const override;
     void SetNameBoxText(Player player, const std::string& text) override;
+    void CountGame(const FinishedGame& game) override;
 
 private:
     // A press on a layer at (x, y) of its picture: the cell there, or none outside it.
@@ -180,6 +191,14 @@ private:
     // Keeps the names typed in the boxes for the next run, as the game takes them.
     void RememberNames();
     void RememberHelp(bool on);
+    // The items of the mark's choices, in the menu's order.
+    std::array<TMenuItem*, 3> MarkChoices() const {
+        return {ViewMarkAutomatic, ViewMarkOn, ViewMarkOff};
+    }
+    // The cell the mark of the last move is on; -1 while none shows.
+    int MarkedCell() const;
+    // The scores as the file holds them, in the scores' dialog.
+    void ShowScores();
 
     // The four layer pictures, in the cube's order.
     std::array<TImage*, 4> Layers() const { return {Layer1, Layer2, Layer3, Layer4}; }
@@ -191,6 +210,7 @@ private:
     std::optional<TSwatchPainter> swatches;
     Controller play{*this};
     TUserSettings Settings{"glimmora"};
+    TScoreKeeper Scores{"glimmora"};
 };
 
 extern TMainWindow* MainWindow;

@@ -71,6 +71,21 @@ std::unique_ptr<TControl> MakeControl(const TControlLooks& d, QWidget* parent) {
     throw std::logic_error("unknown control kind");
 }
 
+// The items of a menu, and of their submenus.
+void AddItems(TMenuItem& menu, const std::vector<TMenuItemLooks>& items) {
+    for (const TMenuItemLooks& i : items) {
+        if (i.Submenu || !i.Items.empty()) {
+            AddItems(*menu.AddMenu(i.Name, i.Caption), i.Items);
+            continue;
+        }
+        TMenuItem* item = menu.Add(i.Name, i.Caption, i.GroupIndex);
+        item->SetShortCut(i.ShortCut);
+        item->SetAutoCheck(i.AutoCheck);
+        item->SetChecked(i.Checked);
+        item->SetEnabled(i.Enabled);
+    }
+}
+
 } // namespace
 
 TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor color,
@@ -90,17 +105,7 @@ TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor colo
     if (!menus.empty()) {
         menu = std::make_unique<TMainMenu>(window);
         layout->setMenuBar(menu->Bar());
-        for (const TMenuLooks& m : menus) {
-            TMenuItem* bar = menu->Add(m.Name, m.Caption);
-            for (const TMenuItemLooks& i : m.Items) {
-                TMenuItem* item = i.Submenu ? bar->AddSubmenu(i.Name, i.Caption)
-                                            : bar->Add(i.Name, i.Caption, i.GroupIndex);
-                item->SetShortCut(i.ShortCut);
-                item->SetAutoCheck(i.AutoCheck);
-                item->SetChecked(i.Checked);
-                item->SetEnabled(i.Enabled);
-            }
-        }
+        for (const TMenuLooks& m : menus) AddItems(*menu->Add(m.Name, m.Caption), m.Items);
     }
     auto* clientRow = new QHBoxLayout;
     clientRow->setSpacing(0);

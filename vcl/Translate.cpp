@@ -25,3 +25,13 @@ std::string Translate(const char* context, const char* source,
     }
     return result;
 }
+
+std::string TranslateNumber(const char* context, const char* singular, const char* plural,
+                            int number) {
+    const QString count = QString::number(number);
+    const QString translated = QCoreApplication::translate(context, plural, nullptr, number);
+    // Untranslated, translate gives the plural with the number put in.
+    if (translated != QString::fromUtf8(plural).replace("%n", count))
+        return FromQString(translated);
+    return FromQString(QString::fromUtf8(number == 1 ? singular : plural).replace("%n", count));
+}

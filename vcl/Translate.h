@@ -13,3 +13,9 @@ std::string Translate(const char* context, const char* source);
 // bytes stay unchanged).
 std::string Translate(const char* context, const char* source,
                       std::initializer_list<std::string> arguments);
+
+// The text about a number, "%n" in it standing for the number, in the form the player's
+// language gives that number: Qt's plural forms of the translation of `plural`. Without a
+// translation, the English: `singular` for 1, `plural` for any other number.
+std::string TranslateNumber(const char* context, const char* singular, const char* plural,
+                            int number);
