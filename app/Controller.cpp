@@ -66,9 +66,36 @@ void Controller::ShowPress(const Changes& changes) {
 }
 
 void Controller::Press(std::optional<int> cell) {
-    if (ComputerThinking()) return;
-    if (cell) ShowPress(MoveTo(*cell));
+    if (ComputerThinking() || (remote && RemotePlayerSeat() == ToMove())) return;
+    if (cell) {
+        const Changes changes = MoveTo(*cell);
+        if (remote && changes.Claimed) remote->Played(*cell);
+        ShowPress(changes);
+    }
     AfterCommand();
+}
+
+bool Controller::RemoteMoveArrives(int cell) {
+    if (!remote || RemotePlayerSeat() != ToMove() || !PersonCouldPress() || cell < 0 ||
+        cell >= CellCount || game.Cells()[cell] != 0)
+        return false;
+    ShowPress(MoveTo(cell));
+    AfterCommand();
+    return true;
+}
+
+void Controller::SeatRemote(RemotePlayer* other, std::optional<Player> player) {
+    remote = player ? other : nullptr;
+    seats = {Seat::Person, Seat::Person};
+    if (remote) seats[IndexOf(*player)] = Seat::Remote;
+    Forget();
+    AfterCommand();
+}
+
+std::optional<Player> Controller::RemotePlayerSeat() const {
+    for (Player player : Players)
+        if (seats[IndexOf(player)] == Seat::Remote) return player;
+    return std::nullopt;
 }
 
 void Controller::MoveArrives(Player player, int cell) {
@@ -148,7 +175,7 @@ Changes Controller::ResumeAtStart() {
 // on the game, and shown once.
 void Controller::Undo() {
     const int target = history.UndoTarget(ComputerPlayer());
-    if (!OnGameScreen(screen.Shown) || target < 0) return;
+    if (!CanUndo()) return;
     history.TakeBack(target);
     Forget();
     Changes changes = ResumeAtStart();
@@ -160,7 +187,7 @@ void Controller::Undo() {
 }
 
 void Controller::Redo() {
-    if (!OnGameScreen(screen.Shown)) return;
+    if (!CanRedo()) return;
     Changes changes;
     for (int count = history.RedoCount(ComputerPlayer()); count > 0; --count)
         changes.Add(MoveTo(history.NextRedo()));
@@ -239,11 +266,11 @@ bool Controller::PersonCouldPress() const {
 }
 
 bool Controller::CanUndo() const {
-    return OnGameScreen(screen.Shown) && history.UndoTarget(ComputerPlayer()) >= 0;
+    return !remote && OnGameScreen(screen.Shown) && history.UndoTarget(ComputerPlayer()) >= 0;
 }
 
 bool Controller::CanRedo() const {
-    return OnGameScreen(screen.Shown) && history.RedoCount(ComputerPlayer()) > 0;
+    return !remote && OnGameScreen(screen.Shown) && history.RedoCount(ComputerPlayer()) > 0;
 }
 
 void Controller::AfterCommand() {

@@ -7,6 +7,7 @@
 
 #include "app/GameView.h"
 #include "app/MoveSearch.h"
+#include "app/RemotePlayer.h"
 #include "app/Screen.h"
 #include "game/Game.h"
 #include "game/MoveHistory.h"
@@ -20,7 +21,7 @@
 #include <vector>
 
 // Who plays a player's pieces.
-enum class Seat : std::uint8_t { Person, Computer };
+enum class Seat : std::uint8_t { Person, Computer, Remote };
 
 class Controller {
 public:
@@ -61,6 +62,14 @@ public:
     // The levels of the computer's strength, weakest first; none without searches.
     std::vector<std::string> Levels() const;
     std::optional<Player> ComputerPlayer() const;
+    // The other player over the network plays this player, or, with none, nobody any more:
+    // the person here is told each move, moves on the other's turn arrive through
+    // RemoteMoveArrives, and Undo and Redo wait.
+    void SeatRemote(RemotePlayer* remote, std::optional<Player> player);
+    std::optional<Player> RemotePlayerSeat() const;
+    // The remote player's move, made through the press path; false, with nothing changed,
+    // when it is not that player's turn or the cell is not free.
+    bool RemoteMoveArrives(int cell);
     int Strength() const { return strength; }
 
     // A person could press a layer now: on the game screen, the layers taking presses, and
@@ -115,6 +124,7 @@ private:
     std::array<Seat, 2> seats{Seat::Person, Seat::Person};
     int strength = 0;
     std::unique_ptr<MoveSearch> search;
+    RemotePlayer* remote = nullptr;
     // The history's version the search is for.
     unsigned thinkingFor = 0;
     std::uint64_t runSeed;

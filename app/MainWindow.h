@@ -6,6 +6,7 @@
 
 #include "app/Controller.h"
 #include "app/Mover.h"
+#include "app/NetworkGame.h"
 #include "app/Pictures.h"
 #include "app/SwatchPainter.h"
 #include "vcl/BoardOverlay.h"
@@ -105,6 +106,10 @@ public:
     // back. Without one the game is for two people only.
     void UseMover(std::unique_ptr<TMover> mover);
 
+    // The game over the network the window plays from now on, in place of any before.
+    void PlayOverNetwork(std::unique_ptr<TNetworkGame> game);
+    const TNetworkGame* Network() const { return network.get(); }
+
     // The controller the window shows and forwards its commands to.
     Controller& Play() { return play; }
     const Controller& Play() const { return play; }
@@ -143,6 +148,8 @@ private:
     std::optional<TSwatchPainter> swatches;
     Controller play{*this};
     TUserSettings Settings{"glimmora"};
+    // After the controller, whose seat it takes, so that it is gone first.
+    std::unique_ptr<TNetworkGame> network;
 };
 
 extern TMainWindow* MainWindow;

@@ -2,6 +2,7 @@
 // The program's entry: its command line, then the application with its one main window.
 #include "app/EngineMover.h"
 #include "app/MainWindow.h"
+#include "app/NetworkCommandLine.h"
 #include "files/DataFolder.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -28,17 +30,27 @@ constexpr const char* Usage =
     "                 $XDG_DATA_HOME/glimmora (by default ~/.local/share/glimmora),\n"
     "                 instead of the folder the game is started in\n"
     "  --help         show this help and end\n"
-    "  --version      show the version and end\n";
+    "  --version      show the version and end\n"
+    "  --host[=PORT]  host a game over the network on PORT (by default 46464; 0 lets the\n"
+    "                 system choose one), printing the port and the join code\n"
+    "  --join HOST:PORT --code CODE\n"
+    "                 join the game of a host (HOST an address, a name or [an IPv6\n"
+    "                 address]) with its join code\n";
 
 constexpr const char* VersionText = "Glimmora " GLIMMORA_VERSION "\n";
 
 enum class Request { Play, Help, Version, Wrong };
 
 // What the arguments ask for: the first --help, --version or unknown argument decides.
-// Sets dataFolder for --data-folder, which only playing uses.
-Request ReadCommandLine(int argc, char** argv, bool& dataFolder) {
+// Sets dataFolder for --data-folder and the network's options, which only playing uses.
+Request ReadCommandLine(int argc, char** argv, bool& dataFolder, NetworkOptions& network) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        try {
+            if (ReadNetworkOption(argc, argv, i, network)) continue;
+        } catch (const std::invalid_argument&) {
+            return Request::Wrong;
+        }
         if (argument == "--data-folder") {
             dataFolder = true;
         } else if (argument == "--help") {
@@ -50,7 +62,7 @@ Request ReadCommandLine(int argc, char** argv, bool& dataFolder) {
             return Request::Wrong;
         }
     }
-    return Request::Play;
+    return NetworkOptionsAgree(network) ? Request::Play : Request::Wrong;
 }
 
 // Prints the text on standard output; a failed write is said on standard error and ends
@@ -66,7 +78,8 @@ int Answer(const char* text) {
 
 int main(int argc, char** argv) {
     bool dataFolder = false;
-    switch (ReadCommandLine(argc, argv, dataFolder)) {
+    NetworkOptions network;
+    switch (ReadCommandLine(argc, argv, dataFolder, network)) {
     case Request::Help:
         return Answer(Usage);
     case Request::Version:
@@ -95,8 +108,10 @@ int main(int argc, char** argv) {
         std::vector<std::string> bookFolders{"."};
         bookFolders.insert(bookFolders.end(), TBitmap::SearchPath.begin(),
                            TBitmap::SearchPath.end());
-        if (MainWindow)
+        if (MainWindow) {
             MainWindow->UseMover(std::make_unique<TEngineMover>(std::move(bookFolders)));
+            StartNetworkGame(*MainWindow, network);
+        }
         return Application->Run();
     } catch (const std::exception& error) {
         Application->ShowException(error);

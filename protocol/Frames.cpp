@@ -18,7 +18,8 @@ std::string Framed(std::string_view payload) {
 
 std::optional<std::string> FrameReader::Next() {
     if (fault || buffer.size() < LengthBytes) return std::nullopt;
-    const std::size_t length = static_cast<std::size_t>(static_cast<unsigned char>(buffer[0])) << 8 |
+    const std::size_t length = static_cast<std::size_t>(static_cast<unsigned char>(buffer[0]))
+                                   << 8 |
                                static_cast<unsigned char>(buffer[1]);
     if (length == 0 || length > LargestPayload) {
         fault = length == 0 ? Fault::EmptyFrame : Fault::FrameTooLong;

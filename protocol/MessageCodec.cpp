@@ -160,7 +160,8 @@ private:
 Decoded DecodeHello(Reader& reader) {
     Hello hello;
     const std::optional<std::string> program = reader.Text();
-    if (program && *program != ProgramName) return reader.Fail(Fault::NotThisProgram), reader.Failed();
+    if (program && *program != ProgramName)
+        return reader.Fail(Fault::NotThisProgram), reader.Failed();
     const std::optional<int> version = reader.Byte();
     if (version && *version != Version) return reader.Fail(Fault::OtherVersion), reader.Failed();
     const std::optional<int> colour = reader.Byte();

@@ -37,8 +37,7 @@ Situation Setting() {
     return situation;
 }
 
-template <typename Change>
-Situation With(Situation situation, Change change) {
+template <typename Change> Situation With(Situation situation, Change change) {
     change(situation);
     return situation;
 }
@@ -101,7 +100,8 @@ TEST(Referee, EachMessageIsAllowedOnlyWhereItMakesSense) {
          Request{Proposal::NewGame}, Fault::AlreadyAsked},
         {"an answer to our request",
          With(host, [](Situation& s) { s.AskedByUs = Proposal::Undo; }),
-         Answer{Proposal::Undo, false}, {}},
+         Answer{Proposal::Undo, false},
+         {}},
         {"an answer to another request",
          With(host, [](Situation& s) { s.AskedByUs = Proposal::Undo; }),
          Answer{Proposal::Draw, true}, Fault::NothingAsked},
