@@ -99,6 +99,8 @@ struct TNetworkLink::Impl {
             closing->abort();
             closing->deleteLater();
         });
+        // What was sent goes to the system now, should the program end before the loop runs.
+        closing->flush();
         closing->disconnectFromHost();
     }
 
