@@ -22,6 +22,7 @@ TControl* ControlOf(const TMainWindow& form, Control control) {
 
 TMainWindow::TMainWindow() : TForm(MainWindowDescription) {
     Bind(this, MainWindowDescription);
+    BindBoard(this, MainWindowDescription, CubeDescription);
     RestoreView();
 }
 

@@ -9,7 +9,7 @@
 #include "app/NetworkGame.h"
 #include "app/Pictures.h"
 #include "app/SwatchPainter.h"
-#include "vcl/BoardOverlay.h"
+#include "board/BoardDescription.h"
 #include "vcl/Button.h"
 #include "vcl/Dialog.h"
 #include "vcl/Edit.h"
@@ -156,3 +156,5 @@ extern TMainWindow* MainWindow;
 
 // The window as a form designer would store it.
 extern const TFormDescription<TMainWindow> MainWindowDescription;
+// And the board over its four layers.
+extern const TBoardDescription<TMainWindow> CubeDescription;

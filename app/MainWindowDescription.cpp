@@ -144,11 +144,14 @@ constexpr std::array<TMenuDescription<TMainWindow>, 4> Menu{{
 }};
 // clang-format on
 
-// The four layers as one board: the keyboard's cursor, the lines through a cell, and what a
-// screen reader reads. Reached with Tab after the last control.
 constexpr std::array<TImage * TMainWindow::*, LayerCount> Layers{
     &TMainWindow::Layer1, &TMainWindow::Layer2, &TMainWindow::Layer3, &TMainWindow::Layer4};
-constexpr TBoardDescription<TMainWindow> Cube{
+
+} // namespace
+
+// The four layers as one board: the keyboard's cursor, the lines through a cell, and what a
+// screen reader reads. Reached with Tab after the last control.
+const TBoardDescription<TMainWindow> CubeDescription{
     .Field = &TMainWindow::Overlay,
     .Pictures = Layers,
     .Side = SideLength,
@@ -161,8 +164,6 @@ constexpr TBoardDescription<TMainWindow> Cube{
     .OnUpdate = &TMainWindow::OverlayUpdate,
 };
 
-} // namespace
-
 const TFormDescription<TMainWindow> MainWindowDescription{
     .Caption = "Glimmora",
     .ClientWidth = 792,
@@ -174,5 +175,4 @@ const TFormDescription<TMainWindow> MainWindowDescription{
     .Controls = Controls,
     .Menu = Menu,
     .OnKeyDown = &TMainWindow::FormKeyDown,
-    .Board = &Cube,
 };

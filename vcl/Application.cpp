@@ -25,6 +25,7 @@ TScreen* Screen = &theScreen;
 
 TApplication::TApplication(int& argc, char** argv) : argc(argc), argv(argv) {
     Application = this;
+    Dispatcher = this;
     // Past a file-size limit a write then fails ("File too large"), which a save reports,
     // instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -33,6 +34,7 @@ TApplication::TApplication(int& argc, char** argv) : argc(argc), argv(argv) {
 TApplication::~TApplication() {
     DestroyMainForm();
     if (Application == this) Application = nullptr;
+    if (Dispatcher == this) Dispatcher = nullptr;
 }
 
 void TApplication::Initialize() {

@@ -3,6 +3,7 @@
 // where an event handler's exception is caught and shown.
 #pragma once
 
+#include "vcl/Dispatcher.h"
 #include "vcl/Form.h"
 
 #include <exception>
@@ -13,11 +14,11 @@
 
 class QApplication;
 
-class TApplication {
+class TApplication : public TDispatcher {
 public:
     // Also ignores the signal of a file-size limit, so that a write past it fails instead.
     TApplication(int& argc, char** argv);
-    ~TApplication();
+    ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
@@ -44,7 +45,7 @@ public:
 
     // Calls a handler; what it throws is shown in the error box and the program goes on.
     // Once the outermost handler has run, the main window's AfterHandler runs the same way.
-    void Dispatch(const std::function<void()>& handler);
+    void Dispatch(const std::function<void()>& handler) override;
 
     // Passes the exception to OnException, or shows it in the standard error box.
     void HandleException(const std::exception& error);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/Button.h"
 
-#include "vcl/Application.h"
+#include "vcl/Dispatcher.h"
 #include "vcl/internal/QtBridge.h"
 
 #include <QPushButton>
@@ -9,7 +9,7 @@
 TButton::TButton(std::string name, QWidget* parent, const std::string& caption)
     : TControl(std::move(name), new QPushButton(ToQString(caption), parent)) {
     QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, [this] {
-        if (OnClick) Application->Dispatch([this] { OnClick(this); });
+        if (OnClick) Dispatcher->Dispatch([this] { OnClick(this); });
     });
 }
 

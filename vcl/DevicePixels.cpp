@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/internal/DevicePixels.h"
+#include "vcl/DevicePixels.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -124,7 +124,7 @@ TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor colo
 }
 
 TForm::~TForm() {
-    boardOverlay.reset();
+    overlays.clear();
     controls.clear();
     delete window;
 }
@@ -204,17 +204,14 @@ void TForm::DoCreate() {
 }
 
 void TForm::AfterHandler() {
-    if (boardOverlay) boardOverlay->Update();
+    for (const auto& overlay : overlays) overlay->Update();
 }
 
 void TForm::SetKeyPreview(TKeyEvent handler) {
     InstallKeyPreview(window, this, std::move(handler));
 }
 
-TBoardOverlay* TForm::AddBoard(std::vector<TImage*> pictures, int side, int cellPixels,
-                               TBoardTexts texts, TControl* tabAfter) {
-    boardOverlay = std::make_unique<TBoardOverlay>("Board", std::move(pictures), side, cellPixels,
-                                                   std::move(texts));
-    if (tabAfter) QWidget::setTabOrder(tabAfter->Widget(), boardOverlay->Widget());
-    return boardOverlay.get();
+void TForm::AddOverlay(std::unique_ptr<TOverlay> overlay, TControl* tabAfter) {
+    if (tabAfter) QWidget::setTabOrder(tabAfter->Widget(), overlay->Widget());
+    overlays.push_back(std::move(overlay));
 }

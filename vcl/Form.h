@@ -2,13 +2,13 @@
 // A window of fixed size built from its description, with its controls and handlers.
 #pragma once
 
-#include "vcl/BoardOverlay.h"
 #include "vcl/Button.h"
 #include "vcl/Control.h"
 #include "vcl/Edit.h"
 #include "vcl/FormDescription.h"
 #include "vcl/Image.h"
 #include "vcl/MainMenu.h"
+#include "vcl/Overlay.h"
 #include "vcl/RadioButton.h"
 
 #include <memory>
@@ -93,8 +93,12 @@ public:
 
     // Runs OnCreate, then AfterHandler; exceptions pass to the caller.
     void DoCreate();
-    // What the application does once a handler of the window has run: the board follows.
+    // What the application does once a handler of the window has run: the overlays follow.
     void AfterHandler();
+
+    // Takes the overlay and puts it in the tab order after the control (nullptr: nowhere in
+    // particular).
+    void AddOverlay(std::unique_ptr<TOverlay> overlay, TControl* tabAfter);
 
     // The client area's widget, parent of every control.
     QWidget* Widget() const { return client; }
@@ -114,15 +118,12 @@ private:
     void SetMouseDown(TControl* control, TMouseEvent mouse);
     // Passes every key pressed in the window to the handler first.
     void SetKeyPreview(TKeyEvent handler);
-    // Builds the board over the pictures and puts it in the tab order after the control.
-    TBoardOverlay* AddBoard(std::vector<TImage*> pictures, int side, int cellPixels,
-                            TBoardTexts texts, TControl* tabAfter);
 
     QWidget* window;
     QWidget* client;
     std::vector<std::unique_ptr<TControl>> controls;
     std::unique_ptr<TMainMenu> menu;
-    std::unique_ptr<TBoardOverlay> boardOverlay;
+    std::vector<std::unique_ptr<TOverlay>> overlays;
 };
 
 namespace form_detail {
@@ -153,15 +154,6 @@ template <class F> TNotifyEvent Notify(F* form, TNotifyHandler<F> handler) {
     return [form, handler](TObject* sender) { (form->*handler)(sender); };
 }
 
-// The control that comes before a tab order, nullptr for none.
-template <class F>
-TControl* TabBefore(const TFormDescription<F>& description,
-                    const std::vector<std::unique_ptr<TControl>>& controls, int tabOrder) {
-    for (std::size_t i = 0; i < description.Controls.size(); ++i)
-        if (description.Controls[i].TabOrder == tabOrder - 1) return controls[i].get();
-    return nullptr;
-}
-
 } // namespace form_detail
 
 template <class F>
@@ -188,19 +180,6 @@ template <class F> void TForm::Bind(F* form, const TFormDescription<F>& descript
         SetKeyPreview([form, handler](TObject* sender, TKey& key, TShiftState shift) {
             (form->*handler)(sender, key, shift);
         });
-    if (const TBoardDescription<F>* d = description.Board) {
-        std::vector<TImage*> pictures;
-        for (TImage* F::*field : d->Pictures) pictures.push_back(form->*field);
-        TBoardOverlay* board = AddBoard(std::move(pictures), d->Side, d->CellPixels,
-                                        {d->Name, d->PictureName, d->CellName},
-                                        form_detail::TabBefore(description, controls, d->TabOrder));
-        if (d->Field) form->*(d->Field) = board;
-        board->OnUpdate = form_detail::Notify(form, d->OnUpdate);
-        if (auto handler = d->OnReadCell)
-            board->OnReadCell = [form, handler](TObject* sender, int cell, TCellReading& reading) {
-                (form->*handler)(sender, cell, reading);
-            };
-    }
     for (std::size_t m = 0; m < description.Menu.size(); ++m) {
         const TMenuDescription<F>& d = description.Menu[m];
         TMenuItem* bar = menu->Items()[m].get();

@@ -10,8 +10,6 @@
 #include <span>
 #include <variant>
 
-class TBoardOverlay;
-struct TCellReading;
 class TImage;
 class TButton;
 class TEdit;
@@ -36,8 +34,6 @@ template <class F>
 using TMouseHandler = void (F::*)(TObject* sender, TMouseButton button, TShiftState shift, int x,
                                   int y);
 template <class F> using TKeyHandler = void (F::*)(TObject* sender, TKey& key, TShiftState shift);
-template <class F>
-using TReadCellHandler = void (F::*)(TObject* sender, int cell, TCellReading& reading);
 
 template <class F> struct TControlDescription {
     const char* Name = "";
@@ -71,25 +67,6 @@ template <class F> struct TControlDescription {
 #define CONTROL(Form, name) .Name = #name, .Field = &Form::name
 // A control whose described name differs from the field that holds it.
 #define NAMED_CONTROL(Form, name, field) .Name = name, .Field = &Form::field
-
-// A board of square cells over some of the window's pictures, for the keyboard and for
-// assistive technology (vcl/BoardOverlay.h).
-template <class F> struct TBoardDescription {
-    TBoardOverlay* F::*Field = nullptr;
-    // The pictures, in the board's order; each holds Side x Side cells of CellPixels.
-    std::span<TImage * F::*const> Pictures;
-    int Side = 0;
-    int CellPixels = 0;
-    // What assistive technology reads: the board, a picture ("%1" its number from 1), a cell
-    // ("%1" its picture, "%2" its row, "%3" its column, each from 1, "%4" its reading).
-    const char* Name = "";
-    const char* PictureName = "";
-    const char* CellName = "";
-    // The board comes in the tab order after the control of the tab order before this one.
-    int TabOrder = -1;
-    TReadCellHandler<F> OnReadCell = nullptr;
-    TNotifyHandler<F> OnUpdate = nullptr;
-};
 
 // The desktop's own keys for the common commands; each desktop may bind several keys.
 enum class TStandardKey { None, New, Open, Save, Undo, Redo, Quit };
@@ -144,5 +121,4 @@ template <class F> struct TFormDescription {
     std::span<const TMenuDescription<F>> Menu = {};
     // Every key pressed in the window, before the control with the focus gets it.
     TKeyHandler<F> OnKeyDown = nullptr;
-    const TBoardDescription<F>* Board = nullptr;
 };

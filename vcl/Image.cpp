@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/Image.h"
 
-#include "vcl/Application.h"
-#include "vcl/internal/DevicePixels.h"
+#include "vcl/DevicePixels.h"
+#include "vcl/Dispatcher.h"
+#include "vcl/EnabledChange.h"
 #include "vcl/internal/QtBridge.h"
 #include "vcl/internal/TextEdges.h"
 
@@ -161,7 +162,7 @@ private:
         if (!owner.OnMouseDown) return;
         const TMouseButton button = ToMouseButton(event.button());
         const TShiftState shift = ToShiftState(event);
-        Application->Dispatch([&] { owner.OnMouseDown(&owner, button, shift, at.x(), at.y()); });
+        Dispatcher->Dispatch([&] { owner.OnMouseDown(&owner, button, shift, at.x(), at.y()); });
     }
 
     // The window has moved to a screen of another density since the surface was drawn:
@@ -174,7 +175,7 @@ private:
             this,
             [this] {
                 redrawing = false;
-                Application->Dispatch([this] { owner.Canvas()->SetRatio(devicePixelRatioF()); });
+                Dispatcher->Dispatch([this] { owner.Canvas()->SetRatio(devicePixelRatioF()); });
                 update();
             },
             Qt::QueuedConnection);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/internal/KeyPreview.h"
 
-#include "vcl/Application.h"
+#include "vcl/Dispatcher.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -58,7 +58,7 @@ protected:
         const Qt::KeyboardModifiers keys = press->modifiers();
         const TShiftState shift{keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::AltModifier),
                                 keys.testFlag(Qt::ControlModifier), false};
-        Application->Dispatch([&] { handler(sender, key, shift); });
+        Dispatcher->Dispatch([&] { handler(sender, key, shift); });
         return key == 0;
     }
 

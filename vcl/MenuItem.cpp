@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/MenuItem.h"
 
-#include "vcl/Application.h"
+#include "vcl/Dispatcher.h"
 #include "vcl/internal/QtBridge.h"
 
 #include <QAction>
@@ -84,7 +84,7 @@ TMenuItem::TMenuItem(std::string name, TMenuItem& parent, const std::string& cap
         if (followed)
             followed->Click();
         else if (OnClick)
-            Application->Dispatch([this] { OnClick(this); });
+            Dispatcher->Dispatch([this] { OnClick(this); });
     });
 }
 

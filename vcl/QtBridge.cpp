@@ -3,11 +3,9 @@
 
 #include "vcl/internal/FontFaces.h"
 
-#include <QAccessible>
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QImageReader>
-#include <QWidget>
 
 QFont ToQFont(const TFont& font, QFont::StyleStrategy strategy) {
     const TFontFace face = InstalledFace(font.Name);
@@ -38,11 +36,4 @@ QImage DecodePicture(const std::string& bytes, const char* format) {
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     return reader.read();
-}
-
-void ReportEnabledChange(QWidget* widget) {
-    QAccessible::State disabled;
-    disabled.disabled = true;
-    QAccessibleStateChangeEvent changed(widget, disabled);
-    QAccessible::updateAccessibility(&changed);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/RadioButton.h"
 
-#include "vcl/Application.h"
+#include "vcl/Dispatcher.h"
 #include "vcl/internal/QtBridge.h"
 
 #include <QRadioButton>
@@ -12,7 +12,7 @@ TRadioButton::TRadioButton(std::string name, QWidget* parent, const std::string&
     auto* radio = static_cast<QRadioButton*>(Widget());
     radio->setChecked(checked);
     QObject::connect(radio, &QRadioButton::toggled, [this](bool nowChecked) {
-        if (nowChecked && OnClick) Application->Dispatch([this] { OnClick(this); });
+        if (nowChecked && OnClick) Dispatcher->Dispatch([this] { OnClick(this); });
     });
 }
 

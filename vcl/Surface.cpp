@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/internal/Surface.h"
 
-#include "vcl/internal/DevicePixels.h"
+#include "vcl/DevicePixels.h"
 #include "vcl/internal/Picture.h"
 #include "vcl/internal/TextCells.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/Worker.h"
 
-#include "vcl/Application.h"
+#include "vcl/Dispatcher.h"
 
 #include <QObject>
 #include <QTimer>
@@ -80,5 +80,5 @@ void TWorker::Deliver(unsigned forRun, std::chrono::steady_clock::time_point due
         return;
     }
     busy = false;
-    Application->Dispatch(delivery);
+    Dispatcher->Dispatch(delivery);
 }

@@ -16,9 +16,10 @@ protected:
         WindowFixture::SetUp();
     }
 
-    // Waits, handling events, until the computer has no move to come.
+    // Waits, handling events, until the computer has no move to come (a long wait: the
+    // sanitizer build on a loaded machine thinks many times slower).
     static bool Settled() {
-        return QTest::qWaitFor([] { return !MainWindow->Play().ComputerThinking(); }, 20000);
+        return QTest::qWaitFor([] { return !MainWindow->Play().ComputerThinking(); }, 90000);
     }
 
     // The person takes the first empty cell of an order that visits the cube from its far

@@ -48,13 +48,14 @@ public:
 };
 
 // Runs the program with these arguments and this input, in a folder of its own. A run that
-// has not ended after half a minute is ended, and its status is then timeout's 124.
+// has not ended after two minutes is ended, and its status is then timeout's 124 (a long
+// wait: the sanitizer build on a loaded machine thinks many times slower).
 Outputs RunEngine(const std::string& arguments, const std::string& input,
                   const std::string& program = GLIMMORA_ENGINE_COMMAND) {
     const RunFolder folder;
     const std::filesystem::path& at = folder.path;
     std::ofstream(at / "in", std::ios::binary) << input;
-    const std::string command = "timeout 30 '" + program + "' " + arguments + " < '" +
+    const std::string command = "timeout 120 '" + program + "' " + arguments + " < '" +
                                 (at / "in").string() + "' > '" + (at / "out").string() + "' 2> '" +
                                 (at / "err").string() + "'";
     const int status = std::system(command.c_str());

@@ -2,7 +2,7 @@
 // Where logical pixels lie among device pixels at the display scales desktops offer: the
 // edges that surfaces draw at and Qt places widgets at, and the logical pixel a device pixel
 // belongs to, which presses report.
-#include "vcl/internal/DevicePixels.h"
+#include "vcl/DevicePixels.h"
 
 #include <gtest/gtest.h>
 

@@ -25,9 +25,3 @@ QFont ToQFont(const TFont& font, QFont::StyleStrategy strategy = QFont::PreferDe
 // The picture that the bytes of a file of this format ("BMP", "PNG") hold; a null image when
 // they hold none.
 QImage DecodePicture(const std::string& bytes, const char* format);
-
-class QWidget;
-
-// Tells assistive technology that the widget was enabled or disabled, as Qt's own handling of
-// that change does, for a widget that shows the same either way and so is not painted anew.
-void ReportEnabledChange(QWidget* widget);

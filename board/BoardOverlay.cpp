@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/BoardOverlay.h"
+#include "board/BoardOverlay.h"
 
+#include "board/internal/BoardAccessible.h"
+#include "board/internal/BoardWidget.h"
 #include "vcl/Application.h"
-#include "vcl/internal/BoardAccessible.h"
-#include "vcl/internal/BoardWidget.h"
-#include "vcl/internal/QtBridge.h"
 
+#include <QString>
 #include <stdexcept>
 
 namespace {
@@ -22,7 +22,7 @@ BoardWidget* NewWidget(TBoardOverlay& owner, const std::vector<TImage*>& picture
 
 TBoardOverlay::TBoardOverlay(std::string name, std::vector<TImage*> pictures, int side,
                              int cellPixels, TBoardTexts texts)
-    : TControl(std::move(name), NewWidget(*this, pictures)), pictures(std::move(pictures)),
+    : TOverlay(std::move(name), NewWidget(*this, pictures)), pictures(std::move(pictures)),
       side(side), cellPixels(cellPixels), texts(std::move(texts)) {
     auto* widget = static_cast<BoardWidget*>(Widget());
     widget->Place();
@@ -79,10 +79,10 @@ TCellReading TBoardOverlay::ReadCell(int cell) {
 
 std::string TBoardOverlay::CellName(int cell, const TCellReading& reading) const {
     const int place = cell % (side * side);
-    return FromQString(ToQString(texts.CellName)
-                           .arg(QString::number(cell / (side * side) + 1),
-                                QString::number(place / side + 1),
-                                QString::number(place % side + 1), ToQString(reading.Text)));
+    return QString::fromStdString(texts.CellName)
+        .arg(QString::number(cell / (side * side) + 1), QString::number(place / side + 1),
+             QString::number(place % side + 1), QString::fromStdString(reading.Text))
+        .toStdString();
 }
 
 void TBoardOverlay::Update() {
@@ -95,7 +95,7 @@ void TBoardOverlay::Update() {
     }
     updating = false;
     lastHot = HotCell();
-    ReportBoardChanges(*static_cast<BoardWidget*>(Widget()));
+    ReportChanges();
 }
 
 void TBoardOverlay::PointerAt(int cell) {
@@ -109,10 +109,14 @@ void TBoardOverlay::MousePressed() {
     HideCursor();
 }
 
+void TBoardOverlay::ReportChanges() {
+    ReportBoardChanges(*static_cast<BoardWidget*>(Widget()));
+}
+
 void TBoardOverlay::Changed() {
     Widget()->update();
     if (updating) return;
-    ReportBoardChanges(*static_cast<BoardWidget*>(Widget()));
+    ReportChanges();
     // The window answers a new hot cell like any other event.
     if (HotCell() != lastHot && Application) Application->Dispatch([this] { Update(); });
 }

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The widget of a board overlay, inside the platform layer: it lies over the board's pictures,
+// The widget of a board overlay, inside the board's library: it lies over the board's pictures,
 // paints the outlines and the cursor, takes the keyboard focus and follows the pointer.
 #pragma once
 
 #include <QWidget>
 
-class TBoardOverlay;
+class TBoardCells;
 
 class BoardWidget : public QWidget {
 public:
-    BoardWidget(TBoardOverlay& owner, QWidget* parent);
+    BoardWidget(TBoardCells& owner, QWidget* parent);
     ~BoardWidget() override;
 
-    TBoardOverlay& Owner() const { return owner; }
+    TBoardCells& Owner() const { return owner; }
 
     // Covers the pictures, which must have been placed already.
     void Place();
@@ -33,5 +33,5 @@ private:
     // The cell under a point of the picture of that index; -1 for none.
     int CellUnder(int picture, QPoint at) const;
 
-    TBoardOverlay& owner;
+    TBoardCells& owner;
 };

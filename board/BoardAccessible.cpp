@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/internal/BoardAccessible.h"
+#include "board/internal/BoardAccessible.h"
 
-#include "vcl/BoardOverlay.h"
-#include "vcl/internal/BoardWidget.h"
-#include "vcl/internal/QtBridge.h"
+#include "board/BoardCells.h"
+#include "board/internal/BoardWidget.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -49,7 +48,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 
 protected:
-    TBoardOverlay& Owner() const { return board->Owner(); }
+    TBoardCells& Owner() const { return board->Owner(); }
     // The state every part shares with the board: hidden and disabled with it.
     QAccessible::State BoardState() const {
         QAccessible::State state;
@@ -77,7 +76,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return {};
-        return ToQString(Owner().CellName(cell, Owner().ReadCell(cell)));
+        return QString::fromStdString(Owner().CellName(cell, Owner().ReadCell(cell)));
     }
 
     QRect rect() const override {
@@ -134,7 +133,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::Table; }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return {};
-        return ToQString(Owner().Texts().PictureName).arg(picture + 1);
+        return QString::fromStdString(Owner().Texts().PictureName).arg(picture + 1);
     }
     QRect rect() const override {
         const QWidget* widget = Owner().Pictures()[picture]->Widget();
@@ -188,7 +187,7 @@ class BoardInterface : public QAccessibleWidget {
 public:
     explicit BoardInterface(BoardWidget* board)
         : QAccessibleWidget(board, QAccessible::Grouping), board(board) {
-        TBoardOverlay& owner = board->Owner();
+        TBoardCells& owner = board->Owner();
         const int perPicture = owner.Side() * owner.Side();
         for (int picture = 0; picture < static_cast<int>(owner.Pictures().size()); ++picture) {
             auto* table = new TableInterface(board, this, picture);
@@ -209,7 +208,7 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return ToQString(board->Owner().Texts().Name);
+        if (t == QAccessible::Name) return QString::fromStdString(board->Owner().Texts().Name);
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return tables.Count(); }
@@ -257,7 +256,7 @@ private:
     }
     Reported ReportOf(int cell) const {
         const TCellReading reading = board->Owner().ReadCell(cell);
-        return {ToQString(board->Owner().CellName(cell, reading)), reading.ReadOnly};
+        return {QString::fromStdString(board->Owner().CellName(cell, reading)), reading.ReadOnly};
     }
     int Selected() const { return board->Owner().CursorShown() ? board->Owner().Cursor() : -1; }
     void Raise(int cell, QAccessible::Event type) const {

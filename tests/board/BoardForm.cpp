@@ -21,7 +21,7 @@ const std::array<TControlDescription<BoardForm>, 4> BoardControls{{
 // clang-format on
 
 constexpr std::array<TImage * BoardForm::*, 2> Pictures{&BoardForm::Left, &BoardForm::Right};
-const TBoardDescription<BoardForm> Board{.Field = &BoardForm::Board,
+const TBoardDescription<BoardForm> Cells{.Field = &BoardForm::Board,
                                          .Pictures = Pictures,
                                          .Side = 3,
                                          .CellPixels = 20,
@@ -40,13 +40,13 @@ const TFormDescription<BoardForm> BoardDescription{.Caption = "Board",
                                                    .OnCreate = nullptr,
                                                    .OnDestroy = nullptr,
                                                    .Controls = BoardControls,
-                                                   .OnKeyDown = &BoardForm::KeyDown,
-                                                   .Board = &Board};
+                                                   .OnKeyDown = &BoardForm::KeyDown};
 
 } // namespace
 
 BoardForm::BoardForm() : TForm(BoardDescription) {
     Bind(this, BoardDescription);
+    BindBoard(this, BoardDescription, Cells);
 }
 
 void BoardForm::KeyDown(TObject*, TKey& key, TShiftState shift) {

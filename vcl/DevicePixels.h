@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where logical pixels lie among a screen's device pixels at any display scale, and so which
-// pixel of a widget a mouse event points at: used only inside the platform layer.
+// pixel of a widget a mouse event points at: for the layer and for widgets built over it.
 #pragma once
 
 #include <QPoint>

@@ -6,9 +6,10 @@
 // technology as one table of cells for each picture.
 #pragma once
 
+#include "board/BoardCells.h"
 #include "vcl/Button.h"
-#include "vcl/Control.h"
 #include "vcl/Image.h"
+#include "vcl/Overlay.h"
 
 #include <functional>
 #include <string>
@@ -16,37 +17,10 @@
 
 class QWidget;
 
-// What a cell holds, in words, and whether it can still be chosen.
-struct TCellReading {
-    std::string Text;
-    bool ReadOnly = false;
-};
-
-// Cells are numbered picture by picture, row by row: picture * side * side + row * side +
-// column.
+// The cells are numbered as TBoardCells says.
 using TReadCellEvent = std::function<void(TObject* sender, int cell, TCellReading& reading)>;
 
-// A cell drawn with a frame of its own colour; a dashed frame tells it apart without colour.
-struct TCellOutline {
-    int Cell;
-    TColor Color;
-    bool Dashed;
-
-    friend bool operator==(const TCellOutline&, const TCellOutline&) = default;
-};
-
-// What assistive technology reads for the board, its pictures and its cells.
-struct TBoardTexts {
-    // The board as a whole.
-    std::string Name;
-    // A picture: "%1" is its number, from 1.
-    std::string PictureName;
-    // A cell: "%1" its picture's number, "%2" its row, "%3" its column (each from 1), "%4"
-    // the text OnReadCell gives it.
-    std::string CellName;
-};
-
-class TBoardOverlay : public TControl {
+class TBoardOverlay : public TOverlay, public TBoardCells {
 public:
     // Over the pictures (of one window), each side x side cells of cellPixels, above every
     // picture of the window; hidden and disabled until told otherwise.
@@ -54,19 +28,19 @@ public:
                   TBoardTexts texts);
     ~TBoardOverlay() override;
 
-    const std::vector<TImage*>& Pictures() const { return pictures; }
-    int Side() const { return side; }
-    int CellPixels() const { return cellPixels; }
+    const std::vector<TImage*>& Pictures() const override { return pictures; }
+    int Side() const override { return side; }
+    int CellPixels() const override { return cellPixels; }
     int CellCount() const;
-    const TBoardTexts& Texts() const { return texts; }
+    const TBoardTexts& Texts() const override { return texts; }
 
     // The keyboard cursor: its cell (0 until moved) and whether it shows. It shows only
     // while the board is visible and enabled; a mouse press in the window hides it.
-    int Cursor() const { return cursor; }
-    bool CursorShown() const { return cursorShown; }
+    int Cursor() const override { return cursor; }
+    bool CursorShown() const override { return cursorShown; }
     // Moves the cursor to the cell and shows it.
-    void ShowCursor(int cell);
-    void HideCursor();
+    void ShowCursor(int cell) override;
+    void HideCursor() override;
 
     // The cell the player points at: the one under the pointer, or the cursor's while it
     // shows and keys were used after the pointer last moved; -1 for none.
@@ -74,15 +48,15 @@ public:
 
     // The cells drawn with a frame; the cursor is drawn over them.
     void SetOutlines(std::vector<TCellOutline> outlines);
-    const std::vector<TCellOutline>& Outlines() const { return outlines; }
+    const std::vector<TCellOutline>& Outlines() const override { return outlines; }
 
     bool Focused() const;
     void SetFocus();
 
     // What OnReadCell says of the cell.
-    TCellReading ReadCell(int cell);
+    TCellReading ReadCell(int cell) override;
     // The cell's name: CellName with its place and the text of its reading.
-    std::string CellName(int cell, const TCellReading& reading) const;
+    std::string CellName(int cell, const TCellReading& reading) const override;
 
     // Runs after every handler of the window and when the hot cell changes: the window
     // brings the board's visibility, availability and outlines up to date with the game.
@@ -90,14 +64,13 @@ public:
     TReadCellEvent OnReadCell;
 
     // Runs OnUpdate, then tells assistive technology which cells changed.
-    void Update();
+    void Update() override;
 
 private:
-    friend class BoardWidget;
-    // The pointer moved onto the cell (-1: off every cell).
-    void PointerAt(int cell);
-    // A mouse button was pressed somewhere in the window.
-    void MousePressed();
+    // What the board's widget tells it.
+    void PointerAt(int cell) override;
+    void MousePressed() override;
+    void ReportChanges() override;
     // The cursor or the hot cell may have moved: repaint, and update when the hot cell did.
     void Changed();
 

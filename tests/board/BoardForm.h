@@ -3,8 +3,8 @@
 // that records what reaches its handlers.
 #pragma once
 
+#include "board/BoardDescription.h"
 #include "vcl/Application.h"
-#include "vcl/BoardOverlay.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/internal/BoardWidget.h"
+#include "board/internal/BoardWidget.h"
 
-#include "vcl/BoardOverlay.h"
-#include "vcl/internal/BoardAccessible.h"
-#include "vcl/internal/DevicePixels.h"
-#include "vcl/internal/QtBridge.h"
+#include "board/BoardCells.h"
+#include "vcl/DevicePixels.h"
+#include "vcl/EnabledChange.h"
+#include "vcl/QtColor.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -30,7 +30,7 @@ void FillFrame(QPainter& painter, const QRect& r, int width, const QColor& colou
 
 } // namespace
 
-BoardWidget::BoardWidget(TBoardOverlay& owner, QWidget* parent) : QWidget(parent), owner(owner) {
+BoardWidget::BoardWidget(TBoardCells& owner, QWidget* parent) : QWidget(parent), owner(owner) {
     // Presses reach the pictures below; the board takes the focus only from the keyboard.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::TabFocus);
@@ -97,13 +97,13 @@ void BoardWidget::focusInEvent(QFocusEvent* event) {
         owner.ShowCursor(owner.Cursor());
     // After the widget's own focus event, readers hear the cell under the cursor.
     QMetaObject::invokeMethod(
-        this, [this] { ReportBoardChanges(*this); }, Qt::QueuedConnection);
+        this, [this] { owner.ReportChanges(); }, Qt::QueuedConnection);
     QWidget::focusInEvent(event);
 }
 
 void BoardWidget::focusOutEvent(QFocusEvent* event) {
     // Readers hear the cell again when the focus comes back.
-    ReportBoardChanges(*this);
+    owner.ReportChanges();
     QWidget::focusOutEvent(event);
 }
 
