@@ -28,6 +28,7 @@ void Controller::ShowScreen() {
 }
 
 void Controller::Start() {
+    LeaveRemote();
     const Changes changes =
         game.NewGame(view.NameBoxText(Player::First), view.NameBoxText(Player::Second));
     screen.Shown = ScreenId::Playing;
@@ -92,6 +93,12 @@ void Controller::SeatRemote(RemotePlayer* other, std::optional<Player> player) {
     AfterCommand();
 }
 
+void Controller::LeaveRemote() {
+    if (!remote) return;
+    std::exchange(remote, nullptr)->Left();
+    seats = {Seat::Person, Seat::Person};
+}
+
 std::optional<Player> Controller::RemotePlayerSeat() const {
     for (Player player : Players)
         if (seats[IndexOf(player)] == Seat::Remote) return player;
@@ -146,6 +153,7 @@ void Controller::AskForHints() {
 // The swatches are drawn before the names are taken from the boxes: the settings panel's
 // names, which every swatch repaints, are those of before.
 void Controller::Load(const SavedGame& saved) {
+    LeaveRemote();
     const Changes changes = game.Load(saved);
     screen.SidePanel = true;
     screen.NameBoxesShown = false;

@@ -32,7 +32,7 @@ public:
     const ScreenState& CurrentScreen() const { return screen; }
     const MoveHistory& History() const { return history; }
 
-    // Start: a new game with the names in the boxes.
+    // Start: a new game with the names in the boxes; a game over the network is left.
     void Start();
     // A person's press on a layer, on a cell (16 x layer + position), or on none when the
     // mouse, captured by a press, reports one outside the picture. Nothing while the computer
@@ -46,7 +46,7 @@ public:
     void StepColour(Player player, ColourStep step);
     void SetHelp(bool on);
     void AskForHints();
-    // A saved game read by Load.
+    // A saved game read by Load; a game over the network is left.
     void Load(const SavedGame& saved);
     void Undo();
     void Redo();
@@ -100,6 +100,8 @@ private:
     Changes ResumeAtStart();
     // The searches forget the game they followed.
     void Forget();
+    // The other player over the network is told that this side left, and loses its seat.
+    void LeaveRemote();
     // What every command ends with: the view shows what changed and the screen, Undo and Redo
     // follow, and the computer thinks if it is its turn, or stops thinking if it is not.
     void Show(const Changes& changes);

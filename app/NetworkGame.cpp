@@ -193,6 +193,13 @@ void TNetworkGame::Played(int cell) {
     Send(protocol::Move{cell});
 }
 
+void TNetworkGame::Left() {
+    Send(protocol::Goodbye{protocol::Reason::Leaving});
+    if (link) link->Close();
+    link.reset();
+    situation.Stage = protocol::Stage::Greeting;
+}
+
 void TNetworkGame::Received(const std::string& bytes) {
     reader.Add(bytes);
     while (link) {

@@ -45,6 +45,7 @@ public:
     bool Connected() const { return link && situation.Stage == protocol::Stage::Playing; }
 
     void Played(int cell) override;
+    void Left() override;
 
 private:
     TNetworkGame(Controller& play, GameView& view, std::string code, bool host);

@@ -9,4 +9,7 @@ public:
 
     // The person at this window took this cell (16 x layer + position).
     virtual void Played(int cell) = 0;
+    // The person here began a game of this window's own (a new game or a loaded one): the
+    // other player is told that this side left, and has no seat any more.
+    virtual void Left() = 0;
 };

@@ -269,3 +269,25 @@ TEST_F(NetworkGameTest, ASilentJoinerIsLostAndTheGameStays) {
     EXPECT_EQ(MainWindow->Play().CurrentScreen().Shown, ScreenId::Playing);
     EXPECT_FALSE(MainWindow->Play().RemotePlayerSeat());
 }
+
+// After the game, a new game of the host's own leaves the game over the network: the other
+// side is told, and the new game is for this window alone.
+TEST_F(NetworkGameTest, ANewGameHereLeavesTheGameOverTheNetwork) {
+    auto client = JoinedClient();
+    // The joiner's moves, each answered by the host's along the first row.
+    const std::pair<int, int> moves[] = {{16, 1}, {17, 2}, {18, 3}};
+    for (const auto& [theirs, ours] : moves) {
+        client->Send(Wire(protocol::Move{theirs}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return TheGame().Cells()[theirs] != 0; }, PatienceMs));
+        PressCentre(ours);
+    }
+    ASSERT_TRUE(TheGame().Finished());
+    Click(MainWindow->Start);
+    ASSERT_TRUE(client->WaitFor<protocol::Goodbye>());
+    EXPECT_EQ(std::get<protocol::Goodbye>(client->received.back()).Why, protocol::Reason::Leaving);
+    EXPECT_FALSE(MainWindow->Play().RemotePlayerSeat());
+    PressCentre(40);
+    PressCentre(41);
+    EXPECT_EQ(TheGame().Cells()[41], StateOf(Player::Second));
+    EXPECT_TRUE(errors.empty());
+}
