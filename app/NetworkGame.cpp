@@ -194,6 +194,7 @@ void TNetworkGame::Played(int cell) {
 }
 
 void TNetworkGame::Left() {
+    resumable = false;
     Send(protocol::Goodbye{protocol::Reason::Leaving});
     if (link) link->Close();
     link.reset();
@@ -260,8 +261,17 @@ void TNetworkGame::Greeted(const protocol::Hello& hello) {
     }
     protocol::Start start;
     start.HostPlays = own;
+    if (!resumable || play.History().Version() != lostAt) {
+        Send(start);
+        Begin(start);
+        return;
+    }
+    // A joiner back after a lost connection: the game goes on from where it was.
+    start.Cells = play.History().StartCells();
+    start.FirstToMove = play.History().PlayerToMove(0);
+    start.Moves = play.History().Moves();
     Send(start);
-    Begin(start);
+    Seat();
 }
 
 // A game that begins at the empty cube, with the moves since made through the press path.
@@ -274,8 +284,13 @@ void TNetworkGame::Begin(const protocol::Start& start) {
     SeatThePlayers(*otherHello);
     play.Start();
     for (int cell : start.Moves) play.Press(cell);
+    Seat();
+}
+
+void TNetworkGame::Seat() {
     play.SeatRemote(this, Opponent(own));
     situation.Stage = protocol::Stage::Playing;
+    resumable = true;
     link->Deadline(timeouts.Heartbeat,
                    Words("The other player has not been heard from for too long."));
 }
@@ -308,11 +323,14 @@ void TNetworkGame::End(std::optional<protocol::Reason> tell, const std::string& 
     if (tell) Send(protocol::Goodbye{*tell});
     if (link) link->Close();
     Drop();
+    // Ended on purpose or for a fault: a next joiner begins a new game.
+    resumable = false;
     throw std::runtime_error(words);
 }
 
 void TNetworkGame::Drop() {
     link.reset();
+    lostAt = play.History().Version();
     situation.Stage = protocol::Stage::Greeting;
     play.SeatRemote(nullptr, std::nullopt);
 }

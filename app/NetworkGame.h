@@ -59,12 +59,15 @@ private:
     void Handle(const protocol::Message& message);
     void Greeted(const protocol::Hello& hello);
     void Begin(const protocol::Start& start);
+    // The other player takes its seat, and the game is on.
+    void Seat();
     // The situation the next message is judged in, from the controller's game.
     protocol::Situation Now() const;
     // Ends the connection, telling the other side why unless it said goodbye itself, and
-    // throws the player's words of it into the error box.
+    // throws the player's words of it into the error box; a next joiner begins a new game.
     [[noreturn]] void End(std::optional<protocol::Reason> tell, const std::string& words);
-    // The connection is gone: the other player no longer has a seat.
+    // The connection is gone: the other player no longer has a seat; a joiner with the code
+    // may take it again and go on with the game.
     void Drop();
     // Each side keeps its own name and colour; the joiner's colour steps on when the host has it.
     void SeatThePlayers(const protocol::Hello& other);
@@ -83,4 +86,8 @@ private:
     std::string ownName;
     int ownColour = 0;
     std::optional<protocol::Hello> otherHello;
+    // A game with the other player is on the board: a joiner with the code goes on with it,
+    // unless the history has changed since the connection was lost.
+    bool resumable = false;
+    unsigned lostAt = 0;
 };

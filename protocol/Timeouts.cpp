@@ -17,7 +17,7 @@ Timeouts TimeoutsFromEnvironment() {
         milliseconds > 600'000)
         return {};
     const std::chrono::milliseconds each{milliseconds};
-    return {each, each, each, each};
+    return {each, each, each};
 }
 
 } // namespace protocol

@@ -20,8 +20,6 @@ struct Timeouts {
     // The longest silence of a connected peer; a side that has sent nothing for a third of
     // it sends a heartbeat.
     std::chrono::milliseconds Heartbeat{30'000};
-    // How long a host waits for its player to come back after a lost connection.
-    std::chrono::milliseconds Rejoin{120'000};
 };
 
 // The timeouts, all of them set to GLIMMORA_NETWORK_TIMEOUT_MS milliseconds when that

@@ -291,3 +291,49 @@ TEST_F(NetworkGameTest, ANewGameHereLeavesTheGameOverTheNetwork) {
     EXPECT_EQ(TheGame().Cells()[41], StateOf(Player::Second));
     EXPECT_TRUE(errors.empty());
 }
+
+// A joiner lost mid-game and back with the code: the host sends the game so far, its board
+// unchanged, and the game goes on.
+TEST_F(NetworkGameTest, AJoinerBackWithTheCodeResumesTheGame) {
+    auto client = JoinedClient();
+    client->Send(Wire(protocol::Move{21}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return TheGame().Cells()[21] != 0; }, PatienceMs));
+    // Gone without a goodbye.
+    client.reset();
+    ASSERT_TRUE(WaitForError());
+    EXPECT_NE(errors.back().find("lost"), std::string::npos) << errors.back();
+    const CellStates before = TheGame().Cells();
+    Client back(port, code);
+    ASSERT_TRUE(back.WaitConnected());
+    back.Send(Wire(AHello("Mallory")));
+    ASSERT_TRUE(back.WaitFor<protocol::Start>());
+    for (const protocol::Message& message : back.received) {
+        if (const auto* start = std::get_if<protocol::Start>(&message)) {
+            EXPECT_EQ(start->Moves, (std::vector<int>{0, 21}));
+        }
+    }
+    EXPECT_EQ(TheGame().Cells(), before);
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainWindow->Play().RemotePlayerSeat().has_value(); },
+                                PatienceMs));
+    PressCentre(1);
+    ASSERT_TRUE(back.WaitFor<protocol::Move>());
+    EXPECT_EQ(TheGame().Cells()[1], StateOf(Player::First));
+}
+
+// A joiner that left with a goodbye, or a game of the host's own since, is not resumed: the
+// next joiner begins a new game.
+TEST_F(NetworkGameTest, AfterAGoodbyeTheNextJoinerBeginsANewGame) {
+    auto client = JoinedClient();
+    client->Send(Wire(protocol::Goodbye{protocol::Reason::Leaving}));
+    ASSERT_TRUE(WaitForError());
+    EXPECT_NE(errors.back().find("left the game"), std::string::npos) << errors.back();
+    client.reset();
+    errors.clear();
+    auto next = JoinedClient();
+    for (const protocol::Message& message : next->received) {
+        if (const auto* start = std::get_if<protocol::Start>(&message)) {
+            EXPECT_TRUE(start->Moves.empty());
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
