@@ -214,25 +214,14 @@ void TNetworkGame::Received(const std::string& bytes) {
                           "protocol (this one speaks version %1): both players need the same "
                           "version.",
                           {std::to_string(protocol::Version)}));
-            End(protocol::Reason::BadMessage,
-                Words("The other side sent %1; the connection is ended and the board is "
-                      "unchanged.",
-                      {FaultWords(decoded.Fault)}));
+            Refuse(decoded.Fault);
         }
         if (const std::optional<protocol::Fault> fault = protocol::Check(Now(), *decoded.Message))
-            End(protocol::Reason::BadMessage,
-                Words("The other side sent %1; the connection is ended and the board is "
-                      "unchanged.",
-                      {FaultWords(*fault)}));
+            Refuse(*fault);
         Handle(*decoded.Message);
-        if (link && situation.Stage == protocol::Stage::Playing)
-            link->Deadline(timeouts.Heartbeat,
-                           Words("The other player has not been heard from for too long."));
+        if (link && situation.Stage == protocol::Stage::Playing) Listen();
     }
-    if (const std::optional<protocol::Fault> fault = reader.Fault())
-        End(protocol::Reason::BadMessage,
-            Words("The other side sent %1; the connection is ended and the board is unchanged.",
-                  {FaultWords(*fault)}));
+    if (const std::optional<protocol::Fault> fault = reader.Fault()) Refuse(*fault);
 }
 
 void TNetworkGame::Handle(const protocol::Message& message) {
@@ -241,11 +230,7 @@ void TNetworkGame::Handle(const protocol::Message& message) {
     if (const auto* hello = std::get_if<protocol::Hello>(&message)) Greeted(*hello);
     if (const auto* start = std::get_if<protocol::Start>(&message)) Begin(*start);
     if (const auto* move = std::get_if<protocol::Move>(&message))
-        if (!play.RemoteMoveArrives(move->Cell))
-            End(protocol::Reason::BadMessage,
-                Words("The other side sent %1; the connection is ended and the board is "
-                      "unchanged.",
-                      {FaultWords(protocol::Fault::NotItsTurn)}));
+        if (!play.RemoteMoveArrives(move->Cell)) Refuse(protocol::Fault::NotItsTurn);
     // Requests wait for the menu's answers; until then each is declined.
     if (const auto* request = std::get_if<protocol::Request>(&message))
         Send(protocol::Answer{request->What, false});
@@ -291,8 +276,7 @@ void TNetworkGame::Seat() {
     play.SeatRemote(this, Opponent(own));
     situation.Stage = protocol::Stage::Playing;
     resumable = true;
-    link->Deadline(timeouts.Heartbeat,
-                   Words("The other player has not been heard from for too long."));
+    Listen();
 }
 
 void TNetworkGame::SeatThePlayers(const protocol::Hello& other) {
@@ -326,6 +310,17 @@ void TNetworkGame::End(std::optional<protocol::Reason> tell, const std::string& 
     // Ended on purpose or for a fault: a next joiner begins a new game.
     resumable = false;
     throw std::runtime_error(words);
+}
+
+void TNetworkGame::Listen() {
+    link->Deadline(timeouts.Heartbeat,
+                   Words("The other player has not been heard from for too long."));
+}
+
+void TNetworkGame::Refuse(protocol::Fault fault) {
+    End(protocol::Reason::BadMessage,
+        Words("The other side sent %1; the connection is ended and the board is unchanged.",
+              {FaultWords(fault)}));
 }
 
 void TNetworkGame::Drop() {

@@ -66,6 +66,10 @@ private:
     // Ends the connection, telling the other side why unless it said goodbye itself, and
     // throws the player's words of it into the error box; a next joiner begins a new game.
     [[noreturn]] void End(std::optional<protocol::Reason> tell, const std::string& words);
+    // In the game, the other side has the heartbeat's time for its next message.
+    void Listen();
+    // Ends the connection for a message that broke the protocol or the rules.
+    [[noreturn]] void Refuse(protocol::Fault fault);
     // The connection is gone: the other player no longer has a seat; a joiner with the code
     // may take it again and go on with the game.
     void Drop();
