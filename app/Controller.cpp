@@ -45,12 +45,16 @@ void Controller::Start() {
 Changes Controller::PressCell(int cell) {
     if (InSettings(screen.Shown)) return {};
     Changes changes = game.Press(cell);
+    EndIfOver(changes);
+    return changes;
+}
+
+void Controller::EndIfOver(const Changes& changes) {
     if (changes.LayersOff) screen.LayersEnabled = false;
     if (changes.Result != NoResult) {
         screen.Shown = ScreenId::Finished;
         screen.SidePanel = false;
     }
-    return changes;
 }
 
 Changes Controller::MoveTo(int cell) {
@@ -150,16 +154,24 @@ void Controller::AskForHints() {
     view.ShowChanges(game.AskForHints());
 }
 
-// The swatches are drawn before the names are taken from the boxes: the settings panel's
-// names, which every swatch repaints, are those of before.
 void Controller::Load(const SavedGame& saved) {
     LeaveRemote();
-    const Changes changes = game.Load(saved);
-    screen.SidePanel = true;
-    screen.NameBoxesShown = false;
-    Show(changes);
-    view.DrawSideSwatches();
+    if (InSettings(screen.Shown)) LeaveSettings();
+    ResumeGame(saved);
+}
+
+// As Start shows a new game, with the names in the boxes; a position that is over then ends
+// the game at once, as its last move would have.
+void Controller::ResumeGame(const SavedGame& position) {
     game.TakeNames(view.NameBoxText(Player::First), view.NameBoxText(Player::Second));
+    const Changes changes = game.Open(position);
+    screen.Shown = ScreenId::Playing;
+    screen.SidePanel = true;
+    screen.NameBoxesShown = screen.NameBoxesEnabled = false;
+    screen.LayersEnabled = true;
+    EndIfOver(changes);
+    Show(changes);
+    view.PaintSidePanel();
     history.Begin(game.Cells(), game.Turn());
     Forget();
     AfterCommand();

@@ -46,8 +46,15 @@ public:
     void StepColour(Player player, ColourStep step);
     void SetHelp(bool on);
     void AskForHints();
-    // A saved game read by Load; a game over the network is left.
+    // A saved game read by Load, ready to play (ResumeGame); over the settings, they are left
+    // first as Exit leaves them; a game over the network is left.
     void Load(const SavedGame& saved);
+    // A position put on the board to be played on, from the title screen, a game or a finished
+    // one: the game screen as Start shows it, the names taken from the boxes and the side panel
+    // painted whole, with the position's cells, colours and turn; a position that is over shows
+    // its end as a game's last move does. The history begins there, and the computer moves if
+    // it is its turn.
+    void ResumeGame(const SavedGame& position);
     void Undo();
     void Redo();
     // The window closes: no search goes on.
@@ -94,6 +101,9 @@ private:
     // Options. The end of a game hides the side panel whichever layer the press was on (the
     // third layer's handler once hid the settings panel instead, which a game never shows).
     Changes PressCell(int cell);
+    // The end of a game, when the changes bring it: the finished screen without the side
+    // panel, and the layers off after a winning line.
+    void EndIfOver(const Changes& changes);
     // The press, and the claimed cell joins the history.
     Changes MoveTo(int cell);
     // The position the history began at, as a game on the game screen that goes on.

@@ -84,10 +84,6 @@ void TMainWindow::PaintSidePanel() {
     panel->Brush.Color = clWhite;
     panel->Rectangle(110, 15, 150, 55);
     panel->Rectangle(110, 65, 150, 105);
-    DrawSideSwatches();
-}
-
-void TMainWindow::DrawSideSwatches() {
     DrawSwatch(Player::First, 110, 15, TSwatchTarget::SidePanel);
     DrawSwatch(Player::Second, 110, 65, TSwatchTarget::SidePanel);
 }

@@ -20,8 +20,6 @@ public:
     virtual void ShowScreen(const ScreenState& screen) = 0;
     // The side panel as a new game paints it: both names and both players' pieces.
     virtual void PaintSidePanel() = 0;
-    // Both players' pieces on the side panel, over what it shows.
-    virtual void DrawSideSwatches() = 0;
     // The settings panel as opening it paints it: its title and both players' swatches.
     virtual void PaintSettingsPanel() = 0;
     // A player's swatch on the settings panel, in the player's colour.

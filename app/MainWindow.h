@@ -119,7 +119,6 @@ public:
     void ShowChanges(const Changes& changes) override;
     void ShowScreen(const ScreenState& screen) override;
     void PaintSidePanel() override;
-    void DrawSideSwatches() override;
     void PaintSettingsPanel() override;
     void DrawSettingsSwatch(Player player) override;
     void ShowCommands(bool canUndo, bool canRedo) override;

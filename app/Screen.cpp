@@ -16,6 +16,8 @@ struct Entry {
 using enum Rule;
 
 // Each control's visible and enabled state on each screen, by Control and then by ScreenId.
+// Save waits on the title screen and the settings opened from it: no game is on the board
+// there before the first Start or Load, and saving nothing would wipe the saved game.
 // clang-format off
 constexpr std::array<std::array<Entry, ScreenCount>, ControlCount> Table{{
     //                   Title          Playing        Finished       SettingsOver-  -Finished
@@ -38,7 +40,7 @@ constexpr std::array<std::array<Entry, ScreenCount>, ControlCount> Table{{
     /* Colour1Down   */ {{{N, N},       {N, N},        {N, N},        {Y, Y},        {Y, Y}}},
     /* Colour2Up     */ {{{N, N},       {N, N},        {N, N},        {Y, Y},        {Y, Y}}},
     /* Colour2Down   */ {{{N, N},       {N, N},        {N, N},        {Y, Y},        {Y, Y}}},
-    /* Save          */ {{{Y, Y},       {Y, Y},        {Y, Y},        {Y, Y},        {Y, Y}}},
+    /* Save          */ {{{Y, N},       {Y, Y},        {Y, Y},        {Y, N},        {Y, Y}}},
     /* Load          */ {{{Y, Y},       {Y, Y},        {Y, Y},        {Y, Y},        {Y, Y}}},
     /* HintButton    */ {{{Y, Y},       {Y, Y},        {Y, Y},        {Y, Y},        {Y, Y}}},
     /* HelpOff       */ {{{N, N},       {N, N},        {N, N},        {Y, Y},        {Y, Y}}},

@@ -8,11 +8,11 @@
 
 // The screens as the window's flows give them.
 enum class ScreenId : std::uint8_t {
-    // At start-up: the title banner and the name boxes.
+    // At start-up: the title banner and the name boxes; Start and Load leave it for good.
     Title,
     // A game going on.
     Playing,
-    // A game that ended, and what Load shows after it.
+    // A game that ended, also a loaded position that was over.
     Finished,
     // The settings, opened from the title screen or from a finished game.
     SettingsOverTitle,
@@ -57,11 +57,11 @@ struct ScreenState {
     // The settings have been left once: the title screen then shows the status line and the
     // ready picture, and the help's "is on" is disabled with the other settings controls.
     bool SettingsLeft = false;
-    // The side panel with the names and swatches: a new game shows it, the end of a game and
-    // the settings hide it, Load shows it on any screen.
+    // The side panel with the names and swatches: a new game and Load show it, the end of a
+    // game and the settings hide it.
     bool SidePanel = false;
-    // The name boxes: leaving the settings shows and enables them, a new game and the
-    // settings hide and disable them, Load hides them.
+    // The name boxes: leaving the settings shows and enables them, a new game, Load and the
+    // settings hide and disable them.
     bool NameBoxesShown = true;
     bool NameBoxesEnabled = true;
     // The layers take presses: from a new game until a winning line is highlighted.

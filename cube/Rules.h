@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-// The index into Lines of the first line whose four cells hold one same non-zero state;
-// -1 when there is none.
+// The index into Lines of the first line whose four cells hold one player's pieces; -1 when
+// there is none. A loaded game's other digits complete no line.
 int FirstCompleteLine(const CellStates& states);
 
 // The completion cells: bit k is set when cell k is empty and the other three cells of one
-// of its lines hold the same piece.
+// of its lines hold one player's pieces.
 std::uint64_t CompletionCells(const CellStates& states);

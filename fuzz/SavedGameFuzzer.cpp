@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds the saved-game reader any pair of files a player could leave in the working folder and
-// checks that each pair ends in a fully loaded game or in the conversion error with nothing
-// changed. The pair is written as real files into a temporary folder, and read from there by
-// the reader Load uses, into the game model; no window, picture or drawing surface is needed.
+// checks that each pair ends in a fully loaded game or in the error of what stops its reading,
+// with nothing changed. The pair is written as real files into a temporary folder, and read from
+// there by the reader Load uses, into the game model; no window, picture or drawing surface is
+// needed.
 //
 // An input is split into the two files: its first byte is the length of options.txt, the
 // bytes after it are options.txt and then abc.txt (options.txt takes what there is when the
@@ -11,6 +12,7 @@
 #include "game/Game.h"
 #include "storage/SavedGame.h"
 #include "vcl/Exceptions.h"
+#include "vcl/FileErrors.h"
 #include "vcl/StrToInt.h"
 
 #include <QByteArrayView>
@@ -141,12 +143,13 @@ void CheckLoaded(const SavedGame& saved, const std::string& settings, const std:
     Require(saved.Colours[0] == settings[0] - '0', "wrong colour of player 1");
     Require(saved.Colours[1] == settings[1] - '0', "wrong colour of player 2");
     Require(saved.Turn == settings[2] - '0', "wrong turn");
-    Require(saved.Cells.size() == cells.size(), "not every cell of the file was read");
+    Require(saved.Cells.size() == CellCount && cells.size() == CellCount,
+            "not every cell of the file was read");
 
     game->Load(saved);
 
     for (int k = 0; k < CellCount; ++k) {
-        const int digit = k < static_cast<int>(cells.size()) ? cells[k] - '0' : 0;
+        const int digit = cells[k] - '0';
         const int state = digit == 2 ? -1 : digit;
         Require(game->Cells()[k] == state, "a cell does not hold what the file says");
         CellLook shown;
@@ -159,8 +162,7 @@ void CheckLoaded(const SavedGame& saved, const std::string& settings, const std:
     Require(game->BoardEnabled(), "the loaded board does not take presses");
     // Saving the loaded game gives the files back in their plain form.
     Require(OptionsText(*game) == settings, "saving does not give the options back");
-    Require(CellsText(*game) == cells + std::string(CellCount - cells.size(), '0'),
-            "saving does not give the cells back");
+    Require(CellsText(*game) == cells, "saving does not give the cells back");
 }
 
 } // namespace
@@ -185,17 +187,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What the reader must find, read the way the files were first read: three characters
     // of options.txt, up to 64 of abc.txt, each converted in the order colour, colour,
-    // cells, turn.
+    // cells, turn. It stops at the first that is not a digit, at the end of a file that is
+    // cut short, or at two equal colours once both are read.
     const std::vector<Extraction> settingChars = Extracted(options, 3);
     const std::vector<Extraction> cellChars = Extracted(cells, CellCount);
-    std::vector<Extraction> order;
-    if (settingChars.size() == 3) {
-        order = {settingChars[0], settingChars[1]};
-        order.insert(order.end(), cellChars.begin(), cellChars.end());
-        order.push_back(settingChars[2]);
-    }
-    const auto bad = std::find_if_not(order.begin(), order.end(), IsDigit);
     const std::string settings = Bytes(settingChars);
+    std::string refusal;
+    auto take = [&refusal](const std::vector<Extraction>& chars, std::size_t k, const char* file) {
+        if (!refusal.empty()) return;
+        if (k >= chars.size())
+            refusal = CutShortFailure(file);
+        else if (!IsDigit(chars[k]))
+            refusal = ConvertErrorFor(chars[k].Named);
+    };
+    take(settingChars, 0, "options.txt");
+    take(settingChars, 1, "options.txt");
+    if (refusal.empty() && settings[0] == settings[1]) refusal = SameColourFailure("options.txt");
+    for (std::size_t k = 0; k < CellCount; ++k) take(cellChars, k, "abc.txt");
+    take(settingChars, 2, "options.txt");
 
     // The reader must not write as it reads: a refused pair leaves the board, the colours
     // and the turn as the previous input left them.
@@ -206,13 +215,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             WriteFile("options.txt", options);
             WriteFile("abc.txt", cells);
             saved = ReadSavedGame(filesFolder);
-            Require(saved.has_value() == (settings.size() == 3),
-                    "a short options file is not treated as a missing one");
-            Require(bad == order.end() || !saved, "a character that is not a digit was accepted");
-        } catch (const EConvertError& error) {
-            Require(bad != order.end(), "a pair of digits was refused");
-            Require(error.what() == ConvertErrorFor(bad->Named),
-                    "the error does not name the first character that is not a digit");
+            Require(saved.has_value(), "a pair of files was taken for none");
+            Require(refusal.empty(), "a pair that is no saved game was accepted");
+        } catch (const Exception& error) {
+            Require(!refusal.empty(), "a pair of digits was refused");
+            Require(error.what() == refusal, "the error does not name what stops the reading");
         }
         if (!saved) Require(Snapshot::Take() == before, "a refused pair changed the board");
     }

@@ -76,18 +76,13 @@ void Game::Claim(int cell, Changes& changes) {
     ShowMove(cell, changes);
 }
 
-// The piece drawn is the one of the player the turn names, whoever owns the cell; while the
-// game runs the other player is named on the turn; once the board is disabled by a winning
-// line, the layers are turned off.
+// The piece drawn is its owner's: in play the player who has just moved, and on a loaded
+// winning line its winner, whoever moved last. While the game runs the player to move is
+// named on the turn; once the board is disabled by a winning line, the layers are turned off.
 void Game::ShowMove(int cell, Changes& changes) {
-    const bool taken = cells[cell] == 1 || cells[cell] == -1;
-    if (turn == 1 && taken) {
-        looks[cell].DrawPiece(Colour(Player::First));
-        if (!finished) Write(MessageId::OnTheTurn, Player::Second, changes);
-    }
-    if (turn == 0 && taken) {
-        looks[cell].DrawPiece(Colour(Player::Second));
-        if (!finished) Write(MessageId::OnTheTurn, Player::First, changes);
+    if (const std::optional<Player> owner = OwnerOf(cells[cell])) {
+        looks[cell].DrawPiece(Colour(*owner));
+        if (!finished) Write(MessageId::OnTheTurn, ToMove(), changes);
     }
     if (!boardEnabled) changes.LayersOff = true;
 }
@@ -218,6 +213,20 @@ Changes Game::Load(const SavedGame& saved) {
         for (std::size_t k = 0; k < count; ++k) Place(static_cast<int>(k), saved.Cells[k]);
         turn = saved.Turn;
     });
+}
+
+// The result test runs only on a position that is over, as it does after the move that ends
+// a game; a position that goes on keeps the count of occupied cells as it was.
+Changes Game::Open(const SavedGame& saved) {
+    Changes changes = Load(saved);
+    changes.Add(Recorded([&](Changes& announced) {
+        finished = false;
+        Write(MessageId::OnTheTurn, ToMove(), announced);
+        if (Undecided()) return;
+        announced.Result = CheckResult(announced);
+        ShowResult(announced);
+    }));
+    return changes;
 }
 
 Changes Game::Resume(const CellStates& position, int startTurn) {

@@ -79,6 +79,10 @@ public:
     // the saved turn. The status line keeps its message and the game stays finished if it
     // was.
     Changes Load(const SavedGame& saved);
+    // The saved game ready to play from its position: loaded as Load does, no longer
+    // finished, and the position announced as it stands: the player to move, or, when it is
+    // over, its result as the end of a game shows it, a winning line lit.
+    Changes Open(const SavedGame& saved);
     // The position of these cells and this turn, as a game that goes on: the board emptied
     // and the cells placed, not finished, no marks to wipe, and the player to move named.
     Changes Resume(const CellStates& position, int startTurn);

@@ -15,9 +15,9 @@ bool Replay::GoesOn() const {
 
 std::optional<RecordResult> Replay::Result() const {
     if (const int line = FirstCompleteLine(cells); line >= 0) {
-        const std::optional<Player> winner = OwnerOf(cells[Lines[line].Cells[0]]);
-        if (!winner) return std::nullopt;
-        return *winner == Player::First ? RecordResult::FirstWon : RecordResult::SecondWon;
+        // A complete line holds one player's pieces.
+        const Player winner = *OwnerOf(cells[Lines[line].Cells[0]]);
+        return winner == Player::First ? RecordResult::FirstWon : RecordResult::SecondWon;
     }
     if (std::count(cells.begin(), cells.end(), 0) == 0) return RecordResult::Drawn;
     return std::nullopt;

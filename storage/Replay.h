@@ -21,10 +21,8 @@ public:
 
     // No line is complete and a cell is empty: a move can still be made.
     bool GoesOn() const;
-    // The result the rules give the position: the state of its first complete line, player
-    // 1's or player 2's, or a full cube without a line; nothing while the game goes on, or
-    // where the first complete line is of cells of neither player, which ends no game with a
-    // result.
+    // The result the rules give the position: the owner of its first complete line, player
+    // 1 or player 2, or a full cube without a line; nothing while the game goes on.
     std::optional<RecordResult> Result() const;
 
     // Makes the move of the player to move on a cell, as a press claims it; or says why

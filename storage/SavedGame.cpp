@@ -18,36 +18,45 @@ bool IsWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The places of the characters of a text that are not white space, up to a count. A
-// character is one byte, as the file is read.
-std::vector<std::size_t> Characters(std::string_view text, std::size_t count) {
-    std::vector<std::size_t> places;
-    for (std::size_t k = 0; k < text.size() && places.size() < count; ++k)
-        if (!IsWhiteSpace(text[k])) places.push_back(k);
-    return places;
-}
+// The characters of one file, read one at a time as the file is read: a character is one
+// byte, and white space before each is skipped. A file that ends before the saved game
+// does is refused, for a save always writes it whole: a short one is damaged.
+class Characters {
+public:
+    Characters(const char* file, std::string_view text) : file(file), text(text) {}
 
-// The digit at a place of a text. A byte that is not one is converted together with the
-// rest of its UTF-8 sequence, so that the error names the character the player sees.
-int Digit(std::string_view text, std::size_t at) {
-    const std::optional<TUtf8Character> c = FirstUtf8Character(text.substr(at));
-    return StrToInt(text.substr(at, c ? c->Length : 1));
-}
+    // The next character as a digit. A byte that is not one is converted together with the
+    // rest of its UTF-8 sequence, so that the error names the character the player sees.
+    int NextDigit() {
+        while (at < text.size() && IsWhiteSpace(text[at])) ++at;
+        if (at == text.size()) throw EFOpenError(CutShortFailure(file));
+        const std::optional<TUtf8Character> c = FirstUtf8Character(text.substr(at));
+        const int digit = StrToInt(text.substr(at, c ? c->Length : 1));
+        ++at;
+        return digit;
+    }
+
+private:
+    const char* file;
+    std::string_view text;
+    std::size_t at = 0;
+};
 
 } // namespace
 
-std::optional<SavedGame> ParseSavedGame(std::string_view options, std::string_view cells) {
-    const std::vector<std::size_t> settings = Characters(options, 3);
-    if (settings.size() < 3) return std::nullopt;
+SavedGame ParseSavedGame(std::string_view options, std::string_view cells) {
+    Characters settings(OptionsFile, options), board(CellsFile, cells);
     SavedGame saved;
-    saved.Colours[0] = Digit(options, settings[0]);
-    saved.Colours[1] = Digit(options, settings[1]);
-    for (std::size_t at : Characters(cells, CellCount)) {
+    saved.Colours[0] = settings.NextDigit();
+    saved.Colours[1] = settings.NextDigit();
+    // Two pieces of one picture cannot be told apart.
+    if (saved.Colours[0] == saved.Colours[1]) throw EFOpenError(SameColourFailure(OptionsFile));
+    for (int k = 0; k < CellCount; ++k) {
         // The digit 2 is the second player's.
-        const int v = Digit(cells, at);
+        const int v = board.NextDigit();
         saved.Cells.push_back(v == 2 ? StateOf(Player::Second) : v);
     }
-    saved.Turn = Digit(options, settings[2]);
+    saved.Turn = settings.NextDigit();
     return saved;
 }
 

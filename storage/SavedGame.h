@@ -14,10 +14,11 @@
 
 // Reads a saved game from the two files' contents, a character being a byte. White space
 // between characters is skipped and characters after the last one needed are ignored.
-// Returns nothing when the options hold fewer than three characters. A character that is
-// not a digit raises EConvertError, for the first such one in reading order: both colours,
-// the cells, the turn; the message names the UTF-8 character that begins at that byte.
-std::optional<SavedGame> ParseSavedGame(std::string_view options, std::string_view cells);
+// Reading goes in the order both colours, the 64 cells, the turn, and stops at the first
+// value it cannot take: a character that is not a digit raises EConvertError, whose message
+// names the UTF-8 character that begins at that byte; a file that ends first, and two equal
+// colours (after both are read), raise EFOpenError naming the file and what is wrong.
+SavedGame ParseSavedGame(std::string_view options, std::string_view cells);
 
 // A file of a saved game larger than this is none: Load refuses it and reads none of it.
 constexpr std::size_t LargestSavedFile = 1024 * 1024;
@@ -25,7 +26,8 @@ constexpr std::size_t LargestSavedFile = 1024 * 1024;
 // Reads both files of a folder (by default the working directory, where Load reads them), as
 // one unit with the saves in it; nothing when either is missing: no saved game is no error.
 // Raises EFOpenError naming the file and the reason for one that is there but cannot be read:
-// a permission the player lacks, not a regular file, larger than LargestSavedFile.
+// a permission the player lacks, not a regular file, larger than LargestSavedFile; and the
+// errors of ParseSavedGame.
 std::optional<SavedGame> ReadSavedGame(const std::string& folder = ".");
 
 // The contents Save writes of a game.

@@ -13,6 +13,14 @@ std::string LoadFailure(const TFileError& error) {
     return Translate(Context, "Could not load \"%1\": %2.", {error.File, error.Reason});
 }
 
+std::string CutShortFailure(const std::string& file) {
+    return Translate(Context, "Could not load \"%1\": the file is cut short.", {file});
+}
+
+std::string SameColourFailure(const std::string& file) {
+    return Translate(Context, "Could not load \"%1\": both players have the same colour.", {file});
+}
+
 std::string SaveFailure(const TFileError& error) {
     return Translate(Context, "Could not save \"%1\": %2.", {error.File, error.Reason});
 }

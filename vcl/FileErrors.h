@@ -10,6 +10,11 @@
 // "Could not load "abc.txt": Permission denied."
 std::string LoadFailure(const TFileError& error);
 
+// A saved game's file that no save writes, as Load refuses it: "Could not load "abc.txt": the
+// file is cut short.", "Could not load "options.txt": both players have the same colour."
+std::string CutShortFailure(const std::string& file);
+std::string SameColourFailure(const std::string& file);
+
 // "Could not save "abc.txt": No space left on device."
 std::string SaveFailure(const TFileError& error);
 

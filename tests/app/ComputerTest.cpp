@@ -146,15 +146,17 @@ TEST_F(Computer, AsPlayerOneItOpensAndUndoGoesBackToThePersonsTurn) {
     EXPECT_EQ(mover->Started(), 2);
 }
 
-// The computer moves only where a person could press a layer: not on the title screen after
-// a Load, not after a Load of a won position; and at once when it is chosen with its player
-// to move, or a Load gives it the move in a game.
+// The computer moves only where a person could press a layer: not after a Load of a won
+// position; and at once when it is chosen with its player to move, or a Load gives it the
+// move, on the title screen as in a game.
 TEST_F(Computer, MovesOnlyWhereAPersonCouldPress) {
     MainWindow->PlayersComputer2->Click();
     SavePosition("1", 1);
+    mover->Prefer({29});
     Click(MainWindow->Load);
-    EXPECT_FALSE(MainWindow->Play().ComputerThinking());
-    Click(MainWindow->Start);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(StateOf(29), -1);
+    EXPECT_EQ(mover->Started(), 1);
     SavePosition("1111222", 1);
     Click(MainWindow->Load);
     EXPECT_FALSE(MainWindow->Play().ComputerThinking());
@@ -163,7 +165,7 @@ TEST_F(Computer, MovesOnlyWhereAPersonCouldPress) {
     Click(MainWindow->Load);
     ASSERT_TRUE(Settled());
     EXPECT_EQ(StateOf(30), -1);
-    EXPECT_EQ(mover->Started(), 1);
+    EXPECT_EQ(mover->Started(), 2);
 
     MainWindow->PlayersTwo->Click();
     PressCentre(5);

@@ -24,7 +24,7 @@ struct ItemRow {
 
 const ItemRow GameItems[] = {
     {"GameNew", "Start", {true, false, true, true, false, false}},
-    {"GameSave", "Save", {true, true, true, true, true, true}},
+    {"GameSave", "Save", {false, true, true, true, false, true}},
     {"GameLoad", "Load", {true, true, true, true, true, true}},
     {"GameUndo", nullptr, {false, true, true, true, false, false}},
     {"GameRedo", nullptr, {false, false, false, false, false, false}},

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GamePositions.h"
 
-#include <string_view>
-
 namespace {
 
 // A full cube in which no line is complete, cell by cell in cell order.
@@ -23,4 +21,8 @@ std::vector<int> DrawnGame() {
         moves.push_back(theirs[i]);
     }
     return moves;
+}
+
+std::string_view DrawnCells() {
+    return DrawnCube;
 }

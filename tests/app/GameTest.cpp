@@ -92,18 +92,6 @@ protected:
         }
     }
 
-    // True when the status line holds exactly this text in the status font at (x, 50).
-    static bool StatusReads(const std::string& text, int x = 70) {
-        TCanvas expected(337, 136);
-        expected.Font = {"Arial", StatusYellow, 28};
-        expected.TextOut(x, 50, text);
-        bool yellow = false;
-        for (int y = 0; y < 136 && !yellow; ++y)
-            for (int x2 = 0; x2 < 337 && !yellow; ++x2)
-                yellow = expected.Pixel(x2, y) == StatusYellow;
-        return yellow && MainWindow->StatusLine->Canvas()->Image() == expected.Image();
-    }
-
     // Everything a press could change: the turn, the cells, the status line, the layers.
     struct Snapshot {
         int Turn;

@@ -267,8 +267,11 @@ protected:
             return;
         }
         if (a.Kind == ActionKind::FailingSave) {
-            ASSERT_EQ(errors.size(), 1u) << "the failed save was not reported";
-            EXPECT_NE(errors[0].find(a.Fault->File), std::string::npos) << errors[0];
+            // Before the first game Save waits: nothing is tried, nothing reported.
+            ASSERT_EQ(errors.size(), saves ? 1u : 0u) << "the failed save was not reported";
+            if (saves) {
+                EXPECT_NE(errors[0].find(a.Fault->File), std::string::npos) << errors[0];
+            }
             errors.clear();
             EXPECT_EQ(std::pair(folder.Read("options.txt"), folder.Read("abc.txt")), files)
                 << "the failed save touched the saved pair";
@@ -301,8 +304,11 @@ protected:
         if (settings) {
             EXPECT_FALSE(f.Start->Enabled() || f.StatusLine->Visible() || f.NameBox1->Visible());
         }
-        for (TControl* always : std::initializer_list<TControl*>{f.Save, f.Load, f.HintButton})
+        for (TControl* always : std::initializer_list<TControl*>{f.Load, f.HintButton})
             EXPECT_TRUE(Shown(always)) << always->Name;
+        // Save waits for the first game, which takes the title banner away for good.
+        EXPECT_TRUE(f.Save->Visible());
+        EXPECT_EQ(f.Save->Enabled(), !f.TitleBanner->Visible()) << "Save with no game";
         // The layers come and go together, and the title banner goes with the first game.
         for (TImage* layer : {f.Layer1, f.Layer2, f.Layer3, f.Layer4}) {
             EXPECT_EQ(layer->Visible(), f.Layer1->Visible());

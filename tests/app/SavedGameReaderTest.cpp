@@ -12,16 +12,22 @@ namespace {
 
 // What only the window shows of the reader, whose every case the storage tests hold: a pair
 // that loads, stray states and an odd turn carried into play, and pairs refused after part of
-// them was read, missing, a pipe, too large, not the player's to read.
+// them was read, missing, cut short, with equal colours, a pipe, too large, not the player's
+// to read.
 const ReaderCase Cases[] = {
     {"PlainDigits", TextFile("451"), TextFile(SavedPosition), "451", SavedPosition, ""},
-    {"StrayStatesThreeToNine", TextFile("451"), TextFile("3456789"), "451", Padded("3456789"), ""},
+    {"StrayStatesThreeToNine", TextFile("451"), TextFile(Padded("3456789")), "451",
+     Padded("3456789"), ""},
     {"TurnSeven", TextFile("017"), TextFile(SavedPosition), "017", SavedPosition, ""},
     {"DotAsLastCell", TextFile("451"), TextFile(WithCell(SavedPosition, 63, '.')), "", "",
      NotAnInteger(".")},
     {"AccentedLetterAsCell", TextFile("451"), TextFile("12é" + SavedPosition), "", "",
      NotAnInteger("é")},
     {"NoCellsFile", TextFile("451"), MissingFile, "", "", ""},
+    {"CellsCutShort", TextFile("451"), TextFile("1221"), "", "", CutShort("abc.txt")},
+    {"OptionsCutShort", TextFile("45"), TextFile(SavedPosition), "", "", CutShort("options.txt")},
+    {"EqualColours", TextFile("660"), TextFile(SavedPosition), "", "",
+     "Could not load \"options.txt\": both players have the same colour."},
     {"CellsIsAPipe", TextFile("451"), PipeFile, "", "",
      "Could not load \"abc.txt\": not a regular file."},
     {"CellsTooLarge", TextFile("451"), TooLargeFile, "", "",
@@ -58,7 +64,8 @@ protected:
 // Every pair of files either loads completely, the colours, the turn and each cell with its
 // picture, or changes nothing at all, pixels included, with the error box naming what stopped
 // it: a character that is not a digit, a file that is there but that the player may not read
-// or that is no saved game. A pair that is not there is no error: Load says nothing.
+// or that is no saved game, one cut short, two equal colours. A pair that is not there is no
+// error: Load says nothing.
 TEST_P(SavedGameReader, LoadsThePairCompletelyOrChangesNothing) {
     const ReaderCase& c = GetParam();
     const WindowSnapshot before = TakeSnapshot();

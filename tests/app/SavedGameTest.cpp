@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Save and Load in the real window: the files they write, a game that comes back, and what
 // Load does on each screen.
+#include "ScreenStates.h"
 #include "WindowFixture.h"
 #include "cube/Cells.h"
 #include "vcl/Bitmap.h"
@@ -38,17 +39,6 @@ struct Move {
 };
 const Move Opening[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 5}, {0, 3}};
 constexpr std::size_t WinningMove = std::size(Opening);
-
-// The surface with the piece drawn over it at (x, y): white pixels of the piece leave what
-// was there.
-QImage DrawnOver(QImage surface, int x, int y, const TBitmap& piece) {
-    const QImage& picture = piece.Image();
-    for (int py = 0; py < picture.height(); ++py)
-        for (int px = 0; px < picture.width(); ++px)
-            if (picture.pixel(px, py) != qRgb(255, 255, 255))
-                surface.setPixel(x + px, y + py, picture.pixel(px, py));
-    return surface;
-}
 
 } // namespace
 
@@ -183,9 +173,11 @@ protected:
 
 } // namespace
 
-// Load replaces the colours, the turn and the cells with their pictures, shows the side panel
-// with both swatches drawn over it, takes the names from the boxes and hides the boxes;
-// everything else stays as the screen had it. Save on the same screen writes the game back.
+// Load replaces the colours, the turn and the cells with their pictures, and leaves a game
+// ready to play: the game screen's controls, the game no longer finished, the player to move
+// named, the side panel painted with the names taken from the boxes, which it hides; the help,
+// the count of occupied cells and the settings panel's swatches stay as the screen had them.
+// Save on the same screen writes the game back.
 TEST_P(LoadOnScreen, ChangesOnlyWhatLoadChangesAndSaveWritesItBack) {
     ASSERT_NO_FATAL_FAILURE(Reach());
     folder.Write("options.txt", LoadedOptions);
@@ -202,23 +194,26 @@ TEST_P(LoadOnScreen, ChangesOnlyWhatLoadChangesAndSaveWritesItBack) {
     expected.Game.Player1Color = 5;
     expected.Game.Player2Color = 2;
     expected.Game.Turn = 1;
-    // A cleared board takes presses again; the layers keep their enabled state.
+    expected.Game.Finished = false;
+    // A cleared board takes presses again.
     expected.Game.BoardEnabled = 1;
     const std::string cells = LoadedCells();
     EXPECT_EQ(CellsUnlike(cells), std::vector<int>{});
     expected.Cells = after.Cells;
     expected.Layers = after.Layers;
-    // No white squares first: the new pieces go over whatever the side panel showed.
-    expected.Panel = DrawnOver(DrawnOver(before.Panel, 110, 15, *Piece(5)), 110, 65, *Piece(2));
+    EXPECT_TRUE(StatusReads("Bela is on the turn."));
+    expected.Status = after.Status;
+    expected.Panel = after.Panel;
     // The settings panel's swatches stay; its label, frame and names are the swatch
     // painter's own business.
     for (int left : {150, 320})
         EXPECT_EQ(after.Settings.copy(left, 120, 40, 40), before.Settings.copy(left, 120, 40, 40));
     expected.Settings = after.Settings;
-    for (auto& [name, visible, enabled] : expected.Controls) {
-        if (name == "Image9") visible = true;
-        if (name == "Edit1" || name == "Edit2") visible = false;
-    }
+    // The settings, once left, disable "is on" with their other controls.
+    const bool settingsLeft =
+        GetParam() == Screen::GameInProgress || GetParam() == Screen::Settings;
+    ExpectControls(settingsLeft ? With(GameScreen, {{"RadioButton2", false, false}}) : GameScreen);
+    expected.Controls = after.Controls;
     expected.Player1 = "Anna";
     expected.Player2 = "Bela";
     EXPECT_EQ(Differences(expected, after), std::vector<std::string>{});
@@ -241,27 +236,3 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, LoadOnScreen,
                          ::testing::Values(Screen::Title, Screen::GameInProgress,
                                            Screen::FinishedGame, Screen::Settings),
                          ScreenName);
-
-// Loaded on the title screen, only the colours carry into the next game: Start empties the
-// board, resets the turn and paints the loaded colours' swatches.
-TEST_F(SavedGameTest, LoadedOnTheTitleScreenOnlyTheColoursCarryOver) {
-    folder.Write("options.txt", LoadedOptions);
-    folder.Write("abc.txt", LoadedCells());
-    Click(MainWindow->Load);
-    Click(MainWindow->Start);
-    EXPECT_EQ(TheGame().Cells(), CellStates{});
-    EXPECT_EQ(TheGame().Turn(), 0);
-    EXPECT_EQ(TheGame().Colour(Player::First), 5);
-    EXPECT_EQ(TheGame().Colour(Player::Second), 2);
-    for (auto [top, colour] : {std::pair{15, 5}, std::pair{65, 2}}) {
-        // Start's outlined white square, the piece over it.
-        TCanvas square(40, 40);
-        square.Rectangle(0, 0, 40, 40);
-        square.Draw(0, 0, *Piece(colour));
-        EXPECT_EQ(MainWindow->SidePanel->Canvas()->Image().copy(110, top, 40, 40), square.Image())
-            << colour;
-    }
-    PressCell(0, 0);
-    EXPECT_EQ(TheGame().Cells()[CellIndex(0, 0)], 1);
-    EXPECT_EQ(CellImage(0, 0), CellPicture(Piece(5)));
-}

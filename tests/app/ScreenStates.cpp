@@ -31,7 +31,7 @@ const std::vector<ShownControl> TitleScreen = {
     {"Image4", false, false},  {"Image5", false, true},        {"Image6", false, false},
     {"Image7", true, true},    {"Image8", false, true},        {"Image9", false, true},
     {"Start", true, true},     {"Quit", true, true},           {"Options", true, true},
-    {"Save", true, true},      {"Load", true, true},           {"Button5", true, true},
+    {"Save", true, false},     {"Load", true, true},           {"Button5", true, true},
     {"Edit1", true, true},     {"Edit2", true, true},          {"Exit", false, false},
     {"Button1", false, false}, {"Button2", false, false},      {"Button3", false, false},
     {"Button4", false, false}, {"RadioButton1", false, false}, {"RadioButton2", false, true},
@@ -47,6 +47,7 @@ const std::vector<ShownControl> GameScreen = With(TitleScreen, {{"Image1", true,
                                                                 {"Image9", true, true},
                                                                 {"Start", true, false},
                                                                 {"Options", true, false},
+                                                                {"Save", true, true},
                                                                 {"Edit1", false, false},
                                                                 {"Edit2", false, false}});
 
@@ -57,9 +58,6 @@ const std::vector<ShownControl> AfterAWin = With(AfterADraw, {{"Image1", true, f
                                                               {"Image2", true, false},
                                                               {"Image3", true, false},
                                                               {"Image4", true, false}});
-
-const std::vector<ShownControl> AfterALoad =
-    With(TitleScreen, {{"Image9", true, true}, {"Edit1", false, true}, {"Edit2", false, true}});
 
 std::vector<ShownControl> Opened(std::vector<ShownControl> from) {
     return With(std::move(from), {{"Image5", false, true},

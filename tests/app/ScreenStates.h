@@ -21,7 +21,7 @@ std::vector<ShownControl> With(std::vector<ShownControl> screen,
 // Every control of the table is as it says in the real window.
 void ExpectControls(const std::vector<ShownControl>& screen);
 
-// The title screen at start-up.
+// The title screen at start-up: no game is on the board to save.
 extern const std::vector<ShownControl> TitleScreen;
 // The game screen as Start leaves it.
 extern const std::vector<ShownControl> GameScreen;
@@ -29,8 +29,6 @@ extern const std::vector<ShownControl> GameScreen;
 extern const std::vector<ShownControl> AfterADraw;
 // After a win the four layers take no presses either.
 extern const std::vector<ShownControl> AfterAWin;
-// A game loaded on the title screen: the side panel is shown and the name boxes hidden.
-extern const std::vector<ShownControl> AfterALoad;
 
 // What opening the settings changes, whatever screen it is opened from.
 std::vector<ShownControl> Opened(std::vector<ShownControl> from);

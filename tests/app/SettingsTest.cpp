@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings screen in the real window: opening and leaving it, its panel, the colour
 // buttons, the help switch and Enter.
+#include "GamePositions.h"
 #include "ScreenPixels.h"
 #include "ScreenStates.h"
 #include "WindowFixture.h"
@@ -73,7 +74,7 @@ protected:
     }
 };
 
-enum class Before { Nothing, AWin, ALoad };
+enum class Before { Nothing, AWin };
 
 struct Origin {
     const char* Name;
@@ -94,11 +95,6 @@ class OpenedFrom : public Settings, public ::testing::WithParamInterface<Origin>
 // layers stay visible.
 TEST_P(OpenedFrom, OpeningAndLeavingSetTheControls) {
     if (GetParam().Done == Before::AWin) WinWithPillarZero();
-    if (GetParam().Done == Before::ALoad) {
-        folder.Write("options.txt", "230");
-        folder.Write("abc.txt", std::string(CellCount, '0'));
-        Click(MainWindow->Load);
-    }
     ExpectControls(GetParam().Screen);
     Open();
     ExpectControls(Opened(GetParam().Screen));
@@ -109,8 +105,7 @@ TEST_P(OpenedFrom, OpeningAndLeavingSetTheControls) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, OpenedFrom,
                          ::testing::Values(Origin{"TitleScreen", Before::Nothing, TitleScreen},
-                                           Origin{"FinishedGame", Before::AWin, AfterAWin},
-                                           Origin{"LoadedGame", Before::ALoad, AfterALoad}),
+                                           Origin{"FinishedGame", Before::AWin, AfterAWin}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // While the settings screen is open, the unavailable Start, Quit and Options show their
@@ -216,9 +211,10 @@ class ColourButton : public Settings, public ::testing::WithParamInterface<Colou
 // Each button steps its own player's colour at once and redraws that player's swatch only.
 TEST_P(ColourButton, StepsItsPlayersColourAndRedrawsItsSwatch) {
     const ColourPress& press = GetParam();
+    // A full cube: the loaded game is over, and the settings can be opened.
     folder.Write("options.txt",
                  std::to_string(press.Before1) + std::to_string(press.Before2) + "0");
-    folder.Write("abc.txt", std::string(64, '0'));
+    folder.Write("abc.txt", std::string(DrawnCells()));
     Click(MainWindow->Load);
     Open();
     ExpectSwatches(press.Before1, press.Before2);
@@ -272,8 +268,8 @@ TEST_F(Settings, TheNextGameUsesTheChosenColours) {
     EXPECT_EQ(Square(MainWindow->SidePanel->Canvas(), 110, 65), SwatchPicture(0));
 }
 
-// Opening shows the current choices: those made before, and those a load brought, even two
-// equal ones, which Up and Down then step away from by one.
+// Opening shows the current choices: those made before, and those a load brought, which Up
+// and Down then step from.
 TEST_F(Settings, OpeningShowsTheCurrentChoices) {
     Open();
     Click(MainWindow->Colour1Up);
@@ -283,16 +279,16 @@ TEST_F(Settings, OpeningShowsTheCurrentChoices) {
     ExpectSwatches(3, 1);
     Click(MainWindow->Exit);
 
-    folder.Write("options.txt", "440");
-    folder.Write("abc.txt", std::string(CellCount, '0'));
+    folder.Write("options.txt", "460");
+    folder.Write("abc.txt", std::string(DrawnCells()));
     Click(MainWindow->Load);
     ASSERT_EQ(TheGame().Colour(Player::First), 4);
-    ASSERT_EQ(TheGame().Colour(Player::Second), 4);
+    ASSERT_EQ(TheGame().Colour(Player::Second), 6);
     Open();
-    ExpectSwatches(4, 4);
+    ExpectSwatches(4, 6);
     Click(MainWindow->Colour1Up);
     Click(MainWindow->Colour2Down);
-    ExpectSwatches(5, 3);
+    ExpectSwatches(5, 4);
 }
 
 namespace {
@@ -379,7 +375,7 @@ TEST_P(EnterKey, PressesExitUnlessAnotherButtonHasTheFocus) {
     EXPECT_EQ(MainWindow->Exit->Visible(), !GetParam().ClosesTheScreen);
     EXPECT_EQ(MainWindow->Start->Enabled(), GetParam().ClosesTheScreen);
     EXPECT_EQ(TheGame().Colour(Player::First), focus == "Button1" ? 2 : 0);
-    EXPECT_EQ(folder.Read("options.txt").empty(), focus != "Save");
+    EXPECT_EQ(TheGame().HintsShown(), focus == "Button5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, EnterKey,
@@ -387,5 +383,5 @@ INSTANTIATE_TEST_SUITE_P(Focus, EnterKey,
                                            EnterCase{"Nowhere", "none", true},
                                            EnterCase{"OnARadioButton", "RadioButton2", true},
                                            EnterCase{"OnUp", "Button1", false},
-                                           EnterCase{"OnSave", "Save", false}),
+                                           EnterCase{"OnTheHintButton", "Button5", false}),
                          [](const auto& info) { return std::string(info.param.Name); });

@@ -3,6 +3,7 @@
 
 #include "Pictures.h"
 #include "ScreenPixels.h"
+#include "app/Colours.h"
 #include "app/EngineMover.h"
 #include "cube/Cells.h"
 #include "vcl/Canvas.h"
@@ -159,6 +160,16 @@ QImage CellImage(int layer, int pos) {
 const TBitmap* PieceOf(int state) {
     if (const std::optional<Player> owner = OwnerOf(state)) return Piece(TheGame().Colour(*owner));
     return nullptr;
+}
+
+bool StatusReads(const std::string& text, int x) {
+    TCanvas expected(337, 136);
+    expected.Font = {"Arial", StatusYellow, 28};
+    expected.TextOut(x, 50, text);
+    bool yellow = false;
+    for (int y = 0; y < 136 && !yellow; ++y)
+        for (int x2 = 0; x2 < 337 && !yellow; ++x2) yellow = expected.Pixel(x2, y) == StatusYellow;
+    return yellow && MainWindow->StatusLine->Canvas()->Image() == expected.Image();
 }
 
 std::vector<int> CellsUnlike(const std::string& digits) {

@@ -93,6 +93,8 @@ QImage CellImage(int layer, int pos);
 QImage CellSquare(int cell);
 // The piece a cell of this state shows in the current colours; nothing for other states.
 const TBitmap* PieceOf(int state);
+// True when the status line holds exactly this text in the status font at (x, 50).
+bool StatusReads(const std::string& text, int x = 70);
 // The cells, by index in cell order, whose state or picture is not what the 64 digits of a
 // saved "abc.txt" stand for ("2" is player 2, the others their own value).
 std::vector<int> CellsUnlike(const std::string& digits);

@@ -174,12 +174,16 @@ TEST(CompletionCells, FullCubeGetsNoMark) {
     EXPECT_EQ(CompletionCells(states), 0u);
 }
 
-// States are compared as plain integers: three cells holding one stray loaded digit count
-// as three equal pieces.
-TEST(CompletionCells, EqualStrayStatesCountAsEqualPieces) {
-    CellStates states{};
-    for (int layer = 0; layer < 3; ++layer) states[CellIndex(layer, 5)] = 7;
-    EXPECT_EQ(Show(CompletionCells(states)), Show(Mask({{3, 5}})));
-    states[CellIndex(0, 5)] = 8;
-    EXPECT_EQ(CompletionCells(states), 0u);
+// Only the players' pieces count: three cells holding one stray loaded digit, on a pillar
+// or on a diagonal, mark nothing, while three of one player's pieces do.
+TEST(CompletionCells, EqualStrayStatesMarkNothing) {
+    for (int digit : {3, 7, 9}) {
+        SCOPED_TRACE(digit);
+        CellStates states{};
+        for (int layer = 0; layer < 3; ++layer) states[CellIndex(layer, 5)] = digit;
+        for (int cell : {0, 5, 10}) states[cell] = digit;
+        EXPECT_EQ(CompletionCells(states), 0u);
+        for (int layer = 0; layer < 3; ++layer) states[CellIndex(layer, 6)] = -1;
+        EXPECT_EQ(Show(CompletionCells(states)), Show(Mask({{3, 6}})));
+    }
 }

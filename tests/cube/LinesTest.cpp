@@ -74,6 +74,22 @@ TEST(FirstCompleteLine, TheEarlierOfTwoCompleteLinesCounts) {
         }
 }
 
+// A loaded game's other digits are nobody's pieces: a line of four of them is complete for
+// nobody, and one among three pieces leaves the line open, while a later line of one player
+// still counts.
+TEST(FirstCompleteLine, OtherDigitsCompleteNoLine) {
+    for (int digit = 3; digit <= 9; ++digit) {
+        SCOPED_TRACE(digit);
+        CellStates states = WithLine({}, 0, digit);
+        EXPECT_EQ(FirstCompleteLine(states), -1);
+        states = WithLine(states, 75, -1);
+        EXPECT_EQ(FirstCompleteLine(states), 75);
+        states = WithLine({}, 0, 1);
+        states[CellIndex(ExpectedLines[0].Cells[2])] = digit;
+        EXPECT_EQ(FirstCompleteLine(states), -1);
+    }
+}
+
 // A piece at (0,5) that completes pillar 5 and row 1 of layer 0 completes line 6 first.
 TEST(FirstCompleteLine, PillarFiveComesBeforeRowOneOfLayerZero) {
     CellStates states{};

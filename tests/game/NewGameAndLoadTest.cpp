@@ -115,6 +115,60 @@ TEST(LoadedGame, AfterAWinEnablesTheBoardAgain) {
     EXPECT_TRUE(game.Finished());
 }
 
+// Opened, a saved game is ready to play after any game: not finished, the board taking
+// presses, the player to move named by the saved turn's parity; the help flags stay, and the
+// result test does not run on a position that goes on.
+TEST(OpenedGame, GoesOnFromTheSavedPosition) {
+    std::string cube = LineOf(0, 'x');
+    cube[0] = '.';
+    Game game = GameOf(cube);
+    game.Press(0);
+    ASSERT_TRUE(game.Finished());
+    game.AskForHints();
+    const int counted = game.FilledCount();
+    for (int turn : {1, 6, 7}) {
+        SCOPED_TRACE(turn);
+        const Changes changes = game.Open(SavedCube("xo7..x", turn, {9, 2}));
+        EXPECT_EQ(game.Look(0), LookOf(CellPicture::Empty, {9}));
+        EXPECT_EQ(game.Look(1), LookOf(CellPicture::Empty, {2}));
+        EXPECT_EQ(game.Turn(), turn);
+        EXPECT_FALSE(game.Finished());
+        EXPECT_TRUE(game.BoardEnabled());
+        EXPECT_TRUE(game.HintsShown());
+        EXPECT_EQ(changes.Result, NoResult);
+        EXPECT_FALSE(changes.LayersOff);
+        const Player next = turn % 2 == 1 ? Player::Second : Player::First;
+        EXPECT_EQ(changes.Status, (Message{MessageId::OnTheTurn, next, game.Name(next)}));
+        EXPECT_EQ(game.FilledCount(), counted);
+    }
+}
+
+// A saved position that is over shows its end as the move that ended it would: a win lights
+// the first complete line beneath its owner's pieces, whoever moved last, stops the board and
+// announces the owner; a full cube without a line is announced drawn and keeps the board on.
+TEST(OpenedGame, ShowsTheEndOfAPositionThatIsOver) {
+    for (int turn : {0, 1}) {
+        SCOPED_TRACE(turn);
+        Game game = GameOf("");
+        Changes changes = game.Open(SavedCube(LineOf(0, 'o'), turn, {3, 8}));
+        EXPECT_EQ(changes.Result, StateOf(Player::Second));
+        for (LayerPos cell : ExpectedLines[0].Cells)
+            EXPECT_EQ(game.Look(CellIndex(cell)), LookOf(CellPicture::Highlight, {8}));
+        EXPECT_TRUE(changes.LayersOff);
+        EXPECT_FALSE(game.BoardEnabled());
+        EXPECT_TRUE(game.Finished());
+        EXPECT_EQ(changes.Status, (Message{MessageId::Winner, Player::Second, "Bela"}));
+
+        changes = game.Open(SavedCube(DrawnCube, turn));
+        EXPECT_EQ(changes.Result, DrawnResult);
+        EXPECT_FALSE(changes.LayersOff);
+        EXPECT_TRUE(game.BoardEnabled());
+        EXPECT_TRUE(game.Finished());
+        EXPECT_EQ(changes.Status, (Message{MessageId::Drawn, std::nullopt, ""}));
+        EXPECT_EQ(game.FilledCount(), CellCount);
+    }
+}
+
 // A resumed position goes on as a game: the cells placed over the emptied board, the start's
 // turn, not finished, no marks to wipe, and the player to move named.
 TEST(ResumedGame, GoesOnFromThePosition) {

@@ -114,15 +114,15 @@ TEST(TurnCycle, FinishedGameKeepsItsMessage) {
     EXPECT_EQ(game.Status(), announced);
 }
 
-// The piece drawn on the cells of a winning line is the one of the player the turn names,
-// whoever owns them: a press of the first player that finds a loaded line of the second
-// draws the first player's pieces over it.
-TEST(TurnCycle, PieceDrawnFollowsTheTurnNotTheOwner) {
+// The piece drawn on the cells of a winning line is its owner's, whoever moved last: a
+// press of the first player that finds a loaded line of the second draws the second
+// player's pieces over the highlight.
+TEST(TurnCycle, PieceDrawnOnAWinningLineIsTheOwners) {
     Game game = GameOf(LineOf(0, 'o'), 0, {2, 6});
     game.Press(CellIndex(1, 7));
     for (LayerPos cell : ExpectedLines[0].Cells) {
         EXPECT_EQ(game.Cells()[CellIndex(cell)], -1);
-        EXPECT_EQ(game.Look(CellIndex(cell)), LookOf(CellPicture::Highlight, {2}));
+        EXPECT_EQ(game.Look(CellIndex(cell)), LookOf(CellPicture::Highlight, {6}));
     }
     EXPECT_EQ(game.Status(), (Message{MessageId::Winner, Player::Second, "Bela"}));
 }

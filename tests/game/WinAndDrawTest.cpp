@@ -181,14 +181,15 @@ TEST(WinAndDraw, LastCellCompletingALineIsAWin) {
     EXPECT_EQ(game.Status(), (Message{MessageId::Winner, Player::First, "Anna"}));
 }
 
-// Four equal digits of a loaded game's other kind make a complete line: it is highlighted and
-// disables the board, but no player wins and nothing is announced.
-TEST(WinAndDraw, LineOfAnotherDigitIsHighlightedButNotAnnounced) {
+// Four equal digits of a loaded game's other kind complete no line: nothing is highlighted,
+// the board goes on taking presses and the next player is named on the turn.
+TEST(WinAndDraw, LineOfAnotherDigitCompletesNothing) {
     Game game = GameOf(LineOf(16, '3'));
     const Changes changes = game.Press(CellIndex(2, 2));
-    EXPECT_EQ(changes.Result, 3);
-    for (int cell : CellsOf(16)) EXPECT_EQ(game.Look(cell), LookOf(CellPicture::Highlight));
-    EXPECT_TRUE(changes.LayersOff);
+    EXPECT_EQ(changes.Result, NoResult);
+    for (int cell : CellsOf(16)) EXPECT_EQ(game.Look(cell), LookOf(CellPicture::Empty));
+    EXPECT_FALSE(changes.LayersOff);
+    EXPECT_TRUE(game.BoardEnabled());
     EXPECT_FALSE(game.Finished());
     EXPECT_EQ(game.Status(), (Message{MessageId::OnTheTurn, Player::Second, "Bela"}));
 }

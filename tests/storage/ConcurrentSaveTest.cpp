@@ -22,9 +22,10 @@ namespace {
 constexpr int Saves = 150;
 
 // The game that process `process` saves the `k`-th time: the options repeat the first three
-// cells, so that a pair from two saves shows.
+// cells, so that a pair from two saves shows. The two colours differ, as in every save.
 SavedPair GameOf(int process, int k) {
-    const std::string digits = {char('0' + process), char('0' + k % 10), char('0' + k / 10 % 10)};
+    const std::string digits = {char('0' + k % 10), char('0' + (k + process) % 10),
+                                char('0' + k / 10 % 10)};
     return {digits, digits + std::string(61, '0')};
 }
 
@@ -100,7 +101,9 @@ SavedPair Numbered(int window, int k) {
                             char('0' + k % 10)};
     std::string cells;
     for (int group = 0; group < 16; ++group) cells += id;
-    return {id.substr(0, 1) + id.substr(2), cells};
+    // The last two digits of k and the window, in two colours that differ, as in every save.
+    const std::string options = {id[3], char('0' + (k % 10 + 1 + window) % 10), id[2]};
+    return {options, cells};
 }
 
 // The save a pair is, (window, k); nothing for a pair that no save wrote.

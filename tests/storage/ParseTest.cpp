@@ -11,13 +11,12 @@ TEST(ParseSavedGame, SkipsWhiteSpaceAndIgnoresTrailingCharacters) {
     for (auto [options, cellText] : {std::pair<std::string, std::string>{"011", cells},
                                      {" 0\t1\n1 xyz", cells + "junk"},
                                      {"011", "1\n" + std::string(62, '0') + "\r\n 2"}}) {
-        const auto saved = ParseSavedGame(options, cellText);
-        ASSERT_TRUE(saved);
-        EXPECT_EQ(saved->Colours[0], 0);
-        EXPECT_EQ(saved->Colours[1], 1);
-        EXPECT_EQ(saved->Turn, 1);
-        ASSERT_EQ(saved->Cells.size(), 64u);
-        EXPECT_EQ(saved->Cells.front(), 1);
-        EXPECT_EQ(saved->Cells.back(), -1);
+        const SavedGame saved = ParseSavedGame(options, cellText);
+        EXPECT_EQ(saved.Colours[0], 0);
+        EXPECT_EQ(saved.Colours[1], 1);
+        EXPECT_EQ(saved.Turn, 1);
+        ASSERT_EQ(saved.Cells.size(), 64u);
+        EXPECT_EQ(saved.Cells.front(), 1);
+        EXPECT_EQ(saved.Cells.back(), -1);
     }
 }

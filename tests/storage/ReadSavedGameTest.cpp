@@ -29,10 +29,8 @@ const ReaderCase Cases[] = {
      SavedPosition, ""},
     {"TrailingCharactersIgnored", TextFile("451x9"), TextFile(SavedPosition + "7x\n?"), "451",
      SavedPosition, ""},
-    {"ShortCellsLeaveTheRestEmpty", TextFile("451"), TextFile("12\n"), "451", Padded("12"), ""},
-    {"EmptyCellsFile", TextFile("451"), TextFile(""), "451", Padded(""), ""},
-    {"StrayStatesThreeToNine", TextFile("451"), TextFile("3456789"), "451", Padded("3456789"), ""},
-    {"EqualColours", TextFile("660"), TextFile(SavedPosition), "660", SavedPosition, ""},
+    {"StrayStatesThreeToNine", TextFile("451"), TextFile(Padded("3456789")), "451",
+     Padded("3456789"), ""},
     {"TurnSeven", TextFile("017"), TextFile(SavedPosition), "017", SavedPosition, ""},
     {"HighestColours", TextFile("981"), TextFile(SavedPosition), "981", SavedPosition, ""},
 
@@ -65,11 +63,28 @@ const ReaderCase Cases[] = {
     {"NoCellsFile", TextFile("451"), MissingFile, "", "", ""},
     {"NeitherFile", MissingFile, MissingFile, "", "", ""},
     {"NoOptionsFileBesideUnreadableCells", MissingFile, UnreadableFile, "", "", ""},
-    {"EmptyOptions", TextFile(""), TextFile(SavedPosition), "", "", ""},
-    {"TwoOptionCharacters", TextFile("45"), TextFile(SavedPosition), "", "", ""},
+
+    {"EmptyOptions", TextFile(""), TextFile(SavedPosition), "", "", CutShort("options.txt")},
+    {"OneOptionCharacter", TextFile("4\n"), TextFile(SavedPosition), "", "",
+     CutShort("options.txt")},
+    {"TwoOptionCharacters", TextFile("45"), TextFile(SavedPosition), "", "",
+     CutShort("options.txt")},
     {"TwoOptionCharactersAmongWhiteSpace", TextFile(" 4 \n 5\n\n"), TextFile(SavedPosition), "", "",
-     ""},
-    {"TwoOptionCharactersOneNotADigit", TextFile("x5"), TextFile(SavedPosition), "", "", ""},
+     CutShort("options.txt")},
+    {"EmptyCellsFile", TextFile("451"), TextFile(""), "", "", CutShort("abc.txt")},
+    {"ShortCells", TextFile("451"), TextFile("12\n"), "", "", CutShort("abc.txt")},
+    {"SixtyThreeCells", TextFile("451"), TextFile(SavedPosition.substr(0, 63) + " \n"), "", "",
+     CutShort("abc.txt")},
+    // Reading stops at the first value it cannot take.
+    {"TwoOptionCharactersOneNotADigit", TextFile("x5"), TextFile(SavedPosition), "", "",
+     NotAnInteger("x")},
+    {"ShortCellsBeforeShortOptions", TextFile("45"), TextFile("12"), "", "", CutShort("abc.txt")},
+    {"BadCellInShortCells", TextFile("451"), TextFile("1z"), "", "", NotAnInteger("z")},
+
+    {"EqualColours", TextFile("660"), TextFile(SavedPosition), "", "",
+     "Could not load \"options.txt\": both players have the same colour."},
+    {"EqualColoursBeforeShortCells", TextFile("00"), TextFile("1"), "", "",
+     "Could not load \"options.txt\": both players have the same colour."},
 
     {"OptionsTooLarge", TooLargeFile, TextFile(SavedPosition), "", "",
      "Could not load \"options.txt\": File too large."},
@@ -89,11 +104,10 @@ const ReaderCase Cases[] = {
      "Could not load \"abc.txt\": not a regular file."},
 };
 
-// The saved game in the form Save writes it, the cells the files lack empty.
+// The saved game in the form Save writes it.
 std::pair<std::string, std::string> Written(const SavedGame& saved) {
     std::string cells;
     for (int state : saved.Cells) cells += state == -1 ? '2' : char('0' + state);
-    cells.resize(CellCount, '0');
     return {std::to_string(saved.Colours[0]) + std::to_string(saved.Colours[1]) +
                 std::to_string(saved.Turn),
             cells};
@@ -115,7 +129,8 @@ protected:
 // Every pair of files reads completely, both colours, the turn and each cell, or not at all:
 // nothing for a pair that is not there, the conversion error for a character that is not a
 // digit, the file error naming the file and the reason for one that is there but is refused:
-// too large to be a saved game, one the player may not read, not a regular file.
+// too large to be a saved game, one the player may not read, not a regular file, one cut
+// short, two equal colours.
 TEST_P(SavedGameReader, ReadsThePairCompletelyOrNotAtAll) {
     const ReaderCase& c = GetParam();
     const OpeningAsPlayer player;

@@ -52,3 +52,7 @@ std::string Padded(const std::string& cells) {
 std::string NotAnInteger(const std::string& character) {
     return "'" + character + "' is not a valid integer value";
 }
+
+std::string CutShort(const std::string& file) {
+    return "Could not load \"" + file + "\": the file is cut short.";
+}

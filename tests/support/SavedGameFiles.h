@@ -58,3 +58,5 @@ std::string WithCell(std::string cells, std::size_t at, char c);
 std::string Padded(const std::string& cells);
 // The conversion error for a character.
 std::string NotAnInteger(const std::string& character);
+// The error for a file that ends before the saved game does.
+std::string CutShort(const std::string& file);

@@ -158,36 +158,78 @@ TEST_F(ControllerTest, SettingsPaintTheirPanelAndSwatches) {
     EXPECT_EQ(view.Calls, std::vector<std::string>{"DrawSettingsSwatch 2"});
 }
 
-// Load on the title shows the side panel and hides the name boxes, which stay enabled; the
-// swatches are drawn before the names are taken from the boxes.
-TEST_F(ControllerTest, LoadShowsTheSidePanelOnAnyScreen) {
-    play.OpenSettings();
-    play.LeaveSettings();
+// Load on the title shows the game screen as Start does: the names taken from the boxes
+// before the side panel is painted whole, the player to move named by the saved turn, the
+// layers taking presses; the history begins at the loaded position.
+TEST_F(ControllerTest, LoadOnTheTitleShowsTheGameScreen) {
     view.Watched = &TheGame();
     view.Boxes = {"Emma", "Fay"};
-    view.Forget();
     play.Load(Saved("xo", 1));
-    EXPECT_EQ(Screen(), (State{ScreenId::Title, true, true, false, true, false}));
-    EXPECT_EQ(view.Calls, (std::vector<std::string>{"ShowChanges", "ShowScreen",
-                                                    "DrawSideSwatches with Player 1"}));
-    EXPECT_EQ(TheGame().Name(Player::First), "Emma");
+    EXPECT_EQ(Screen(), (State{ScreenId::Playing, false, true, false, false, true}));
+    EXPECT_EQ(view.Calls,
+              (std::vector<std::string>{"ShowChanges", "ShowScreen", "PaintSidePanel with Emma"}));
+    EXPECT_EQ(view.Shown[0].Status, (Message{MessageId::OnTheTurn, Player::Second, "Fay"}));
     EXPECT_EQ(play.History().StartTurn(), 1);
-    EXPECT_FALSE(play.PersonCouldPress());
-}
-
-// After a draw a loaded position that is not over can be played on the finished screen;
-// the board takes keys only while the name boxes are away.
-TEST_F(ControllerTest, LoadedPositionOnTheFinishedScreenTakesPresses) {
-    play.Start();
-    play.Load(Saved(DrawnCube));
-    play.Press(0);
-    play.Load(Saved("x"));
     EXPECT_TRUE(play.PersonCouldPress());
     EXPECT_TRUE(play.BoardTakesKeys());
+}
+
+// After a finished game and over the settings, Load leaves a game that goes on, with Start
+// and Options waiting and Quit available; over the settings they are left first, as Exit
+// leaves them.
+TEST_F(ControllerTest, LoadResumesPlayOnEveryScreen) {
+    const auto expectPlaying = [this] {
+        EXPECT_EQ(Screen(), (State{ScreenId::Playing, true, true, false, false, true}));
+        const auto controls = ControlsOn(Screen());
+        for (Control control : {Control::Start, Control::Options})
+            EXPECT_FALSE(controls[static_cast<int>(control)].Enabled);
+        EXPECT_TRUE(controls[static_cast<int>(Control::Quit)].Enabled);
+        EXPECT_FALSE(TheGame().Finished());
+        EXPECT_TRUE(play.PersonCouldPress());
+    };
     play.OpenSettings();
-    play.LeaveSettings();
-    EXPECT_TRUE(play.PersonCouldPress());
-    EXPECT_FALSE(play.BoardTakesKeys());
+    view.Forget();
+    play.Load(Saved("xo"));
+    EXPECT_EQ(view.Calls[0], "ShowScreen");
+    expectPlaying();
+
+    play.Load(Saved(DrawnCube));
+    ASSERT_EQ(Screen().Shown, ScreenId::Finished);
+    play.Load(Saved("x"));
+    expectPlaying();
+
+    play.Load(Saved(DrawnCube));
+    play.OpenSettings();
+    ASSERT_EQ(Screen().Shown, ScreenId::SettingsOverFinished);
+    play.Load(Saved("xo"));
+    expectPlaying();
+}
+
+// A loaded position that is over ends at once, as its last move would have ended it: the
+// finished screen without the side panel, and after a win the layers off.
+TEST_F(ControllerTest, LoadedPositionThatIsOverShowsTheFinishedScreen) {
+    play.Load(Saved("xxxx"));
+    EXPECT_EQ(Screen(), (State{ScreenId::Finished, false, false, false, false, false}));
+    EXPECT_EQ(view.Shown.back().Result, 1);
+    EXPECT_FALSE(play.PersonCouldPress());
+    play.Load(Saved(DrawnCube));
+    EXPECT_EQ(Screen(), (State{ScreenId::Finished, false, false, false, false, true}));
+    EXPECT_TRUE(TheGame().Finished());
+}
+
+// A loaded game in which the computer is to move gets its move; one in which it is the
+// person's turn, or that is over, does not.
+TEST_F(ControllerTest, ComputerMovesInALoadedGameOnItsTurn) {
+    PlayTheComputer(Player::Second);
+    play.Load(Saved("xxxx", 1));
+    EXPECT_FALSE(play.ComputerThinking());
+    play.Load(Saved("xo", 0));
+    EXPECT_FALSE(play.ComputerThinking());
+    play.Load(Saved("x", 1));
+    ASSERT_TRUE(play.ComputerThinking());
+    EXPECT_EQ(search->Asked.back().ToMove, Player::Second);
+    search->Answer(5);
+    EXPECT_EQ(TheGame().Cells()[5], -1);
 }
 
 // Undo between people takes one move back and shows the replayed position once; Redo plays it

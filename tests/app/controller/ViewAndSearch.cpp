@@ -10,8 +10,8 @@ void RecordingView::ShowScreen(const ScreenState&) {
     Calls.push_back("ShowScreen");
 }
 
-void RecordingView::DrawSideSwatches() {
-    Calls.push_back("DrawSideSwatches");
+void RecordingView::PaintSidePanel() {
+    Calls.push_back("PaintSidePanel");
     if (Watched) Calls.back() += " with " + Watched->Name(Player::First);
 }
 

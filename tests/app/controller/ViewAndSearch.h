@@ -19,8 +19,7 @@ class RecordingView : public GameView {
 public:
     void ShowChanges(const Changes& changes) override;
     void ShowScreen(const ScreenState& screen) override;
-    void PaintSidePanel() override { Calls.push_back("PaintSidePanel"); }
-    void DrawSideSwatches() override;
+    void PaintSidePanel() override;
     void PaintSettingsPanel() override { Calls.push_back("PaintSettingsPanel"); }
     void DrawSettingsSwatch(Player player) override;
     void ShowCommands(bool canUndo, bool canRedo) override;
@@ -32,7 +31,7 @@ public:
     // The changes shown, one for each call of ShowChanges.
     std::vector<Changes> Shown;
     std::array<std::string, 2> Boxes{"Player 1", "Player 2"};
-    // The game whose names the swatches are drawn with, as the window's swatches repaint them.
+    // The game whose names the side panel is painted with.
     const Game* Watched = nullptr;
     bool UndoOn = false;
     bool RedoOn = false;

@@ -162,12 +162,12 @@ TEST(RecordFormat, ReadsWhatAGoodRecordHolds) {
                         loaded});
     }
     {
-        // Four cells of neither player in a line end no game with a result, but no move follows
-        // them either.
-        GameRecord dead = UsualRecord();
-        for (int cell : {0, 1, 2, 3}) dead.StartCells[cell] = 5;
+        // Four cells of neither player in a line complete no line: the game goes on from them.
+        GameRecord open = UsualRecord();
+        for (int cell : {0, 1, 2, 3}) open.StartCells[cell] = 5;
+        open.Moves = Cells("4d4");
         good.push_back({"a start at a line of cells of neither player",
-                        Text({}, {"start: 5555" + std::string(60, '0') + " 0"}), dead});
+                        Text({}, {"start: 5555" + std::string(60, '0') + " 0", "4d4"}), open});
     }
     {
         GameRecord names = UsualRecord();
@@ -293,8 +293,6 @@ TEST(RecordFormat, RefusesABadRecordWithItsLineAndWhy) {
         {Text({}, {"start: 3" + std::string(63, '0') + " 0", "1a1"}),
          "line 11: the move 1a1 is on a taken cell"},
         {Text({{"result", "won by player 1"}}, {moves, "4d4"}),
-         "line 11: the move 4d4 comes after the end of the game"},
-        {Text({}, {"start: 5555" + std::string(60, '0') + " 0", "4d4"}),
          "line 11: the move 4d4 comes after the end of the game"},
         {Text({{"result", "won by player 2"}}, {moves}),
          "line 9: the result \"won by player 2\" contradicts the moves: player 1 has four in a "
