@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHostAddress>
-#include <QNetworkInterface>
 #include <QSslCipher>
 #include <QSslConfiguration>
 #include <QSslPreSharedKeyAuthenticator>
@@ -272,20 +271,4 @@ TNetworkHost::~TNetworkHost() = default;
 
 std::uint16_t TNetworkHost::Port() const {
     return impl->server.serverPort();
-}
-
-std::vector<std::string> TNetworkHost::Addresses() {
-    std::vector<std::string> addresses;
-    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
-        const auto flags = interface.flags();
-        if (!flags.testFlag(QNetworkInterface::IsUp) ||
-            flags.testFlag(QNetworkInterface::IsLoopBack))
-            continue;
-        for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
-            const QHostAddress address = entry.ip();
-            if (address.isLinkLocal() || address.isLoopback()) continue;
-            addresses.push_back(address.toString().toStdString());
-        }
-    }
-    return addresses;
 }

@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 struct TLinkHandlers {
     // The encrypted channel is up (a joined link only: a host's links come up before they are
@@ -85,8 +84,6 @@ public:
     TNetworkHost& operator=(const TNetworkHost&) = delete;
 
     std::uint16_t Port() const;
-    // The addresses of this machine's interfaces that are up, not link-local nor loopback.
-    static std::vector<std::string> Addresses();
 
     struct Impl;
 
