@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/PlayerNames.h"
 #include "cube/Lines.h"
+#include "vcl/Translate.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ constexpr const char* LinesKey = "LinesThroughACell";
 void TMainWindow::OverlayUpdate(TObject*) {
     Overlay->SetVisible(LayersShown(play.CurrentScreen().Shown));
     Overlay->SetEnabled(play.BoardTakesKeys());
-    Overlay->SetOutlines(TracedLines());
+    Overlay->SetOutlines(Outlines());
+    Analysis->Show();
 }
 
 void TMainWindow::RestoreView() {
@@ -68,4 +70,6 @@ void TMainWindow::OverlayReadCell(TObject*, int Cell, TCellReading& Reading) {
         Reading.Text = "taken";
     else
         Reading.Text = game.Look(Cell).Beneath() == CellPicture::Hint ? "hint" : "empty";
+    if (play.Suggestion() == Cell)
+        Reading.Text = Translate("TMainWindow", "%1, suggested", {Reading.Text});
 }

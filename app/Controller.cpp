@@ -38,6 +38,7 @@ void Controller::Start() {
     Show(changes);
     view.PaintSidePanel();
     history.Begin(game.Cells(), game.Turn());
+    browsing = suggesting = false;
     Forget();
     AfterCommand();
 }
@@ -72,6 +73,9 @@ void Controller::ShowPress(const Changes& changes) {
 
 void Controller::Press(std::optional<int> cell) {
     if (ComputerThinking() || (remote && RemotePlayerSeat() == ToMove())) return;
+    suggesting = false;
+    // The press ends the browsing; where the computer is to move it only lets it play.
+    if (std::exchange(browsing, false) && ComputerPlayer() == ToMove()) cell.reset();
     if (cell) {
         const Changes changes = MoveTo(*cell);
         if (remote && changes.Claimed) remote->Played(*cell);
@@ -173,6 +177,7 @@ void Controller::ResumeGame(const SavedGame& position) {
     Show(changes);
     view.PaintSidePanel();
     history.Begin(game.Cells(), game.Turn());
+    browsing = suggesting = false;
     Forget();
     AfterCommand();
 }
@@ -196,23 +201,30 @@ Changes Controller::ResumeAtStart() {
 void Controller::Undo() {
     const int target = history.UndoTarget(ComputerPlayer());
     if (!CanUndo()) return;
-    history.TakeBack(target);
+    BackTo(target);
+    AfterCommand();
+}
+
+void Controller::BackTo(int count) {
+    history.TakeBack(count);
     Forget();
     Changes changes = ResumeAtStart();
     for (int cell : history.Moves()) changes.Add(PressCell(cell));
     // Without a press the marks are made here, while the help is on.
     if (history.Moves().empty()) changes.Add(game.Hint());
     Show(changes);
-    AfterCommand();
 }
 
 void Controller::Redo() {
     if (!CanRedo()) return;
-    Changes changes;
-    for (int count = history.RedoCount(ComputerPlayer()); count > 0; --count)
-        changes.Add(MoveTo(history.NextRedo()));
-    ShowPress(changes);
+    ForwardBy(history.RedoCount(ComputerPlayer()));
     AfterCommand();
+}
+
+void Controller::ForwardBy(int count) {
+    Changes changes;
+    for (; count > 0; --count) changes.Add(MoveTo(history.NextRedo()));
+    ShowPress(changes);
 }
 
 // What the searches kept of the game they followed is no more use: a new game, a loaded one,
@@ -223,6 +235,7 @@ void Controller::Forget() {
 
 void Controller::Quit() {
     if (search) search->Cancel();
+    if (reviews) reviews->Cancel();
 }
 
 void Controller::UseSearch(std::unique_ptr<MoveSearch> searches, std::optional<Player> computer,
@@ -296,10 +309,11 @@ bool Controller::CanRedo() const {
 void Controller::AfterCommand() {
     view.ShowCommands(CanUndo(), CanRedo());
     ThinkIfDue();
+    ReviewIfDue();
 }
 
 bool Controller::ComputerIsDue() const {
-    return search && ComputerPlayer() == ToMove() && PersonCouldPress();
+    return search && ComputerPlayer() == ToMove() && PersonCouldPress() && !browsing;
 }
 
 void Controller::ThinkIfDue() {

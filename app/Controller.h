@@ -8,6 +8,7 @@
 #include "app/GameView.h"
 #include "app/MoveSearch.h"
 #include "app/RemotePlayer.h"
+#include "app/ReviewSearch.h"
 #include "app/Screen.h"
 #include "game/Game.h"
 #include "game/MoveHistory.h"
@@ -79,6 +80,31 @@ public:
     bool RemoteMoveArrives(int cell);
     int Strength() const { return strength; }
 
+    // The analysis of the game (app/Reviewing.cpp): it runs while the analysis is shown or a
+    // move is suggested, and starts again at every change of the game.
+    void UseReviews(std::unique_ptr<ReviewSearch> reviews);
+    bool CanReview() const { return reviews != nullptr; }
+    // The whole game is analysed while the analysis is shown.
+    void ShowAnalysis(bool on);
+    bool AnalysisShown() const { return analysisShown; }
+    // The engine's move for the player to move is suggested until the next press.
+    void Suggest();
+    // The cell marked as the engine's move, once the analysis has found it: while a move is
+    // suggested, and while the analysis is shown.
+    std::optional<int> Suggestion() const;
+    // The last review that arrived, and whether it is of the position shown now.
+    const std::optional<Review>& LastReview() const { return review; }
+    bool ReviewIsCurrent() const { return review && reviewedVersion == history.Version(); }
+    // The moves the last review judged, in order.
+    const std::vector<int>& ReviewedLine() const { return reviewedLine; }
+    bool Reviewing() const { return reviews && reviews->Busy(); }
+    // Shows the position after `count` moves of the history's line, taking moves back or
+    // replaying them as Undo and Redo do; the computer then waits until a press or Resume.
+    void Browse(int count);
+    bool Browsing() const { return browsing; }
+    // The computer plays on from the position shown.
+    void Resume();
+
     // A person could press a layer now: on the game screen, the layers taking presses, and
     // the game not over.
     bool PersonCouldPress() const;
@@ -126,6 +152,13 @@ private:
     // The computer is to move, where a person could press now.
     bool ComputerIsDue() const;
     void ThinkIfDue();
+    // Takes moves back until `count` remain, and replays the taken back moves, `count` of
+    // them, as Undo and Redo show them.
+    void BackTo(int count);
+    void ForwardBy(int count);
+    // Starts the analysis when the position it is for changed, or stops it when nobody asks.
+    void ReviewIfDue();
+    void ReviewArrives(unsigned version, std::vector<int> line, const Review& arrived);
 
     GameView& view;
     Game game;
@@ -140,4 +173,14 @@ private:
     // The history's version the search is for.
     unsigned thinkingFor = 0;
     std::uint64_t runSeed;
+    std::unique_ptr<ReviewSearch> reviews;
+    bool analysisShown = false;
+    bool suggesting = false;
+    bool browsing = false;
+    // The history's version the analysis runs for, and the whole game or only its position.
+    unsigned reviewingFor = 0;
+    bool reviewingWhole = false;
+    std::optional<Review> review;
+    unsigned reviewedVersion = 0;
+    std::vector<int> reviewedLine;
 };

@@ -5,17 +5,15 @@
 
 #include <utility>
 
-namespace {
-
-// The book's file in the first of the folders that has anything of its name, read without
-// waiting on it and no further than a book can be long.
-engine::BookFile ReadBook(const std::vector<std::string>& folders) {
+engine::BookFile ReadBookIn(const std::vector<std::string>& folders) {
     std::vector<std::string> paths;
     for (const std::string& folder : folders) paths.push_back(folder + '/' + engine::BookFileName);
     TFoundFile found = ReadFirstPresent(paths, engine::LargestBookFile);
     if (found.File.Error) return {found.Path, std::nullopt, found.File.Error.Reason};
     return {found.Path, std::move(found.File.Bytes), {}};
 }
+
+namespace {
 
 std::string FaultText(const engine::BookFault& fault) {
     return "The opening book \"" + fault.Path + "\" " +
@@ -26,7 +24,7 @@ std::string FaultText(const engine::BookFault& fault) {
 } // namespace
 
 TEngineMover::TEngineMover(std::vector<std::string> bookFolders)
-    : engine([folders = std::move(bookFolders)] { return ReadBook(folders); }) {}
+    : engine([folders = std::move(bookFolders)] { return ReadBookIn(folders); }) {}
 
 std::vector<std::string> TEngineMover::Levels() const {
     std::vector<std::string> names;

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The book's file in the first of the folders that has anything of its name, read without
+// waiting on it and no further than a book can be long.
+engine::BookFile ReadBookIn(const std::vector<std::string>& folders);
+
 class TEngineMover : public TMover {
 public:
     // The opening book is looked for in these folders, in order, the first time it is needed:

@@ -59,7 +59,8 @@ bool TakesTheFocus(TKey key) {
 void TMainWindow::FormKeyDown(TObject*, TKey& Key, TShiftState Shift) {
     if (Shift.Ctrl || Shift.Alt || !play.BoardTakesKeys()) return;
     if (!Overlay->Focused()) {
-        if (!TakesTheFocus(Key)) return;
+        // The analysis's list keeps its keys.
+        if (!TakesTheFocus(Key) || Analysis->Focused()) return;
         Overlay->SetFocus();
     }
     const int cursor = Overlay->Cursor();

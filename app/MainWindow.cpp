@@ -23,6 +23,7 @@ TControl* ControlOf(const TMainWindow& form, Control control) {
 TMainWindow::TMainWindow() : TForm(MainWindowDescription) {
     Bind(this, MainWindowDescription);
     BindBoard(this, MainWindowDescription, CubeDescription);
+    Analysis = std::make_unique<TAnalysisPanel>(*this, play);
     RestoreView();
 }
 

@@ -4,6 +4,7 @@
 // its handlers forward the commands to; it paints what the controller's game shows.
 #pragma once
 
+#include "app/AnalysisPanel.h"
 #include "app/Controller.h"
 #include "app/Mover.h"
 #include "app/NetworkGame.h"
@@ -64,12 +65,17 @@ public:
     TMenuItem* PlayersComputer1;
     // One item for each level of the computer's strength, weakest first.
     std::vector<TMenuItem*> StrengthItems;
+    // Game → Suggest a move and Game → Analyse, which shows the analysis beside the board.
+    TMenuItem* GameSuggest;
+    TMenuItem* GameAnalyse;
     // Checked while the lines through the cell under the pointer or the cursor are outlined.
     TMenuItem* ViewLines;
 
     // The Help menu's dialogs, made when first opened.
     std::unique_ptr<TDialog> HowToPlayDialog;
     std::unique_ptr<TDialog> AboutDialog;
+    // The analysis beside the board, shown by Game → Analyse.
+    std::unique_ptr<TAnalysisPanel> Analysis;
 
     void FormCreate(TObject* Sender);
     void Layer1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -100,11 +106,15 @@ public:
     void PlayersClick(TObject* Sender);
     void StrengthClick(TObject* Sender);
     void ViewLinesClick(TObject* Sender);
+    void SuggestClick(TObject* Sender);
+    void AnalyseClick(TObject* Sender);
 
     // Gives the window what plays the computer's moves: its levels become the strength
     // items, the computer can be chosen, and the choice and strength of the last run come
     // back. Without one the game is for two people only.
     void UseMover(std::unique_ptr<TMover> mover);
+    // Gives the window the analysis of the game: Analyse and Suggest a move can be chosen.
+    void UseReviews(std::unique_ptr<ReviewSearch> reviews);
 
     // The game over the network the window plays from now on, in place of any before.
     void PlayOverNetwork(std::unique_ptr<TNetworkGame> game);
@@ -134,6 +144,8 @@ private:
     void DrawSwatch(Player player, int x, int y, TSwatchTarget target);
     // The outlines of the cells on the lines through the board's hot cell, while shown.
     std::vector<TCellOutline> TracedLines() const;
+    // The board's outlines: the traced lines, and the engine's move over them.
+    std::vector<TCellOutline> Outlines() const;
     // The view as the last run left it.
     void RestoreView();
 

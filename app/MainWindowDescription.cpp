@@ -94,7 +94,7 @@ constexpr std::array<TControlDescription<TMainWindow>, 24> Controls{{
 }};
 
 // The Game menu: each item but Undo and Redo stands for the button that runs it.
-constexpr std::array<TMenuItemDescription<TMainWindow>, 11> GameItems{{
+constexpr std::array<TMenuItemDescription<TMainWindow>, 13> GameItems{{
     {.Name = "GameNew", .Caption = "&New game", .ShortCut = {.Standard = TStandardKey::New},
      .Button = &TMainWindow::Start},
     {.Name = "GameSave", .Caption = "&Save", .ShortCut = {.Standard = TStandardKey::Save},
@@ -108,6 +108,10 @@ constexpr std::array<TMenuItemDescription<TMainWindow>, 11> GameItems{{
      .Enabled = false, .OnClick = &TMainWindow::RedoClick},
     {.Name = "GameLine2", .Caption = "-"},
     {.Name = "GameHint", .Caption = "&Hint", .ShortCut = {.Keys = "H"}, .Button = &TMainWindow::HintButton},
+    {MENUITEM(TMainWindow, GameSuggest), .Caption = "Su&ggest a move", .ShortCut = {.Keys = "Shift+H"},
+     .Enabled = false, .OnClick = &TMainWindow::SuggestClick},
+    {MENUITEM(TMainWindow, GameAnalyse), .Caption = "&Analyse", .AutoCheck = true, .Enabled = false,
+     .OnClick = &TMainWindow::AnalyseClick},
     {.Name = "GameSettings", .Caption = "Se&ttings", .Button = &TMainWindow::Options},
     {.Name = "GameLine3", .Caption = "-"},
     {.Name = "GameQuit", .Caption = "&Quit", .ShortCut = {.Standard = TStandardKey::Quit},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: its command line, then the application with its one main window.
 #include "app/EngineMover.h"
+#include "app/EngineReviewer.h"
 #include "app/MainWindow.h"
 #include "app/NetworkCommandLine.h"
 #include "files/DataFolder.h"
@@ -109,7 +110,8 @@ int main(int argc, char** argv) {
         bookFolders.insert(bookFolders.end(), TBitmap::SearchPath.begin(),
                            TBitmap::SearchPath.end());
         if (MainWindow) {
-            MainWindow->UseMover(std::make_unique<TEngineMover>(std::move(bookFolders)));
+            MainWindow->UseMover(std::make_unique<TEngineMover>(bookFolders));
+            MainWindow->UseReviews(std::make_unique<TEngineReviewer>(std::move(bookFolders)));
             StartNetworkGame(*MainWindow, network);
         }
         return Application->Run();

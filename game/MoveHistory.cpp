@@ -26,6 +26,12 @@ void MoveHistory::TakeBack(int count) {
     ++version;
 }
 
+std::vector<int> MoveHistory::Line() const {
+    std::vector<int> line = moves;
+    line.insert(line.end(), undone.rbegin(), undone.rend());
+    return line;
+}
+
 // Each move advances the turn's parity, and the next move is player 1's when it is even.
 Player MoveHistory::PlayerToMove(int count) const {
     return (startTurn + count) % 2 == 0 ? Player::First : Player::Second;

@@ -30,6 +30,8 @@ public:
     int StartTurn() const { return startTurn; }
     // The moves since then, in order.
     const std::vector<int>& Moves() const { return moves; }
+    // The moves since then and those taken back after them, in the order they were played.
+    std::vector<int> Line() const;
     // The next move to replay; -1 when none was taken back.
     int NextRedo() const { return undone.empty() ? -1 : undone.back(); }
 

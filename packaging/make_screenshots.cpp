@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the screenshots of the README and the AppStream metadata from the real main window:
 // the title screen, How to play, the settings, a won game with its line lit, hints on the
-// board, and the lines through the keyboard cursor's cell. The window is driven through its
-// own buttons, menu, layer pictures and keys with real events, as a player would drive it,
-// and each screen is saved as the window shows it, with its menu bar.
+// board, the lines through the keyboard cursor's cell, and the analysis beside the board. The
+// window is driven through its own buttons, menu, layer pictures and keys with real events, as a
+// player would drive it, and each screen is saved as the window shows it, with its menu bar.
 //
 // Usage: make_screenshots PICTURES_DIR OUTDIR
 // scripts/screenshots runs it on a virtual X server.
 #include "app/EngineMover.h"
+#include "app/EngineReviewer.h"
 #include "app/MainWindow.h"
 #include "cube/Cells.h"
 #include "vcl/Application.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
     application.CreateForm(MainWindow);
     if (failed) return 1;
     MainWindow->UseMover(std::make_unique<TEngineMover>(TBitmap::SearchPath));
+    MainWindow->UseReviews(std::make_unique<TEngineReviewer>(TBitmap::SearchPath));
     MainWindow->Play().ComputerPause = std::chrono::milliseconds(0);
     MainWindow->Show();
     if (!QTest::qWaitForWindowExposed(MainWindow->Widget())) return 1;
@@ -106,6 +109,26 @@ int main(int argc, char** argv) {
     Click(MainWindow->Start);
     Play({{0, 0}, {0, 1}, {1, 5}, {1, 6}, {2, 10}, {3, 3}, {3, 15}});
     ok = Shoot(out, "win.png") && ok;
+
+    // The analysis of a game in which player 1, with three in a row, plays elsewhere and
+    // player 2 completes its own row; the position before player 1's mistake chosen in the
+    // list, its winning move framed on the board.
+    MainWindow->GameAnalyse->Click();
+    Click(MainWindow->Start);
+    Play({{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 8}, {1, 3}});
+    const auto analysed = [] {
+        return QTest::qWaitFor([] { return MainWindow->Play().ReviewIsCurrent(); }, 60000);
+    };
+    ok = analysed() && ok;
+    auto* moves = static_cast<QListWidget*>(MainWindow->Analysis->Moves->Widget());
+    QTest::mouseClick(moves->viewport(), Qt::LeftButton, {},
+                      moves->visualItemRect(moves->item(5)).center());
+    ok = analysed() && ok;
+    ok = Shoot(out, "analysis.png") && ok;
+    // Back to the game's end, so that the next game can start, and the pane closed.
+    QTest::mouseClick(moves->viewport(), Qt::LeftButton, {},
+                      moves->visualItemRect(moves->item(7)).center());
+    MainWindow->GameAnalyse->Click();
 
     // A game against the computer, at its strongest, as player 2, after three moves; then
     // played to its end, so that the next game can start.

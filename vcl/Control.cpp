@@ -57,6 +57,15 @@ int TControl::Height() const {
     return widget->height();
 }
 
+bool TControl::FocusWithin() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    widget->setGeometry(left, top, width, height);
+}
+
 void TControl::SetFont(const TFont& font) {
     widget->setFont(ToQFont(font));
     // The font's colour only while the control is available: a disabled control keeps the

@@ -30,9 +30,14 @@ public:
     int Width() const;
     int Height() const;
     TRect ClientRect() const { return {0, 0, Width(), Height()}; }
+    // Places the control in its parent.
+    void SetBounds(int left, int top, int width, int height);
 
     // The font the control shows its caption in.
     void SetFont(const TFont& font);
+
+    // The keyboard's focus is on the control or on one inside it.
+    bool FocusWithin() const;
 
     // What assistive technology reads as the control's name; it is told of each change.
     void SetAccessibleName(const std::string& name);

@@ -7,6 +7,7 @@
 #include "vcl/internal/QtBridge.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -83,7 +84,11 @@ TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor colo
             }
         }
     }
-    layout->addWidget(client);
+    auto* clientRow = new QHBoxLayout;
+    clientRow->setSpacing(0);
+    clientRow->addWidget(client, 0, Qt::AlignTop);
+    layout->addLayout(clientRow);
+    row = clientRow;
     client->setFixedSize(clientWidth, clientHeight);
     // The window's colour and font are the client area's; the menu bar keeps the desktop's.
     QPalette palette = client->palette();
@@ -125,8 +130,17 @@ TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor colo
 
 TForm::~TForm() {
     overlays.clear();
+    panes.clear();
     controls.clear();
     delete window;
+}
+
+TPane* TForm::AddPane(std::string name, int width) {
+    auto* widget = new QWidget(window);
+    widget->setFixedSize(width, client->height());
+    widget->hide();
+    row->addWidget(widget);
+    return panes.emplace_back(std::make_unique<TPane>(std::move(name), widget)).get();
 }
 
 TControl* TForm::FindControl(std::string_view name) const {

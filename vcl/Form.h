@@ -9,6 +9,7 @@
 #include "vcl/Image.h"
 #include "vcl/MainMenu.h"
 #include "vcl/Overlay.h"
+#include "vcl/Pane.h"
 #include "vcl/RadioButton.h"
 
 #include <memory>
@@ -18,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+class QLayout;
 class QWidget;
 
 enum class TControlKind { Picture, Button, Edit, RadioButton };
@@ -68,6 +70,9 @@ public:
         return control;
     }
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls; }
+    // A pane to the right of the client area, as tall as it and `width` wide, hidden (see
+    // vcl/Pane.h); the window owns it.
+    TPane* AddPane(std::string name, int width);
     // The menu bar; nullptr for a window without one.
     TMainMenu* Menu() const { return menu.get(); }
 
@@ -124,6 +129,9 @@ private:
     std::vector<std::unique_ptr<TControl>> controls;
     std::unique_ptr<TMainMenu> menu;
     std::vector<std::unique_ptr<TOverlay>> overlays;
+    // The client area and the panes beside it, in one row.
+    QLayout* row;
+    std::vector<std::unique_ptr<TPane>> panes;
 };
 
 namespace form_detail {
