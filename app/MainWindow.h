@@ -7,6 +7,7 @@
 #include "app/AnalysisPanel.h"
 #include "app/Controller.h"
 #include "app/Mover.h"
+#include "app/NetworkGame.h"
 #include "app/Pictures.h"
 #include "app/ScoreKeeper.h"
 #include "app/SwatchPainter.h"
@@ -148,6 +149,10 @@ public:
     // Gives the window the analysis of the game: Analyse and Suggest a move can be chosen.
     void UseReviews(std::unique_ptr<ReviewSearch> reviews);
 
+    // The game over the network the window plays from now on, in place of any before.
+    void PlayOverNetwork(std::unique_ptr<TNetworkGame> game);
+    const TNetworkGame* Network() const { return network.get(); }
+
     // The controller the window shows and forwards its commands to.
     Controller& Play() { return play; }
     const Controller& Play() const { return play; }
@@ -211,6 +216,8 @@ private:
     Controller play{*this};
     TUserSettings Settings{"glimmora"};
     TScoreKeeper Scores{"glimmora"};
+    // After the controller, whose seat it takes, so that it is gone first.
+    std::unique_ptr<TNetworkGame> network;
 };
 
 extern TMainWindow* MainWindow;
