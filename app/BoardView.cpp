@@ -15,9 +15,6 @@ constexpr TColor LineColour = WindowBlue;
 constexpr TColor MoverColour = RGBColor(0, 160, 0);
 constexpr TColor OtherColour = RGBColor(210, 0, 0);
 
-// How the choice of the lines is stored.
-constexpr const char* LinesKey = "LinesThroughACell";
-
 } // namespace
 
 // The board shows with the layers and takes keys while a person could press them.
@@ -25,16 +22,8 @@ void TMainWindow::OverlayUpdate(TObject*) {
     Overlay->SetVisible(LayersShown(play.CurrentScreen().Shown));
     Overlay->SetEnabled(play.BoardTakesKeys());
     Overlay->SetOutlines(Outlines());
+    Overlay->SetMark(MarkedCell());
     Analysis->Show();
-}
-
-void TMainWindow::RestoreView() {
-    ViewLines->SetChecked(Settings.ReadString(LinesKey, "Off") == "On");
-}
-
-// The check mark holds the choice; the board's update after the handler draws it.
-void TMainWindow::ViewLinesClick(TObject*) {
-    Settings.WriteString(LinesKey, ViewLines->Checked() ? "On" : "Off");
 }
 
 std::vector<TCellOutline> TMainWindow::TracedLines() const {
@@ -59,7 +48,8 @@ std::vector<TCellOutline> TMainWindow::TracedLines() const {
 }
 
 // A cell reads its owner's name, "hint" where it shows a hint mark, or "empty". A loaded
-// game's other digits make a cell that looks empty but takes no move: it reads "taken".
+// game's other digits make a cell that looks empty but takes no move: it reads "taken". The
+// cell of the last move, while marked, says so after that.
 void TMainWindow::OverlayReadCell(TObject*, int Cell, TCellReading& Reading) {
     const Game& game = play.CurrentGame();
     const int state = game.Cells()[Cell];
@@ -72,6 +62,8 @@ void TMainWindow::OverlayReadCell(TObject*, int Cell, TCellReading& Reading) {
         Reading.Text = game.Look(Cell).Beneath() == CellPicture::Hint
                            ? Translate("TMainWindow", "hint")
                            : Translate("TMainWindow", "empty");
+    if (Cell == MarkedCell())
+        Reading.Text = Substituted(Translate("TMainWindow", "%1, last move"), {Reading.Text});
     if (play.Suggestion() == Cell)
         Reading.Text = Substituted(Translate("TMainWindow", "%1, suggested"), {Reading.Text});
 }

@@ -18,6 +18,7 @@ void Controller::ShowScreen() {
 }
 
 void Controller::Start() {
+    LeaveRemote();
     const Changes changes =
         game.NewGame(view.NameBoxText(Player::First), view.NameBoxText(Player::Second));
     screen.Shown = ScreenId::Playing;
@@ -27,6 +28,7 @@ void Controller::Start() {
     Show(changes);
     view.PaintSidePanel();
     history.Begin(game.Cells(), game.Turn());
+    countsAtEnd = true;
     browsing = suggesting = false;
     Forget();
     AfterCommand();
@@ -44,6 +46,7 @@ void Controller::EndIfOver(const Changes& changes) {
     if (changes.Result != NoResult) {
         screen.Shown = ScreenId::Finished;
         screen.SidePanel = false;
+        CountTheEnd(changes.Result);
     }
 }
 
@@ -61,12 +64,45 @@ void Controller::ShowPress(const Changes& changes) {
 }
 
 void Controller::Press(std::optional<int> cell) {
-    if (ComputerThinking()) return;
+    if (ComputerThinking() || (remote && RemotePlayerSeat() == ToMove())) return;
     suggesting = false;
     // The press ends the browsing; where the computer is to move it only lets it play.
     if (std::exchange(browsing, false) && ComputerPlayer() == ToMove()) cell.reset();
-    if (cell) ShowPress(MoveTo(*cell));
+    if (cell) {
+        const Changes changes = MoveTo(*cell);
+        if (remote && changes.Claimed) remote->Played(*cell);
+        ShowPress(changes);
+    }
     AfterCommand();
+}
+
+bool Controller::RemoteMoveArrives(int cell) {
+    if (!remote || RemotePlayerSeat() != ToMove() || !PersonCouldPress() || cell < 0 ||
+        cell >= CellCount || game.Cells()[cell] != 0)
+        return false;
+    ShowPress(MoveTo(cell));
+    AfterCommand();
+    return true;
+}
+
+void Controller::SeatRemote(RemotePlayer* other, std::optional<Player> player) {
+    remote = player ? other : nullptr;
+    seats = {Seat::Person, Seat::Person};
+    if (remote) seats[IndexOf(*player)] = Seat::Remote;
+    Forget();
+    AfterCommand();
+}
+
+void Controller::LeaveRemote() {
+    if (!remote) return;
+    std::exchange(remote, nullptr)->Left();
+    seats = {Seat::Person, Seat::Person};
+}
+
+std::optional<Player> Controller::RemotePlayerSeat() const {
+    for (Player player : Players)
+        if (seats[IndexOf(player)] == Seat::Remote) return player;
+    return std::nullopt;
 }
 
 void Controller::MoveArrives(Player player, int cell) {
@@ -115,6 +151,7 @@ void Controller::AskForHints() {
 }
 
 void Controller::Load(const SavedGame& saved) {
+    LeaveRemote();
     if (InSettings(screen.Shown)) LeaveSettings();
     ResumeGame(saved);
 }
@@ -123,11 +160,15 @@ void Controller::Load(const SavedGame& saved) {
 // the game at once, as its last move would have.
 void Controller::ResumeGame(const SavedGame& position) {
     PlacePosition(position);
+    // Only a game that is not over yet counts at its end.
+    countsAtEnd = game.Undecided();
     Forget();
     AfterCommand();
 }
 
 void Controller::PlacePosition(const SavedGame& position) {
+    // A position that is over already counts nothing at its end here.
+    countsAtEnd = false;
     game.TakeNames(view.NameBoxText(Player::First), view.NameBoxText(Player::Second));
     const Changes changes = game.Open(position);
     screen.Shown = ScreenId::Playing;
@@ -160,7 +201,7 @@ Changes Controller::ResumeAtStart() {
 // on the game, and shown once.
 void Controller::Undo() {
     const int target = history.UndoTarget(ComputerPlayer());
-    if (!OnGameScreen(screen.Shown) || target < 0) return;
+    if (!CanUndo()) return;
     BackTo(target);
     AfterCommand();
 }
@@ -176,7 +217,7 @@ void Controller::BackTo(int count) {
 }
 
 void Controller::Redo() {
-    if (!OnGameScreen(screen.Shown)) return;
+    if (!CanRedo()) return;
     ForwardBy(history.RedoCount(ComputerPlayer()));
     AfterCommand();
 }
@@ -286,11 +327,11 @@ bool Controller::PersonCouldPress() const {
 }
 
 bool Controller::CanUndo() const {
-    return OnGameScreen(screen.Shown) && history.UndoTarget(ComputerPlayer()) >= 0;
+    return !remote && OnGameScreen(screen.Shown) && history.UndoTarget(ComputerPlayer()) >= 0;
 }
 
 bool Controller::CanRedo() const {
-    return OnGameScreen(screen.Shown) && history.RedoCount(ComputerPlayer()) > 0;
+    return !remote && OnGameScreen(screen.Shown) && history.RedoCount(ComputerPlayer()) > 0;
 }
 
 bool Controller::NewGameAbandons() const {

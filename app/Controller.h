@@ -7,6 +7,7 @@
 
 #include "app/GameView.h"
 #include "app/MoveSearch.h"
+#include "app/RemotePlayer.h"
 #include "app/ReviewSearch.h"
 #include "app/Screen.h"
 #include "cube/Translatable.h"
@@ -35,7 +36,7 @@ struct DefaultNames {
 };
 
 // Who plays a player's pieces.
-enum class Seat : std::uint8_t { Person, Computer };
+enum class Seat : std::uint8_t { Person, Computer, Remote };
 
 class Controller {
 public:
@@ -46,7 +47,7 @@ public:
     const ScreenState& CurrentScreen() const { return screen; }
     const MoveHistory& History() const { return history; }
 
-    // Start: a new game with the names in the boxes.
+    // Start: a new game with the names in the boxes; a game over the network is left.
     void Start();
     // A person's press on a layer, on a cell (16 x layer + position), or on none when the
     // mouse, captured by a press, reports one outside the picture. Nothing while the computer
@@ -61,7 +62,7 @@ public:
     void SetHelp(bool on);
     void AskForHints();
     // A saved game read by Load, ready to play (ResumeGame); over the settings, they are left
-    // first as Exit leaves them.
+    // first as Exit leaves them; a game over the network is left.
     void Load(const SavedGame& saved);
     // A position put on the board to be played on, from the title screen, a game or a finished
     // one: the game screen as Start shows it, the names taken from the boxes and the side panel
@@ -100,6 +101,14 @@ public:
     // The levels of the computer's strength, weakest first; none without searches.
     std::vector<std::string> Levels() const;
     std::optional<Player> ComputerPlayer() const;
+    // The other player over the network plays this player, or, with none, nobody any more:
+    // the person here is told each move, moves on the other's turn arrive through
+    // RemoteMoveArrives, and Undo and Redo wait.
+    void SeatRemote(RemotePlayer* remote, std::optional<Player> player);
+    std::optional<Player> RemotePlayerSeat() const;
+    // The remote player's move, made through the press path; false, with nothing changed,
+    // when it is not that player's turn or the cell is not free.
+    bool RemoteMoveArrives(int cell);
     int Strength() const { return strength; }
 
     // The analysis of the game (app/Reviewing.cpp): it runs while the analysis is shown or a
@@ -168,6 +177,8 @@ private:
     void PlacePosition(const SavedGame& position);
     // The searches forget the game they followed.
     void Forget();
+    // The other player over the network is told that this side left, and loses its seat.
+    void LeaveRemote();
     // What every command ends with: the view shows what changed and the screen, Undo and Redo
     // follow, and the computer thinks if it is its turn, or stops thinking if it is not.
     void Show(const Changes& changes);
@@ -179,6 +190,9 @@ private:
     void NameThePlayers();
     // The player to move now, as the history counts.
     Player ToMove() const;
+    // The game ends with the result test's answer: the view counts it for the scores if it
+    // counts (app/ScoreCount.cpp).
+    void CountTheEnd(int result);
     // The computer is to move, where a person could press now.
     bool ComputerIsDue() const;
     void ThinkIfDue();
@@ -210,9 +224,13 @@ private:
     std::array<Seat, 2> seats{Seat::Person, Seat::Person};
     int strength = 0;
     std::unique_ptr<MoveSearch> search;
+    RemotePlayer* remote = nullptr;
     // The history's version the search is for.
     unsigned thinkingFor = 0;
     std::uint64_t runSeed;
+    // The game on the board counts for the scores at its end: begun by Start, or by Load of a
+    // position that goes on, and not counted yet.
+    bool countsAtEnd = false;
     std::unique_ptr<ReviewSearch> reviews;
     bool analysisShown = false;
     bool suggesting = false;

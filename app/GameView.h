@@ -5,6 +5,7 @@
 
 #include "cube/Player.h"
 #include "game/Changes.h"
+#include "game/Scores.h"
 
 #include <string>
 
@@ -26,6 +27,9 @@ public:
     virtual void DrawSettingsSwatch(Player player) = 0;
     // Undo and Redo can be chosen or not.
     virtual void ShowCommands(bool canUndo, bool canRedo) = 0;
+
+    // A game that counts for the scores ended. A view that keeps no scores lets it pass.
+    virtual void CountGame(const FinishedGame&) {}
 
     virtual std::string NameBoxText(Player player) const = 0;
     virtual void SetNameBoxText(Player player, const std::string& text) = 0;

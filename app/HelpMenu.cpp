@@ -49,6 +49,11 @@ constexpr std::array HowToPlayParagraphs{
                  "cell: every line through the cell under the pointer is outlined on all four "
                  "layers."),
     TRANSLATABLE("TMainWindow",
+                 "View → Mark the last move marks the last piece placed: automatically in games "
+                 "against the computer, or always, or never. Game → Scores counts the wins, losses"
+                 " and draws of each pair of players, and of each player against each strength of "
+                 "the computer."),
+    TRANSLATABLE("TMainWindow",
                  "Without a mouse: the arrow keys move a cursor within a layer, Page Up and Page "
                  "Down or 1 to 4 to another layer, and Space or Enter puts your piece there."),
 };

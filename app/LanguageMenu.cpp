@@ -22,7 +22,7 @@ void TMainWindow::BuildLanguageMenu() {
     TMenuItem* view = nullptr;
     for (const auto& menu : Menu()->Items())
         if (menu->Name == "ViewMenu") view = menu.get();
-    LanguageMenu = view->AddSubmenu("ViewLanguage", Translate("TMainWindow", "&Language"));
+    LanguageMenu = view->AddMenu("ViewLanguage", Translate("TMainWindow", "&Language"));
     languages = ShippedLanguages();
     languages.insert(languages.begin(), "");
     for (const std::string& code : languages) {

@@ -7,7 +7,9 @@
 #include "app/AnalysisPanel.h"
 #include "app/Controller.h"
 #include "app/Mover.h"
+#include "app/NetworkGame.h"
 #include "app/Pictures.h"
+#include "app/ScoreKeeper.h"
 #include "app/SwatchPainter.h"
 #include "board/BoardDescription.h"
 #include "vcl/Button.h"
@@ -18,6 +20,7 @@
 #include "vcl/Image.h"
 #include "vcl/MenuItem.h"
 #include "vcl/RadioButton.h"
+#include "vcl/TableDialog.h"
 #include "vcl/UserSettings.h"
 
 #include <array>
@@ -74,6 +77,10 @@ public:
     // Open recent, with one item for each game record of RecentFiles, the last first.
     TMenuItem* GameOpenRecent;
     std::vector<TMenuItem*> RecentItems;
+    // View -> Mark the last move: Automatic (in games against the computer), On, Off.
+    TMenuItem* ViewMarkAutomatic;
+    TMenuItem* ViewMarkOn;
+    TMenuItem* ViewMarkOff;
     // View -> Language, with one radio item for each language: English, then those shipped.
     TMenuItem* LanguageMenu;
     std::vector<TMenuItem*> LanguageItems;
@@ -84,6 +91,8 @@ public:
     // The dialogs of Save as and Open, made when first opened.
     std::unique_ptr<TFileDialog> SaveAsDialog;
     std::unique_ptr<TFileDialog> OpenDialog;
+    // Game -> Scores, made when first opened.
+    std::unique_ptr<TTableDialog> ScoresDialog;
     // The analysis beside the board, shown by Game → Analyse.
     std::unique_ptr<TAnalysisPanel> Analysis;
 
@@ -131,6 +140,8 @@ public:
     void OpenRecord(const std::string& path);
     // The game records Open recent lists, the last opened or saved first.
     std::vector<std::string> RecentFiles() const;
+    void ViewMarkClick(TObject* Sender);
+    void ScoresClick(TObject* Sender);
     void SuggestClick(TObject* Sender);
     void AnalyseClick(TObject* Sender);
     void LanguageClick(TObject* Sender);
@@ -146,6 +157,10 @@ public:
     // Gives the window the analysis of the game: Analyse and Suggest a move can be chosen.
     void UseReviews(std::unique_ptr<ReviewSearch> reviews);
 
+    // The game over the network the window plays from now on, in place of any before.
+    void PlayOverNetwork(std::unique_ptr<TNetworkGame> game);
+    const TNetworkGame* Network() const { return network.get(); }
+
     // The controller the window shows and forwards its commands to.
     Controller& Play() { return play; }
     const Controller& Play() const { return play; }
@@ -160,6 +175,7 @@ public:
     void ShowCommands(bool canUndo, bool canRedo) override;
     std::string NameBoxText(Player player) const override;
     void SetNameBoxText(Player player, const std::string& text) override;
+    void CountGame(const FinishedGame& game) override;
 
 private:
     // A press on a layer at (x, y) of its picture: the cell there, or none outside it.
@@ -188,6 +204,14 @@ private:
     // Keeps the names typed in the boxes for the next run, as the game takes them.
     void RememberNames();
     void RememberHelp(bool on);
+    // The items of the mark's choices, in the menu's order.
+    std::array<TMenuItem*, 3> MarkChoices() const {
+        return {ViewMarkAutomatic, ViewMarkOn, ViewMarkOff};
+    }
+    // The cell the mark of the last move is on; -1 while none shows.
+    int MarkedCell() const;
+    // The scores as the file holds them, in the scores' dialog.
+    void ShowScores();
     // View -> Language with its items, English chosen.
     void BuildLanguageMenu();
     // Puts the language in use, and every text of the window in it.
@@ -207,6 +231,9 @@ private:
     // The codes of the Language items' languages, "" for English.
     std::vector<std::string> languages;
     TUserSettings Settings{"glimmora"};
+    TScoreKeeper Scores{"glimmora"};
+    // After the controller, whose seat it takes, so that it is gone first.
+    std::unique_ptr<TNetworkGame> network;
 };
 
 extern TMainWindow* MainWindow;

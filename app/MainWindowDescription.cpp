@@ -3,6 +3,7 @@
 // state and handlers. It is also the glossary of the controls' names.
 #include "app/Colours.h"
 #include "app/MainWindow.h"
+#include "app/ViewMenu.h"
 #include "cube/Cells.h"
 #include "cube/Translatable.h"
 
@@ -94,8 +95,9 @@ constexpr std::array<TControlDescription<TMainWindow>, 24> Controls{{
      .Visible = false, .TabOrder = 14, .OnClick = &TMainWindow::HelpOnClick},
 }};
 
-// The Game menu: each item but New game, Undo and Redo stands for the button that runs it.
-constexpr std::array<TMenuItemDescription<TMainWindow>, 16> GameItems{{
+// The Game menu: each item but New game, Undo, Redo, Save as…, Open…, Suggest, Analyse and
+// Scores stands for the button that runs it.
+constexpr std::array<TMenuItemDescription<TMainWindow>, 17> GameItems{{
     {MENUITEM(TMainWindow, GameNew), .Caption = TRANSLATABLE("TMainWindow", "&New game"), .ShortCut = {.Standard = TStandardKey::New},
      .OnClick = &TMainWindow::NewGameClick},
     {.Name = "GameSave", .Caption = TRANSLATABLE("TMainWindow", "&Save"), .ShortCut = {.Standard = TStandardKey::Save},
@@ -119,6 +121,7 @@ constexpr std::array<TMenuItemDescription<TMainWindow>, 16> GameItems{{
     {MENUITEM(TMainWindow, GameAnalyse), .Caption = TRANSLATABLE("TMainWindow", "&Analyse"), .AutoCheck = true, .Enabled = false,
      .OnClick = &TMainWindow::AnalyseClick},
     {.Name = "GameSettings", .Caption = TRANSLATABLE("TMainWindow", "Se&ttings"), .Button = &TMainWindow::Options},
+    {.Name = "GameScores", .Caption = TRANSLATABLE("TMainWindow", "Scor&es"), .OnClick = &TMainWindow::ScoresClick},
     {.Name = "GameLine3", .Caption = "-"},
     {.Name = "GameQuit", .Caption = TRANSLATABLE("TMainWindow", "&Quit"), .ShortCut = {.Standard = TStandardKey::Quit},
      .Button = &TMainWindow::Quit},
@@ -133,11 +136,6 @@ constexpr std::array<TMenuItemDescription<TMainWindow>, 4> PlayersItems{{
     {MENUITEM(TMainWindow, PlayersComputer1), .Caption = TRANSLATABLE("TMainWindow", "The computer plays player &1"),
      .GroupIndex = 1, .Enabled = false, .OnClick = &TMainWindow::PlayersClick},
     {.Name = "PlayersLine", .Caption = "-"},
-}};
-
-constexpr std::array<TMenuItemDescription<TMainWindow>, 1> ViewItems{{
-    {MENUITEM(TMainWindow, ViewLines), .Caption = TRANSLATABLE("TMainWindow", "Show the &lines through a cell"), .AutoCheck = true,
-     .OnClick = &TMainWindow::ViewLinesClick},
 }};
 
 constexpr std::array<TMenuItemDescription<TMainWindow>, 2> HelpItems{{

@@ -2,9 +2,8 @@
 // The Players menu: two people, or the computer for one of them at a level of strength; the
 // choice lasts between runs.
 #include "app/MainWindow.h"
+#include "app/StrengthNames.h"
 #include "app/WorkerSearch.h"
-#include "engine/Level.h"
-#include "vcl/Translate.h"
 
 #include <algorithm>
 #include <optional>
@@ -24,24 +23,6 @@ std::optional<Player> ComputerOf(int choice) {
 
 int ChoiceOf(std::optional<Player> computer) {
     return computer ? Number(*computer) : 0;
-}
-
-// The menu's caption of a level: the player's words for the engine's levels; a level of
-// another mover shows its own name. The settings keep the name, whatever the language.
-std::string StrengthCaption(const std::string& level) {
-    const std::optional<engine::Level> known = engine::LevelNamed(level);
-    if (!known) return level;
-    switch (*known) {
-    case engine::Level::Beginner:
-        return Translate("TMainWindow", "Beginner");
-    case engine::Level::Good:
-        return Translate("TMainWindow", "Good");
-    case engine::Level::Strong:
-        return Translate("TMainWindow", "Strong");
-    case engine::Level::Perfect:
-        return Translate("TMainWindow", "Perfect");
-    }
-    return level;
 }
 
 } // namespace

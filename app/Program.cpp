@@ -3,6 +3,7 @@
 #include "app/EngineMover.h"
 #include "app/EngineReviewer.h"
 #include "app/MainWindow.h"
+#include "app/NetworkCommandLine.h"
 #include "files/DataFolder.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,18 +38,29 @@ constexpr const char* Usage =
     "                 $XDG_DATA_HOME/glimmora (by default ~/.local/share/glimmora),\n"
     "                 instead of the folder the game is started in\n"
     "  --help         show this help and end\n"
-    "  --version      show the version and end\n";
+    "  --version      show the version and end\n"
+    "  --host[=PORT]  host a game over the network on PORT (by default 46464; 0 lets the\n"
+    "                 system choose one), printing the port and the join code\n"
+    "  --join HOST:PORT --code CODE\n"
+    "                 join the game of a host (HOST an address, a name or [an IPv6\n"
+    "                 address]) with its join code\n";
 
 constexpr const char* VersionText = "Glimmora " GLIMMORA_VERSION "\n";
 
 enum class Request { Play, Help, Version, Wrong };
 
 // What the arguments ask for: the first --help, --version, unknown option or second file
-// decides. Sets dataFolder for --data-folder and file for a record to open, which only
-// playing uses.
-Request ReadCommandLine(int argc, char** argv, bool& dataFolder, std::optional<std::string>& file) {
+// decides. Sets dataFolder for --data-folder, file for a record to open and the network's
+// options, which only playing uses.
+Request ReadCommandLine(int argc, char** argv, bool& dataFolder, std::optional<std::string>& file,
+                        NetworkOptions& network) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        try {
+            if (ReadNetworkOption(argc, argv, i, network)) continue;
+        } catch (const std::invalid_argument&) {
+            return Request::Wrong;
+        }
         if (argument == "--data-folder") {
             dataFolder = true;
         } else if (argument == "--help") {
@@ -64,7 +77,7 @@ Request ReadCommandLine(int argc, char** argv, bool& dataFolder, std::optional<s
             file = argv[i];
         }
     }
-    return Request::Play;
+    return NetworkOptionsAgree(network) ? Request::Play : Request::Wrong;
 }
 
 // The path as it reads from the folder the program was started in, which --data-folder
@@ -93,7 +106,8 @@ int Answer(const char* text) {
 int main(int argc, char** argv) {
     bool dataFolder = false;
     std::optional<std::string> file;
-    switch (ReadCommandLine(argc, argv, dataFolder, file)) {
+    NetworkOptions network;
+    switch (ReadCommandLine(argc, argv, dataFolder, file, network)) {
     case Request::Help:
         return Answer(Usage);
     case Request::Version:
@@ -132,6 +146,7 @@ int main(int argc, char** argv) {
                 MainWindow->Show();
                 Application->Dispatch([&file] { MainWindow->OpenRecord(*file); });
             }
+            StartNetworkGame(*MainWindow, network);
         }
         return Application->Run();
     } catch (const std::exception& error) {

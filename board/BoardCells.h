@@ -49,6 +49,8 @@ public:
     virtual bool CursorShown() const = 0;
     // The cells drawn with a frame.
     virtual const std::vector<TCellOutline>& Outlines() const = 0;
+    // The cell drawn with a mark at its middle; -1 for none.
+    virtual int Mark() const = 0;
     // What the cell holds, in words, and its name for assistive technology.
     virtual TCellReading ReadCell(int cell) = 0;
     virtual std::string CellName(int cell, const TCellReading& reading) const = 0;

@@ -63,6 +63,15 @@ void TBoardOverlay::SetOutlines(std::vector<TCellOutline> newOutlines) {
     Widget()->update();
 }
 
+// Only the two cells are painted again, with what lies below them.
+void TBoardOverlay::SetMark(int cell) {
+    if (cell == mark) return;
+    auto* widget = static_cast<BoardWidget*>(Widget());
+    if (mark >= 0) widget->update(widget->CellRect(mark));
+    mark = cell;
+    if (mark >= 0) widget->update(widget->CellRect(mark));
+}
+
 bool TBoardOverlay::Focused() const {
     return Widget()->hasFocus();
 }

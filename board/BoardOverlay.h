@@ -53,6 +53,10 @@ public:
     void SetOutlines(std::vector<TCellOutline> outlines);
     const std::vector<TCellOutline>& Outlines() const override { return outlines; }
 
+    // The cell drawn with a mark at its middle, under the outlines and the cursor; -1 for none.
+    void SetMark(int cell);
+    int Mark() const override { return mark; }
+
     bool Focused() const;
     void SetFocus();
 
@@ -89,4 +93,5 @@ private:
     int lastHot = -1;
     bool updating = false;
     std::vector<TCellOutline> outlines;
+    int mark = -1;
 };

@@ -20,6 +20,11 @@ const QColor CursorColour(255, 214, 0);
 constexpr int OutlineInset = CursorWidth;
 constexpr int OutlineWidth = 3;
 
+// The mark: a white square in a black frame at the middle of the cell, plain on every picture
+// and sharp at any scale, for it lies on whole pixels.
+constexpr int MarkSize = 14;
+constexpr int MarkFrame = 3;
+
 // Fills a frame of the given width along the inside of a rectangle.
 void FillFrame(QPainter& painter, const QRect& r, int width, const QColor& colour) {
     painter.fillRect(r.left(), r.top(), r.width(), width, colour);
@@ -75,6 +80,13 @@ int BoardWidget::CellUnder(int picture, QPoint at) const {
 
 void BoardWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (owner.Mark() >= 0) {
+        const QRect cell = CellRect(owner.Mark());
+        const QRect mark(cell.left() + (cell.width() - MarkSize) / 2,
+                         cell.top() + (cell.height() - MarkSize) / 2, MarkSize, MarkSize);
+        painter.fillRect(mark, Qt::black);
+        painter.fillRect(mark.adjusted(MarkFrame, MarkFrame, -MarkFrame, -MarkFrame), Qt::white);
+    }
     for (const TCellOutline& outline : owner.Outlines()) {
         const QRect band = CellRect(outline.Cell)
                                .adjusted(OutlineInset, OutlineInset, -OutlineInset, -OutlineInset);

@@ -82,10 +82,11 @@ int main(int argc, char** argv) {
     }
     TBitmap::SearchPath = {QDir(QString::fromLocal8Bit(argv[1])).absolutePath().toStdString()};
     // Whatever the window might write lands in a folder of its own, removed at the end; the
-    // player's own choices neither change the pictures nor are changed by them.
+    // player's own choices and scores neither change the pictures nor are changed by them.
     QTemporaryDir working;
     QDir::setCurrent(working.path());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(working.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(working.filePath(QStringLiteral("data"))));
     bool failed = false;
     application.OnException = [&failed](const std::exception& error) {
         std::fprintf(stderr, "make_screenshots: %s\n", error.what());

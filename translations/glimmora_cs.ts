@@ -560,6 +560,318 @@ Uložené hry: Uložit zapíše options.txt a abc.txt do složky, ve které hra 
         <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
         <translation>Hra → Nová hra začne znovu, i uprostřed hry: než opustí hru s kameny na desce, zeptá se. Konec se zeptá, zda uložit hru, která ještě není uložená: Uložit uchová jednu hru, místo té uložené předtím. Vaše jména a pomoc počítače se zapamatují na příště.</translation>
     </message>
+    <message>
+        <source>%1, last move</source>
+        <translation>%1, poslední tah</translation>
+    </message>
+    <message>
+        <source>View → Mark the last move marks the last piece placed: automatically in games against the computer, or always, or never. Game → Scores counts the wins, losses and draws of each pair of players, and of each player against each strength of the computer.</source>
+        <translation>Zobrazit → Označit poslední tah označí naposledy položený kámen: automaticky ve hrách proti počítači, vždy, nebo nikdy. Hra → Skóre počítá výhry, prohry a remízy každé dvojice hráčů a každého hráče proti každé úrovni počítače.</translation>
+    </message>
+    <message>
+        <source>Scor&amp;es</source>
+        <translation>&amp;Skóre</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(bez jména)</translation>
+    </message>
+    <message>
+        <source>the computer at %1</source>
+        <translation>počítač na úrovni %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win</source>
+        <comment>%n wins</comment>
+        <translation>
+            <numerusform>%n výhra</numerusform>
+            <numerusform>%n výhry</numerusform>
+            <numerusform>%n výher</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loss</source>
+        <comment>%n losses</comment>
+        <translation>
+            <numerusform>%n prohra</numerusform>
+            <numerusform>%n prohry</numerusform>
+            <numerusform>%n proher</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw</source>
+        <comment>%n draws</comment>
+        <translation>
+            <numerusform>%n remíza</numerusform>
+            <numerusform>%n remízy</numerusform>
+            <numerusform>%n remíz</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Skóre</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Hráč</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Proti</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Hry</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Vynulovat</translation>
+    </message>
+    <message>
+        <source>Reset the scores? Every score is forgotten.</source>
+        <translation>Vynulovat skóre? Všechna skóre se zapomenou.</translation>
+    </message>
+    <message>
+        <source>No game has been counted yet.</source>
+        <translation>Zatím nebyla započítána žádná hra.</translation>
+    </message>
+    <message>
+        <source>The games of each player against the one beside, counted for the player; the latest first.</source>
+        <translation>Hry každého hráče proti tomu vedle, počítané pro hráče; nejnovější první.</translation>
+    </message>
+    <message>
+        <source>The scores are kept in &quot;%1&quot;.</source>
+        <translation>Skóre se ukládá do „%1“.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automaticky</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>&amp;Vždy</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Nikdy</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the last move</source>
+        <translation>Označit &amp;poslední tah</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkGame</name>
+    <message>
+        <source>an empty message</source>
+        <translation>prázdnou zprávu</translation>
+    </message>
+    <message>
+        <source>a message over the limit of 1 KiB</source>
+        <translation>zprávu nad limit 1 KiB</translation>
+    </message>
+    <message>
+        <source>a message of an unknown kind</source>
+        <translation>zprávu neznámého druhu</translation>
+    </message>
+    <message>
+        <source>a message of the wrong length</source>
+        <translation>zprávu špatné délky</translation>
+    </message>
+    <message>
+        <source>a greeting from another program</source>
+        <translation>pozdrav od jiného programu</translation>
+    </message>
+    <message>
+        <source>a greeting in another version of the protocol</source>
+        <translation>pozdrav v jiné verzi protokolu</translation>
+    </message>
+    <message>
+        <source>a name that is not a name</source>
+        <translation>jméno, které není jménem</translation>
+    </message>
+    <message>
+        <source>a colour that does not exist</source>
+        <translation>barvu, která neexistuje</translation>
+    </message>
+    <message>
+        <source>a player that does not exist</source>
+        <translation>hráče, který neexistuje</translation>
+    </message>
+    <message>
+        <source>a cell that does not exist</source>
+        <translation>pole, které neexistuje</translation>
+    </message>
+    <message>
+        <source>a request of an unknown kind</source>
+        <translation>žádost neznámého druhu</translation>
+    </message>
+    <message>
+        <source>an answer that is neither yes nor no</source>
+        <translation>odpověď, která není ani ano, ani ne</translation>
+    </message>
+    <message>
+        <source>a goodbye for an unknown reason</source>
+        <translation>rozloučení z neznámého důvodu</translation>
+    </message>
+    <message>
+        <source>a message out of order</source>
+        <translation>zprávu mimo pořadí</translation>
+    </message>
+    <message>
+        <source>a move out of turn</source>
+        <translation>tah mimo pořadí</translation>
+    </message>
+    <message>
+        <source>a move on a taken cell</source>
+        <translation>tah na obsazené pole</translation>
+    </message>
+    <message>
+        <source>a move or request after the game ended</source>
+        <translation>tah nebo žádost po konci hry</translation>
+    </message>
+    <message>
+        <source>a start position that no game reaches</source>
+        <translation>výchozí pozici, kam žádná hra nedojde</translation>
+    </message>
+    <message>
+        <source>an answer to no question</source>
+        <translation>odpověď na žádnou otázku</translation>
+    </message>
+    <message>
+        <source>a second request before the first was answered</source>
+        <translation>druhou žádost před odpovědí na první</translation>
+    </message>
+    <message>
+        <source>a request to undo with no move to undo</source>
+        <translation>žádost o vrácení tahu, když není co vracet</translation>
+    </message>
+    <message>
+        <source>a message that is not allowed</source>
+        <translation>zprávu, která není povolena</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>Druhý hráč opustil hru.</translation>
+    </message>
+    <message>
+        <source>The host is already playing with someone else: the game is full.</source>
+        <translation>Hostitel už hraje s někým jiným: hra je plná.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol: both players need the same version.</source>
+        <translation>Glimmora druhého hráče mluví jinou verzí síťového protokolu: oba hráči potřebují stejnou verzi.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora ended the connection: this side sent a message it does not allow.</source>
+        <translation>Glimmora druhého hráče ukončila spojení: tato strana poslala zprávu, kterou nepovoluje.</translation>
+    </message>
+    <message>
+        <source>The other player ended the connection.</source>
+        <translation>Druhý hráč ukončil spojení.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no join code: a join code has 16 letters and digits, like ABCD EFGH IJKL MNOP.</source>
+        <translation>„%1“ není kód pro připojení: kód pro připojení má 16 písmen a číslic, třeba ABCD EFGH IJKL MNOP.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost: %1 The game stays on the board.</source>
+        <translation>Spojení s druhým hráčem se ztratilo: %1 Hra zůstává na desce.</translation>
+    </message>
+    <message>
+        <source>The other side did not greet in time.</source>
+        <translation>Druhá strana včas nepozdravila.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol (this one speaks version %1): both players need the same version.</source>
+        <translation>Glimmora druhého hráče mluví jinou verzí síťového protokolu (tato mluví verzí %1): oba hráči potřebují stejnou verzi.</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 se vzdal.</translation>
+    </message>
+    <message>
+        <source>The host offers a game from a position this Glimmora cannot begin at.</source>
+        <translation>Hostitel nabízí hru z pozice, ze které tato Glimmora nemůže začít.</translation>
+    </message>
+    <message>
+        <source>The other player has not been heard from for too long.</source>
+        <translation>Od druhého hráče už příliš dlouho nic nepřišlo.</translation>
+    </message>
+    <message>
+        <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
+        <translation>Druhá strana poslala %1; spojení je ukončeno a deska zůstává beze změny.</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkLink</name>
+    <message>
+        <source>The other player closed the connection.</source>
+        <translation>Druhý hráč zavřel spojení.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection could not be made: the join code is not the host&apos;s, or the other side is no game of Glimmora (%1).</source>
+        <translation>Šifrované spojení se nepodařilo navázat: kód pro připojení není hostitelův, nebo druhá strana není hra Glimmora (%1).</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1</source>
+        <translation>Spojení selhalo: %1</translation>
+    </message>
+    <message>
+        <source>This system&apos;s TLS backend (%1) cannot make the encrypted connection with a pre-shared key that a game over the network needs; install OpenSSL (libssl3) and Qt&apos;s OpenSSL backend.</source>
+        <translation>TLS backend tohoto systému (%1) neumí navázat šifrované spojení s předsdíleným klíčem, které hra po síti potřebuje; nainstaluj OpenSSL (libssl3) a backend OpenSSL pro Qt.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žádný</translation>
+    </message>
+    <message>
+        <source>The host did not complete the encrypted connection in time.</source>
+        <translation>Hostitel včas nedokončil šifrované spojení.</translation>
+    </message>
+    <message>
+        <source>The host did not answer in time.</source>
+        <translation>Hostitel včas neodpověděl.</translation>
+    </message>
+    <message>
+        <source>The host stopped listening after too many joiners with a wrong join code.</source>
+        <translation>Hostitel přestal naslouchat po příliš mnoha pokusech se špatným kódem pro připojení.</translation>
+    </message>
+    <message>
+        <source>Glimmora cannot listen on port %1 for the other player: %2</source>
+        <translation>Glimmora nemůže naslouchat na portu %1 pro druhého hráče: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreKeeper</name>
+    <message>
+        <source>&quot;%1&quot; holds no scores: its first line is not &quot;%2&quot;.</source>
+        <translation>„%1“ neobsahuje skóre: první řádek není „%2“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds scores of a later version of the game (%2).</source>
+        <translation>„%1“ obsahuje skóre novější verze hry (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: this is no score.</source>
+        <translation>„%1“, řádek %2: toto není skóre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the same players&apos; scores a second time.</source>
+        <translation>„%1“, řádek %2: skóre týchž hráčů podruhé.</translation>
+    </message>
+    <message>
+        <source>%1 The scores last until the program ends.</source>
+        <translation>%1 Skóre platí do ukončení programu.</translation>
+    </message>
+    <message>
+        <source>%1 The file is left as it is, and the scores last until the program ends; Reset replaces it.</source>
+        <translation>%1 Soubor zůstává, jak je, a skóre platí do ukončení programu; Vynulovat ho nahradí.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -560,6 +560,315 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
         <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
         <translation>Spiel → Neues Spiel fängt von vorn an, auch mitten im Spiel: Es fragt, bevor es ein Spiel mit Steinen auf dem Brett verwirft. Beenden fragt, ob ein noch nicht gespeichertes Spiel gespeichert werden soll: Speichern bewahrt ein Spiel auf, anstelle des zuvor gespeicherten. Eure Namen und die Computerhilfe werden fürs nächste Mal gemerkt.</translation>
     </message>
+    <message>
+        <source>%1, last move</source>
+        <translation>%1, letzter Zug</translation>
+    </message>
+    <message>
+        <source>View → Mark the last move marks the last piece placed: automatically in games against the computer, or always, or never. Game → Scores counts the wins, losses and draws of each pair of players, and of each player against each strength of the computer.</source>
+        <translation>Ansicht → Letzten Zug markieren markiert den zuletzt gesetzten Stein: automatisch in Spielen gegen den Computer, immer oder nie. Spiel → Ergebnisse zählt die Siege, Niederlagen und Remis jedes Spielerpaars und jedes Spielers gegen jede Stärke des Computers.</translation>
+    </message>
+    <message>
+        <source>Scor&amp;es</source>
+        <translation>Er&amp;gebnisse</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(kein Name)</translation>
+    </message>
+    <message>
+        <source>the computer at %1</source>
+        <translation>der Computer auf %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win</source>
+        <comment>%n wins</comment>
+        <translation>
+            <numerusform>%n Sieg</numerusform>
+            <numerusform>%n Siege</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loss</source>
+        <comment>%n losses</comment>
+        <translation>
+            <numerusform>%n Niederlage</numerusform>
+            <numerusform>%n Niederlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw</source>
+        <comment>%n draws</comment>
+        <translation>
+            <numerusform>%n Remis</numerusform>
+            <numerusform>%n Remis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Gegen</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset the scores? Every score is forgotten.</source>
+        <translation>Die Ergebnisse zurücksetzen? Alle Ergebnisse gehen verloren.</translation>
+    </message>
+    <message>
+        <source>No game has been counted yet.</source>
+        <translation>Noch kein Spiel wurde gezählt.</translation>
+    </message>
+    <message>
+        <source>The games of each player against the one beside, counted for the player; the latest first.</source>
+        <translation>Die Spiele jedes Spielers gegen den daneben, für den Spieler gezählt; die neuesten zuerst.</translation>
+    </message>
+    <message>
+        <source>The scores are kept in &quot;%1&quot;.</source>
+        <translation>Die Ergebnisse stehen in „%1“.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatisch</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>&amp;Ein</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>A&amp;us</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the last move</source>
+        <translation>Letzten Zug &amp;markieren</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkGame</name>
+    <message>
+        <source>an empty message</source>
+        <translation>eine leere Nachricht</translation>
+    </message>
+    <message>
+        <source>a message over the limit of 1 KiB</source>
+        <translation>eine Nachricht über der Grenze von 1 KiB</translation>
+    </message>
+    <message>
+        <source>a message of an unknown kind</source>
+        <translation>eine Nachricht unbekannter Art</translation>
+    </message>
+    <message>
+        <source>a message of the wrong length</source>
+        <translation>eine Nachricht der falschen Länge</translation>
+    </message>
+    <message>
+        <source>a greeting from another program</source>
+        <translation>einen Gruß von einem anderen Programm</translation>
+    </message>
+    <message>
+        <source>a greeting in another version of the protocol</source>
+        <translation>einen Gruß in einer anderen Version des Protokolls</translation>
+    </message>
+    <message>
+        <source>a name that is not a name</source>
+        <translation>einen Namen, der kein Name ist</translation>
+    </message>
+    <message>
+        <source>a colour that does not exist</source>
+        <translation>eine Farbe, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>a player that does not exist</source>
+        <translation>einen Spieler, den es nicht gibt</translation>
+    </message>
+    <message>
+        <source>a cell that does not exist</source>
+        <translation>ein Feld, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>a request of an unknown kind</source>
+        <translation>eine Anfrage unbekannter Art</translation>
+    </message>
+    <message>
+        <source>an answer that is neither yes nor no</source>
+        <translation>eine Antwort, die weder Ja noch Nein ist</translation>
+    </message>
+    <message>
+        <source>a goodbye for an unknown reason</source>
+        <translation>einen Abschied aus unbekanntem Grund</translation>
+    </message>
+    <message>
+        <source>a message out of order</source>
+        <translation>eine Nachricht in falscher Reihenfolge</translation>
+    </message>
+    <message>
+        <source>a move out of turn</source>
+        <translation>einen Zug außer der Reihe</translation>
+    </message>
+    <message>
+        <source>a move on a taken cell</source>
+        <translation>einen Zug auf ein belegtes Feld</translation>
+    </message>
+    <message>
+        <source>a move or request after the game ended</source>
+        <translation>einen Zug oder eine Anfrage nach dem Ende des Spiels</translation>
+    </message>
+    <message>
+        <source>a start position that no game reaches</source>
+        <translation>eine Startstellung, die kein Spiel erreicht</translation>
+    </message>
+    <message>
+        <source>an answer to no question</source>
+        <translation>eine Antwort auf keine Frage</translation>
+    </message>
+    <message>
+        <source>a second request before the first was answered</source>
+        <translation>eine zweite Anfrage, bevor die erste beantwortet war</translation>
+    </message>
+    <message>
+        <source>a request to undo with no move to undo</source>
+        <translation>eine Bitte, einen Zug zurückzunehmen, ohne dass es einen gibt</translation>
+    </message>
+    <message>
+        <source>a message that is not allowed</source>
+        <translation>eine Nachricht, die nicht erlaubt ist</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>Der andere Spieler hat das Spiel verlassen.</translation>
+    </message>
+    <message>
+        <source>The host is already playing with someone else: the game is full.</source>
+        <translation>Der Gastgeber spielt schon mit jemand anderem: Das Spiel ist voll.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol: both players need the same version.</source>
+        <translation>Das Glimmora des anderen Spielers spricht eine andere Version des Netzwerkprotokolls: Beide Spieler brauchen dieselbe Version.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora ended the connection: this side sent a message it does not allow.</source>
+        <translation>Das Glimmora des anderen Spielers hat die Verbindung beendet: Diese Seite hat eine Nachricht geschickt, die es nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>The other player ended the connection.</source>
+        <translation>Der andere Spieler hat die Verbindung beendet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no join code: a join code has 16 letters and digits, like ABCD EFGH IJKL MNOP.</source>
+        <translation>„%1“ ist kein Beitrittscode: Ein Beitrittscode hat 16 Buchstaben und Ziffern, etwa ABCD EFGH IJKL MNOP.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost: %1 The game stays on the board.</source>
+        <translation>Die Verbindung zum anderen Spieler ist abgebrochen: %1 Das Spiel bleibt auf dem Brett.</translation>
+    </message>
+    <message>
+        <source>The other side did not greet in time.</source>
+        <translation>Die andere Seite hat nicht rechtzeitig gegrüßt.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol (this one speaks version %1): both players need the same version.</source>
+        <translation>Das Glimmora des anderen Spielers spricht eine andere Version des Netzwerkprotokolls (dieses spricht Version %1): Beide Spieler brauchen dieselbe Version.</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 hat aufgegeben.</translation>
+    </message>
+    <message>
+        <source>The host offers a game from a position this Glimmora cannot begin at.</source>
+        <translation>Der Gastgeber bietet ein Spiel aus einer Stellung an, mit der dieses Glimmora nicht beginnen kann.</translation>
+    </message>
+    <message>
+        <source>The other player has not been heard from for too long.</source>
+        <translation>Vom anderen Spieler kam zu lange nichts mehr.</translation>
+    </message>
+    <message>
+        <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
+        <translation>Die andere Seite hat %1 geschickt; die Verbindung ist beendet, und das Brett bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkLink</name>
+    <message>
+        <source>The other player closed the connection.</source>
+        <translation>Der andere Spieler hat die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection could not be made: the join code is not the host&apos;s, or the other side is no game of Glimmora (%1).</source>
+        <translation>Die verschlüsselte Verbindung kam nicht zustande: Der Beitrittscode ist nicht der des Gastgebers, oder die andere Seite ist kein Glimmora (%1).</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1</source>
+        <translation>Die Verbindung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>This system&apos;s TLS backend (%1) cannot make the encrypted connection with a pre-shared key that a game over the network needs; install OpenSSL (libssl3) and Qt&apos;s OpenSSL backend.</source>
+        <translation>Das TLS-Backend dieses Systems (%1) kann die verschlüsselte Verbindung mit einem vorab geteilten Schlüssel, die ein Spiel über das Netzwerk braucht, nicht herstellen; installiere OpenSSL (libssl3) und das OpenSSL-Backend von Qt.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keins</translation>
+    </message>
+    <message>
+        <source>The host did not complete the encrypted connection in time.</source>
+        <translation>Der Gastgeber hat die verschlüsselte Verbindung nicht rechtzeitig hergestellt.</translation>
+    </message>
+    <message>
+        <source>The host did not answer in time.</source>
+        <translation>Der Gastgeber hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The host stopped listening after too many joiners with a wrong join code.</source>
+        <translation>Der Gastgeber hört nicht mehr zu, nachdem sich zu viele mit einem falschen Beitrittscode gemeldet haben.</translation>
+    </message>
+    <message>
+        <source>Glimmora cannot listen on port %1 for the other player: %2</source>
+        <translation>Glimmora kann für den anderen Spieler nicht auf Port %1 lauschen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreKeeper</name>
+    <message>
+        <source>&quot;%1&quot; holds no scores: its first line is not &quot;%2&quot;.</source>
+        <translation>„%1“ enthält keine Ergebnisse: Die erste Zeile ist nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds scores of a later version of the game (%2).</source>
+        <translation>„%1“ enthält Ergebnisse einer neueren Version des Spiels (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: this is no score.</source>
+        <translation>„%1“, Zeile %2: Das ist kein Ergebnis.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the same players&apos; scores a second time.</source>
+        <translation>„%1“, Zeile %2: Die Ergebnisse derselben Spieler ein zweites Mal.</translation>
+    </message>
+    <message>
+        <source>%1 The scores last until the program ends.</source>
+        <translation>%1 Die Ergebnisse gelten nur bis zum Ende des Programms.</translation>
+    </message>
+    <message>
+        <source>%1 The file is left as it is, and the scores last until the program ends; Reset replaces it.</source>
+        <translation>%1 Die Datei bleibt, wie sie ist, und die Ergebnisse gelten nur bis zum Ende des Programms; Zurücksetzen ersetzt sie.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -560,6 +560,315 @@ Partidas guardadas: Guardar escribe options.txt y abc.txt en la carpeta en la qu
         <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
         <translation>Partida → Nueva partida vuelve a empezar, también en mitad de una partida: pregunta antes de abandonar una partida con fichas en el tablero. Salir pregunta si guardar una partida que aún no está guardada: Guardar conserva una sola partida, en lugar de la guardada antes. Vuestros nombres y la ayuda del ordenador se recuerdan para la próxima vez.</translation>
     </message>
+    <message>
+        <source>%1, last move</source>
+        <translation>%1, última jugada</translation>
+    </message>
+    <message>
+        <source>View → Mark the last move marks the last piece placed: automatically in games against the computer, or always, or never. Game → Scores counts the wins, losses and draws of each pair of players, and of each player against each strength of the computer.</source>
+        <translation>Ver → Marcar la última jugada marca la última ficha colocada: automáticamente en las partidas contra el ordenador, siempre o nunca. Partida → Marcadores cuenta las victorias, derrotas y empates de cada pareja de jugadores, y de cada jugador contra cada nivel del ordenador.</translation>
+    </message>
+    <message>
+        <source>Scor&amp;es</source>
+        <translation>&amp;Marcadores</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>the computer at %1</source>
+        <translation>el ordenador en %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win</source>
+        <comment>%n wins</comment>
+        <translation>
+            <numerusform>%n victoria</numerusform>
+            <numerusform>%n victorias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loss</source>
+        <comment>%n losses</comment>
+        <translation>
+            <numerusform>%n derrota</numerusform>
+            <numerusform>%n derrotas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw</source>
+        <comment>%n draws</comment>
+        <translation>
+            <numerusform>%n empate</numerusform>
+            <numerusform>%n empates</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Contra</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>Reset the scores? Every score is forgotten.</source>
+        <translation>¿Reiniciar los marcadores? Se olvidarán todos.</translation>
+    </message>
+    <message>
+        <source>No game has been counted yet.</source>
+        <translation>Todavía no se ha contado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>The games of each player against the one beside, counted for the player; the latest first.</source>
+        <translation>Las partidas de cada jugador contra el de al lado, contadas para el jugador; las más recientes primero.</translation>
+    </message>
+    <message>
+        <source>The scores are kept in &quot;%1&quot;.</source>
+        <translation>Los marcadores se guardan en «%1».</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automático</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>&amp;Siempre</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Nunca</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the last move</source>
+        <translation>Marcar la ú&amp;ltima jugada</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkGame</name>
+    <message>
+        <source>an empty message</source>
+        <translation>un mensaje vacío</translation>
+    </message>
+    <message>
+        <source>a message over the limit of 1 KiB</source>
+        <translation>un mensaje por encima del límite de 1 KiB</translation>
+    </message>
+    <message>
+        <source>a message of an unknown kind</source>
+        <translation>un mensaje de un tipo desconocido</translation>
+    </message>
+    <message>
+        <source>a message of the wrong length</source>
+        <translation>un mensaje de longitud incorrecta</translation>
+    </message>
+    <message>
+        <source>a greeting from another program</source>
+        <translation>un saludo de otro programa</translation>
+    </message>
+    <message>
+        <source>a greeting in another version of the protocol</source>
+        <translation>un saludo en otra versión del protocolo</translation>
+    </message>
+    <message>
+        <source>a name that is not a name</source>
+        <translation>un nombre que no es un nombre</translation>
+    </message>
+    <message>
+        <source>a colour that does not exist</source>
+        <translation>un color que no existe</translation>
+    </message>
+    <message>
+        <source>a player that does not exist</source>
+        <translation>un jugador que no existe</translation>
+    </message>
+    <message>
+        <source>a cell that does not exist</source>
+        <translation>una casilla que no existe</translation>
+    </message>
+    <message>
+        <source>a request of an unknown kind</source>
+        <translation>una petición de un tipo desconocido</translation>
+    </message>
+    <message>
+        <source>an answer that is neither yes nor no</source>
+        <translation>una respuesta que no es ni sí ni no</translation>
+    </message>
+    <message>
+        <source>a goodbye for an unknown reason</source>
+        <translation>una despedida por un motivo desconocido</translation>
+    </message>
+    <message>
+        <source>a message out of order</source>
+        <translation>un mensaje fuera de orden</translation>
+    </message>
+    <message>
+        <source>a move out of turn</source>
+        <translation>una jugada fuera de turno</translation>
+    </message>
+    <message>
+        <source>a move on a taken cell</source>
+        <translation>una jugada en una casilla ocupada</translation>
+    </message>
+    <message>
+        <source>a move or request after the game ended</source>
+        <translation>una jugada o petición después del final de la partida</translation>
+    </message>
+    <message>
+        <source>a start position that no game reaches</source>
+        <translation>una posición inicial a la que no llega ninguna partida</translation>
+    </message>
+    <message>
+        <source>an answer to no question</source>
+        <translation>una respuesta a ninguna pregunta</translation>
+    </message>
+    <message>
+        <source>a second request before the first was answered</source>
+        <translation>una segunda petición antes de responder a la primera</translation>
+    </message>
+    <message>
+        <source>a request to undo with no move to undo</source>
+        <translation>una petición de deshacer sin jugada que deshacer</translation>
+    </message>
+    <message>
+        <source>a message that is not allowed</source>
+        <translation>un mensaje no permitido</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>El otro jugador ha dejado la partida.</translation>
+    </message>
+    <message>
+        <source>The host is already playing with someone else: the game is full.</source>
+        <translation>El anfitrión ya está jugando con otra persona: la partida está completa.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol: both players need the same version.</source>
+        <translation>El Glimmora del otro jugador habla otra versión del protocolo de red: los dos jugadores necesitan la misma versión.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora ended the connection: this side sent a message it does not allow.</source>
+        <translation>El Glimmora del otro jugador ha cortado la conexión: este lado envió un mensaje que no permite.</translation>
+    </message>
+    <message>
+        <source>The other player ended the connection.</source>
+        <translation>El otro jugador ha cortado la conexión.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no join code: a join code has 16 letters and digits, like ABCD EFGH IJKL MNOP.</source>
+        <translation>«%1» no es un código de partida: un código de partida tiene 16 letras y cifras, como ABCD EFGH IJKL MNOP.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost: %1 The game stays on the board.</source>
+        <translation>Se perdió la conexión con el otro jugador: %1 La partida se queda en el tablero.</translation>
+    </message>
+    <message>
+        <source>The other side did not greet in time.</source>
+        <translation>El otro lado no saludó a tiempo.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol (this one speaks version %1): both players need the same version.</source>
+        <translation>El Glimmora del otro jugador habla otra versión del protocolo de red (este habla la versión %1): los dos jugadores necesitan la misma versión.</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 se ha rendido.</translation>
+    </message>
+    <message>
+        <source>The host offers a game from a position this Glimmora cannot begin at.</source>
+        <translation>El anfitrión ofrece una partida desde una posición con la que este Glimmora no puede empezar.</translation>
+    </message>
+    <message>
+        <source>The other player has not been heard from for too long.</source>
+        <translation>Hace demasiado tiempo que no se sabe nada del otro jugador.</translation>
+    </message>
+    <message>
+        <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
+        <translation>El otro lado envió %1; la conexión se corta y el tablero queda igual.</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkLink</name>
+    <message>
+        <source>The other player closed the connection.</source>
+        <translation>El otro jugador ha cerrado la conexión.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection could not be made: the join code is not the host&apos;s, or the other side is no game of Glimmora (%1).</source>
+        <translation>No se pudo establecer la conexión cifrada: el código de partida no es el del anfitrión, o el otro lado no es una partida de Glimmora (%1).</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1</source>
+        <translation>La conexión ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>This system&apos;s TLS backend (%1) cannot make the encrypted connection with a pre-shared key that a game over the network needs; install OpenSSL (libssl3) and Qt&apos;s OpenSSL backend.</source>
+        <translation>El módulo TLS de este sistema (%1) no puede establecer la conexión cifrada con una clave precompartida que necesita una partida en red; instala OpenSSL (libssl3) y el módulo OpenSSL de Qt.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>The host did not complete the encrypted connection in time.</source>
+        <translation>El anfitrión no completó la conexión cifrada a tiempo.</translation>
+    </message>
+    <message>
+        <source>The host did not answer in time.</source>
+        <translation>El anfitrión no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The host stopped listening after too many joiners with a wrong join code.</source>
+        <translation>El anfitrión dejó de escuchar tras demasiados intentos con un código de partida incorrecto.</translation>
+    </message>
+    <message>
+        <source>Glimmora cannot listen on port %1 for the other player: %2</source>
+        <translation>Glimmora no puede escuchar en el puerto %1 al otro jugador: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreKeeper</name>
+    <message>
+        <source>&quot;%1&quot; holds no scores: its first line is not &quot;%2&quot;.</source>
+        <translation>«%1» no contiene marcadores: su primera línea no es «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds scores of a later version of the game (%2).</source>
+        <translation>«%1» contiene marcadores de una versión más reciente del juego (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: this is no score.</source>
+        <translation>«%1», línea %2: esto no es un marcador.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the same players&apos; scores a second time.</source>
+        <translation>«%1», línea %2: los marcadores de los mismos jugadores por segunda vez.</translation>
+    </message>
+    <message>
+        <source>%1 The scores last until the program ends.</source>
+        <translation>%1 Los marcadores duran hasta que termine el programa.</translation>
+    </message>
+    <message>
+        <source>%1 The file is left as it is, and the scores last until the program ends; Reset replaces it.</source>
+        <translation>%1 El archivo se deja como está y los marcadores duran hasta que termine el programa; Reiniciar lo sustituye.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -560,6 +560,315 @@ Parties enregistrées : Enregistrer écrit options.txt et abc.txt dans le dossie
         <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
         <translation>Partie → Nouvelle partie recommence, même au milieu d’une partie : elle demande avant d’abandonner une partie qui a des pions sur le plateau. Quitter demande s’il faut enregistrer une partie qui ne l’est pas encore : Enregistrer garde une seule partie, à la place de celle enregistrée avant. Vos noms et l’aide de l’ordinateur sont retenus pour la prochaine fois.</translation>
     </message>
+    <message>
+        <source>%1, last move</source>
+        <translation>%1, dernier coup</translation>
+    </message>
+    <message>
+        <source>View → Mark the last move marks the last piece placed: automatically in games against the computer, or always, or never. Game → Scores counts the wins, losses and draws of each pair of players, and of each player against each strength of the computer.</source>
+        <translation>Affichage → Marquer le dernier coup marque le dernier pion posé : automatiquement dans les parties contre l’ordinateur, toujours, ou jamais. Partie → Scores compte les victoires, défaites et nuls de chaque paire de joueurs, et de chaque joueur contre chaque niveau de l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>Scor&amp;es</source>
+        <translation>Sc&amp;ores</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>the computer at %1</source>
+        <translation>l’ordinateur au niveau %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win</source>
+        <comment>%n wins</comment>
+        <translation>
+            <numerusform>%n victoire</numerusform>
+            <numerusform>%n victoires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loss</source>
+        <comment>%n losses</comment>
+        <translation>
+            <numerusform>%n défaite</numerusform>
+            <numerusform>%n défaites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw</source>
+        <comment>%n draws</comment>
+        <translation>
+            <numerusform>%n nul</numerusform>
+            <numerusform>%n nuls</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Contre</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset the scores? Every score is forgotten.</source>
+        <translation>Réinitialiser les scores ? Tous les scores seront oubliés.</translation>
+    </message>
+    <message>
+        <source>No game has been counted yet.</source>
+        <translation>Aucune partie n’a encore été comptée.</translation>
+    </message>
+    <message>
+        <source>The games of each player against the one beside, counted for the player; the latest first.</source>
+        <translation>Les parties de chaque joueur contre celui d’à côté, comptées pour le joueur ; les plus récentes d’abord.</translation>
+    </message>
+    <message>
+        <source>The scores are kept in &quot;%1&quot;.</source>
+        <translation>Les scores sont conservés dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatique</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>&amp;Toujours</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Jamais</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the last move</source>
+        <translation>&amp;Marquer le dernier coup</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkGame</name>
+    <message>
+        <source>an empty message</source>
+        <translation>un message vide</translation>
+    </message>
+    <message>
+        <source>a message over the limit of 1 KiB</source>
+        <translation>un message au-delà de la limite de 1 Kio</translation>
+    </message>
+    <message>
+        <source>a message of an unknown kind</source>
+        <translation>un message d’un type inconnu</translation>
+    </message>
+    <message>
+        <source>a message of the wrong length</source>
+        <translation>un message de mauvaise longueur</translation>
+    </message>
+    <message>
+        <source>a greeting from another program</source>
+        <translation>un salut d’un autre programme</translation>
+    </message>
+    <message>
+        <source>a greeting in another version of the protocol</source>
+        <translation>un salut dans une autre version du protocole</translation>
+    </message>
+    <message>
+        <source>a name that is not a name</source>
+        <translation>un nom qui n’en est pas un</translation>
+    </message>
+    <message>
+        <source>a colour that does not exist</source>
+        <translation>une couleur qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>a player that does not exist</source>
+        <translation>un joueur qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>a cell that does not exist</source>
+        <translation>une case qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>a request of an unknown kind</source>
+        <translation>une demande d’un type inconnu</translation>
+    </message>
+    <message>
+        <source>an answer that is neither yes nor no</source>
+        <translation>une réponse qui n’est ni oui ni non</translation>
+    </message>
+    <message>
+        <source>a goodbye for an unknown reason</source>
+        <translation>un au revoir pour une raison inconnue</translation>
+    </message>
+    <message>
+        <source>a message out of order</source>
+        <translation>un message hors de son ordre</translation>
+    </message>
+    <message>
+        <source>a move out of turn</source>
+        <translation>un coup joué hors de son tour</translation>
+    </message>
+    <message>
+        <source>a move on a taken cell</source>
+        <translation>un coup sur une case occupée</translation>
+    </message>
+    <message>
+        <source>a move or request after the game ended</source>
+        <translation>un coup ou une demande après la fin de la partie</translation>
+    </message>
+    <message>
+        <source>a start position that no game reaches</source>
+        <translation>une position de départ qu’aucune partie n’atteint</translation>
+    </message>
+    <message>
+        <source>an answer to no question</source>
+        <translation>une réponse à aucune question</translation>
+    </message>
+    <message>
+        <source>a second request before the first was answered</source>
+        <translation>une seconde demande avant la réponse à la première</translation>
+    </message>
+    <message>
+        <source>a request to undo with no move to undo</source>
+        <translation>une demande d’annuler alors qu’il n’y a aucun coup à annuler</translation>
+    </message>
+    <message>
+        <source>a message that is not allowed</source>
+        <translation>un message non autorisé</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>L’autre joueur a quitté la partie.</translation>
+    </message>
+    <message>
+        <source>The host is already playing with someone else: the game is full.</source>
+        <translation>L’hôte joue déjà avec quelqu’un d’autre : la partie est complète.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol: both players need the same version.</source>
+        <translation>Le Glimmora de l’autre joueur parle une autre version du protocole réseau : les deux joueurs ont besoin de la même version.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora ended the connection: this side sent a message it does not allow.</source>
+        <translation>Le Glimmora de l’autre joueur a mis fin à la connexion : ce côté a envoyé un message qu’il n’autorise pas.</translation>
+    </message>
+    <message>
+        <source>The other player ended the connection.</source>
+        <translation>L’autre joueur a mis fin à la connexion.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no join code: a join code has 16 letters and digits, like ABCD EFGH IJKL MNOP.</source>
+        <translation>« %1 » n’est pas un code de partie : un code de partie compte 16 lettres et chiffres, comme ABCD EFGH IJKL MNOP.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost: %1 The game stays on the board.</source>
+        <translation>La connexion avec l’autre joueur est perdue : %1 La partie reste sur le plateau.</translation>
+    </message>
+    <message>
+        <source>The other side did not greet in time.</source>
+        <translation>L’autre côté n’a pas salué à temps.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol (this one speaks version %1): both players need the same version.</source>
+        <translation>Le Glimmora de l’autre joueur parle une autre version du protocole réseau (celui-ci parle la version %1) : les deux joueurs ont besoin de la même version.</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 a abandonné.</translation>
+    </message>
+    <message>
+        <source>The host offers a game from a position this Glimmora cannot begin at.</source>
+        <translation>L’hôte propose une partie depuis une position par laquelle ce Glimmora ne peut pas commencer.</translation>
+    </message>
+    <message>
+        <source>The other player has not been heard from for too long.</source>
+        <translation>L’autre joueur ne donne plus de nouvelles depuis trop longtemps.</translation>
+    </message>
+    <message>
+        <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
+        <translation>L’autre côté a envoyé %1 ; la connexion est terminée et le plateau reste inchangé.</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkLink</name>
+    <message>
+        <source>The other player closed the connection.</source>
+        <translation>L’autre joueur a fermé la connexion.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection could not be made: the join code is not the host&apos;s, or the other side is no game of Glimmora (%1).</source>
+        <translation>La connexion chiffrée n’a pas pu être établie : le code de partie n’est pas celui de l’hôte, ou l’autre côté n’est pas une partie de Glimmora (%1).</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1</source>
+        <translation>La connexion a échoué : %1</translation>
+    </message>
+    <message>
+        <source>This system&apos;s TLS backend (%1) cannot make the encrypted connection with a pre-shared key that a game over the network needs; install OpenSSL (libssl3) and Qt&apos;s OpenSSL backend.</source>
+        <translation>Le module TLS de ce système (%1) ne sait pas établir la connexion chiffrée avec une clé prépartagée dont une partie en réseau a besoin ; installez OpenSSL (libssl3) et le module OpenSSL de Qt.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>The host did not complete the encrypted connection in time.</source>
+        <translation>L’hôte n’a pas établi la connexion chiffrée à temps.</translation>
+    </message>
+    <message>
+        <source>The host did not answer in time.</source>
+        <translation>L’hôte n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The host stopped listening after too many joiners with a wrong join code.</source>
+        <translation>L’hôte a cessé d’écouter après trop de tentatives avec un mauvais code de partie.</translation>
+    </message>
+    <message>
+        <source>Glimmora cannot listen on port %1 for the other player: %2</source>
+        <translation>Glimmora ne peut pas écouter sur le port %1 pour l’autre joueur : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreKeeper</name>
+    <message>
+        <source>&quot;%1&quot; holds no scores: its first line is not &quot;%2&quot;.</source>
+        <translation>« %1 » ne contient pas de scores : sa première ligne n’est pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds scores of a later version of the game (%2).</source>
+        <translation>« %1 » contient les scores d’une version plus récente du jeu (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: this is no score.</source>
+        <translation>« %1 », ligne %2 : ce n’est pas un score.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the same players&apos; scores a second time.</source>
+        <translation>« %1 », ligne %2 : les scores des mêmes joueurs une seconde fois.</translation>
+    </message>
+    <message>
+        <source>%1 The scores last until the program ends.</source>
+        <translation>%1 Les scores durent jusqu’à la fin du programme.</translation>
+    </message>
+    <message>
+        <source>%1 The file is left as it is, and the scores last until the program ends; Reset replaces it.</source>
+        <translation>%1 Le fichier reste tel quel, et les scores durent jusqu’à la fin du programme ; Réinitialiser le remplace.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

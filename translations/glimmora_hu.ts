@@ -560,6 +560,312 @@ Mentett játékok: a Mentés az options.txt és az abc.txt fájlt abba a mappáb
         <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
         <translation>A Játék → Új játék újrakezd, játék közben is: mielőtt feladna egy játékot, amelyben korongok vannak a táblán, rákérdez. A Kilépés megkérdezi, mentse-e a még nem mentett játékot: a Mentés egyetlen játékot őriz meg, a korábban mentett helyett. A neveiteket és a gépi segítséget legközelebbre is megjegyzi.</translation>
     </message>
+    <message>
+        <source>%1, last move</source>
+        <translation>%1, utolsó lépés</translation>
+    </message>
+    <message>
+        <source>View → Mark the last move marks the last piece placed: automatically in games against the computer, or always, or never. Game → Scores counts the wins, losses and draws of each pair of players, and of each player against each strength of the computer.</source>
+        <translation>A Nézet → Az utolsó lépés jelölése megjelöli az utoljára letett korongot: automatikusan a gép elleni játékokban, mindig vagy soha. A Játék → Eredmények számolja minden játékospár, valamint minden játékos győzelmeit, vereségeit és döntetlenjeit a gép minden erősségével szemben.</translation>
+    </message>
+    <message>
+        <source>Scor&amp;es</source>
+        <translation>&amp;Eredmények</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(nincs név)</translation>
+    </message>
+    <message>
+        <source>the computer at %1</source>
+        <translation>a gép %1 szinten</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win</source>
+        <comment>%n wins</comment>
+        <translation>
+            <numerusform>%n győzelem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loss</source>
+        <comment>%n losses</comment>
+        <translation>
+            <numerusform>%n vereség</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw</source>
+        <comment>%n draws</comment>
+        <translation>
+            <numerusform>%n döntetlen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Eredmények</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Játékos</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Ellenfél</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Játékok</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>Reset the scores? Every score is forgotten.</source>
+        <translation>Törli az eredményeket? Minden eredmény elvész.</translation>
+    </message>
+    <message>
+        <source>No game has been counted yet.</source>
+        <translation>Még egy játék sincs beszámítva.</translation>
+    </message>
+    <message>
+        <source>The games of each player against the one beside, counted for the player; the latest first.</source>
+        <translation>Minden játékos játékai a mellette állóval szemben, a játékosnak számolva; a legújabbak elöl.</translation>
+    </message>
+    <message>
+        <source>The scores are kept in &quot;%1&quot;.</source>
+        <translation>Az eredmények helye: „%1”.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatikus</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>&amp;Mindig</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Soha</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the last move</source>
+        <translation>Az utolsó lépés &amp;jelölése</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkGame</name>
+    <message>
+        <source>an empty message</source>
+        <translation>egy üres üzenetet</translation>
+    </message>
+    <message>
+        <source>a message over the limit of 1 KiB</source>
+        <translation>egy 1 KiB-os határ feletti üzenetet</translation>
+    </message>
+    <message>
+        <source>a message of an unknown kind</source>
+        <translation>egy ismeretlen fajtájú üzenetet</translation>
+    </message>
+    <message>
+        <source>a message of the wrong length</source>
+        <translation>egy rossz hosszúságú üzenetet</translation>
+    </message>
+    <message>
+        <source>a greeting from another program</source>
+        <translation>egy másik program köszönését</translation>
+    </message>
+    <message>
+        <source>a greeting in another version of the protocol</source>
+        <translation>a protokoll egy másik változatában írt köszönést</translation>
+    </message>
+    <message>
+        <source>a name that is not a name</source>
+        <translation>egy nevet, amely nem név</translation>
+    </message>
+    <message>
+        <source>a colour that does not exist</source>
+        <translation>egy nem létező színt</translation>
+    </message>
+    <message>
+        <source>a player that does not exist</source>
+        <translation>egy nem létező játékost</translation>
+    </message>
+    <message>
+        <source>a cell that does not exist</source>
+        <translation>egy nem létező mezőt</translation>
+    </message>
+    <message>
+        <source>a request of an unknown kind</source>
+        <translation>egy ismeretlen fajtájú kérést</translation>
+    </message>
+    <message>
+        <source>an answer that is neither yes nor no</source>
+        <translation>egy választ, amely se nem igen, se nem nem</translation>
+    </message>
+    <message>
+        <source>a goodbye for an unknown reason</source>
+        <translation>egy ismeretlen okú búcsút</translation>
+    </message>
+    <message>
+        <source>a message out of order</source>
+        <translation>egy sorrenden kívüli üzenetet</translation>
+    </message>
+    <message>
+        <source>a move out of turn</source>
+        <translation>egy soron kívüli lépést</translation>
+    </message>
+    <message>
+        <source>a move on a taken cell</source>
+        <translation>egy foglalt mezőre tett lépést</translation>
+    </message>
+    <message>
+        <source>a move or request after the game ended</source>
+        <translation>egy lépést vagy kérést a játék vége után</translation>
+    </message>
+    <message>
+        <source>a start position that no game reaches</source>
+        <translation>egy kezdőállást, amelyet egy játék sem ér el</translation>
+    </message>
+    <message>
+        <source>an answer to no question</source>
+        <translation>egy választ, amely nem kérdésre felel</translation>
+    </message>
+    <message>
+        <source>a second request before the first was answered</source>
+        <translation>egy második kérést, mielőtt az elsőre válasz jött</translation>
+    </message>
+    <message>
+        <source>a request to undo with no move to undo</source>
+        <translation>egy visszavonási kérést, amikor nincs mit visszavonni</translation>
+    </message>
+    <message>
+        <source>a message that is not allowed</source>
+        <translation>egy meg nem engedett üzenetet</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>A másik játékos kilépett a játékból.</translation>
+    </message>
+    <message>
+        <source>The host is already playing with someone else: the game is full.</source>
+        <translation>A házigazda már mással játszik: a játék betelt.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol: both players need the same version.</source>
+        <translation>A másik játékos Glimmorája a hálózati protokoll egy másik változatát beszéli: mindkét játékosnak ugyanaz a változat kell.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora ended the connection: this side sent a message it does not allow.</source>
+        <translation>A másik játékos Glimmorája bontotta a kapcsolatot: ez az oldal olyan üzenetet küldött, amelyet nem enged meg.</translation>
+    </message>
+    <message>
+        <source>The other player ended the connection.</source>
+        <translation>A másik játékos bontotta a kapcsolatot.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no join code: a join code has 16 letters and digits, like ABCD EFGH IJKL MNOP.</source>
+        <translation>A(z) „%1” nem csatlakozási kód: a csatlakozási kód 16 betűből és számjegyből áll, például ABCD EFGH IJKL MNOP.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost: %1 The game stays on the board.</source>
+        <translation>Megszakadt a kapcsolat a másik játékossal: %1 A játék a táblán marad.</translation>
+    </message>
+    <message>
+        <source>The other side did not greet in time.</source>
+        <translation>A másik oldal nem köszönt időben.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol (this one speaks version %1): both players need the same version.</source>
+        <translation>A másik játékos Glimmorája a hálózati protokoll egy másik változatát beszéli (ez a(z) %1. változatot): mindkét játékosnak ugyanaz a változat kell.</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 feladta.</translation>
+    </message>
+    <message>
+        <source>The host offers a game from a position this Glimmora cannot begin at.</source>
+        <translation>A házigazda olyan állásból ajánl játékot, amelyből ez a Glimmora nem tud kezdeni.</translation>
+    </message>
+    <message>
+        <source>The other player has not been heard from for too long.</source>
+        <translation>A másik játékosról túl régóta nem jött hír.</translation>
+    </message>
+    <message>
+        <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
+        <translation>A másik oldal %1 küldött; a kapcsolat véget ért, a tábla változatlan.</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkLink</name>
+    <message>
+        <source>The other player closed the connection.</source>
+        <translation>A másik játékos lezárta a kapcsolatot.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection could not be made: the join code is not the host&apos;s, or the other side is no game of Glimmora (%1).</source>
+        <translation>Nem sikerült létrehozni a titkosított kapcsolatot: a csatlakozási kód nem a házigazdáé, vagy a másik oldal nem Glimmora-játék (%1).</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1</source>
+        <translation>A kapcsolódás nem sikerült: %1</translation>
+    </message>
+    <message>
+        <source>This system&apos;s TLS backend (%1) cannot make the encrypted connection with a pre-shared key that a game over the network needs; install OpenSSL (libssl3) and Qt&apos;s OpenSSL backend.</source>
+        <translation>A rendszer TLS-háttere (%1) nem tudja létrehozni a hálózati játékhoz szükséges, előre megosztott kulcsú titkosított kapcsolatot; telepítsd az OpenSSL-t (libssl3) és a Qt OpenSSL-hátterét.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nincs</translation>
+    </message>
+    <message>
+        <source>The host did not complete the encrypted connection in time.</source>
+        <translation>A házigazda nem fejezte be időben a titkosított kapcsolatot.</translation>
+    </message>
+    <message>
+        <source>The host did not answer in time.</source>
+        <translation>A házigazda nem válaszolt időben.</translation>
+    </message>
+    <message>
+        <source>The host stopped listening after too many joiners with a wrong join code.</source>
+        <translation>A házigazda abbahagyta a figyelést, miután túl sokan próbáltak rossz csatlakozási kóddal.</translation>
+    </message>
+    <message>
+        <source>Glimmora cannot listen on port %1 for the other player: %2</source>
+        <translation>A Glimmora nem tud a(z) %1. porton figyelni a másik játékosra: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreKeeper</name>
+    <message>
+        <source>&quot;%1&quot; holds no scores: its first line is not &quot;%2&quot;.</source>
+        <translation>A(z) „%1” nem tartalmaz eredményeket: az első sora nem „%2”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds scores of a later version of the game (%2).</source>
+        <translation>A(z) „%1” a játék egy újabb változatának eredményeit tartalmazza (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: this is no score.</source>
+        <translation>„%1”, %2. sor: ez nem eredmény.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the same players&apos; scores a second time.</source>
+        <translation>„%1”, %2. sor: ugyanazon játékosok eredményei másodszor.</translation>
+    </message>
+    <message>
+        <source>%1 The scores last until the program ends.</source>
+        <translation>%1 Az eredmények a program bezárásáig érvényesek.</translation>
+    </message>
+    <message>
+        <source>%1 The file is left as it is, and the scores last until the program ends; Reset replaces it.</source>
+        <translation>%1 A fájl változatlan marad, az eredmények pedig a program bezárásáig érvényesek; a Törlés lecseréli.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -560,6 +560,315 @@ Partite salvate: Salva scrive options.txt e abc.txt nella cartella in cui gira i
         <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
         <translation>Partita → Nuova partita ricomincia, anche a partita in corso: chiede prima di abbandonare una partita con pedine sulla scacchiera. Esci chiede se salvare una partita non ancora salvata: Salva conserva una sola partita, al posto di quella salvata prima. I vostri nomi e l’aiuto del computer vengono ricordati per la prossima volta.</translation>
     </message>
+    <message>
+        <source>%1, last move</source>
+        <translation>%1, ultima mossa</translation>
+    </message>
+    <message>
+        <source>View → Mark the last move marks the last piece placed: automatically in games against the computer, or always, or never. Game → Scores counts the wins, losses and draws of each pair of players, and of each player against each strength of the computer.</source>
+        <translation>Visualizza → Segna l’ultima mossa segna l’ultima pedina messa: automaticamente nelle partite contro il computer, sempre o mai. Partita → Punteggi conta le vittorie, le sconfitte e i pareggi di ogni coppia di giocatori, e di ogni giocatore contro ogni livello del computer.</translation>
+    </message>
+    <message>
+        <source>Scor&amp;es</source>
+        <translation>Pun&amp;teggi</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(senza nome)</translation>
+    </message>
+    <message>
+        <source>the computer at %1</source>
+        <translation>il computer a livello %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win</source>
+        <comment>%n wins</comment>
+        <translation>
+            <numerusform>%n vittoria</numerusform>
+            <numerusform>%n vittorie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loss</source>
+        <comment>%n losses</comment>
+        <translation>
+            <numerusform>%n sconfitta</numerusform>
+            <numerusform>%n sconfitte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw</source>
+        <comment>%n draws</comment>
+        <translation>
+            <numerusform>%n pareggio</numerusform>
+            <numerusform>%n pareggi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punteggi</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Contro</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Azzera</translation>
+    </message>
+    <message>
+        <source>Reset the scores? Every score is forgotten.</source>
+        <translation>Azzerare i punteggi? Tutti i punteggi vanno persi.</translation>
+    </message>
+    <message>
+        <source>No game has been counted yet.</source>
+        <translation>Nessuna partita è stata ancora contata.</translation>
+    </message>
+    <message>
+        <source>The games of each player against the one beside, counted for the player; the latest first.</source>
+        <translation>Le partite di ogni giocatore contro quello accanto, contate per il giocatore; le più recenti per prime.</translation>
+    </message>
+    <message>
+        <source>The scores are kept in &quot;%1&quot;.</source>
+        <translation>I punteggi sono conservati in «%1».</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatico</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>&amp;Sempre</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Mai</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the last move</source>
+        <translation>Segna l’&amp;ultima mossa</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkGame</name>
+    <message>
+        <source>an empty message</source>
+        <translation>un messaggio vuoto</translation>
+    </message>
+    <message>
+        <source>a message over the limit of 1 KiB</source>
+        <translation>un messaggio oltre il limite di 1 KiB</translation>
+    </message>
+    <message>
+        <source>a message of an unknown kind</source>
+        <translation>un messaggio di tipo sconosciuto</translation>
+    </message>
+    <message>
+        <source>a message of the wrong length</source>
+        <translation>un messaggio della lunghezza sbagliata</translation>
+    </message>
+    <message>
+        <source>a greeting from another program</source>
+        <translation>un saluto da un altro programma</translation>
+    </message>
+    <message>
+        <source>a greeting in another version of the protocol</source>
+        <translation>un saluto in un’altra versione del protocollo</translation>
+    </message>
+    <message>
+        <source>a name that is not a name</source>
+        <translation>un nome che non è un nome</translation>
+    </message>
+    <message>
+        <source>a colour that does not exist</source>
+        <translation>un colore che non esiste</translation>
+    </message>
+    <message>
+        <source>a player that does not exist</source>
+        <translation>un giocatore che non esiste</translation>
+    </message>
+    <message>
+        <source>a cell that does not exist</source>
+        <translation>una casella che non esiste</translation>
+    </message>
+    <message>
+        <source>a request of an unknown kind</source>
+        <translation>una richiesta di tipo sconosciuto</translation>
+    </message>
+    <message>
+        <source>an answer that is neither yes nor no</source>
+        <translation>una risposta che non è né sì né no</translation>
+    </message>
+    <message>
+        <source>a goodbye for an unknown reason</source>
+        <translation>un congedo per un motivo sconosciuto</translation>
+    </message>
+    <message>
+        <source>a message out of order</source>
+        <translation>un messaggio fuori ordine</translation>
+    </message>
+    <message>
+        <source>a move out of turn</source>
+        <translation>una mossa fuori turno</translation>
+    </message>
+    <message>
+        <source>a move on a taken cell</source>
+        <translation>una mossa su una casella occupata</translation>
+    </message>
+    <message>
+        <source>a move or request after the game ended</source>
+        <translation>una mossa o una richiesta dopo la fine della partita</translation>
+    </message>
+    <message>
+        <source>a start position that no game reaches</source>
+        <translation>una posizione iniziale che nessuna partita raggiunge</translation>
+    </message>
+    <message>
+        <source>an answer to no question</source>
+        <translation>una risposta a nessuna domanda</translation>
+    </message>
+    <message>
+        <source>a second request before the first was answered</source>
+        <translation>una seconda richiesta prima della risposta alla prima</translation>
+    </message>
+    <message>
+        <source>a request to undo with no move to undo</source>
+        <translation>una richiesta di annullare senza mosse da annullare</translation>
+    </message>
+    <message>
+        <source>a message that is not allowed</source>
+        <translation>un messaggio non consentito</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>L’altro giocatore ha lasciato la partita.</translation>
+    </message>
+    <message>
+        <source>The host is already playing with someone else: the game is full.</source>
+        <translation>L’host sta già giocando con qualcun altro: la partita è al completo.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol: both players need the same version.</source>
+        <translation>Il Glimmora dell’altro giocatore parla un’altra versione del protocollo di rete: i due giocatori hanno bisogno della stessa versione.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora ended the connection: this side sent a message it does not allow.</source>
+        <translation>Il Glimmora dell’altro giocatore ha chiuso la connessione: questo lato ha inviato un messaggio che non consente.</translation>
+    </message>
+    <message>
+        <source>The other player ended the connection.</source>
+        <translation>L’altro giocatore ha chiuso la connessione.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no join code: a join code has 16 letters and digits, like ABCD EFGH IJKL MNOP.</source>
+        <translation>«%1» non è un codice di accesso: un codice di accesso ha 16 lettere e cifre, come ABCD EFGH IJKL MNOP.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost: %1 The game stays on the board.</source>
+        <translation>La connessione con l’altro giocatore si è persa: %1 La partita resta sulla scacchiera.</translation>
+    </message>
+    <message>
+        <source>The other side did not greet in time.</source>
+        <translation>L’altro lato non ha salutato in tempo.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol (this one speaks version %1): both players need the same version.</source>
+        <translation>Il Glimmora dell’altro giocatore parla un’altra versione del protocollo di rete (questo parla la versione %1): i due giocatori hanno bisogno della stessa versione.</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 si è arreso.</translation>
+    </message>
+    <message>
+        <source>The host offers a game from a position this Glimmora cannot begin at.</source>
+        <translation>L’host propone una partita da una posizione da cui questo Glimmora non può iniziare.</translation>
+    </message>
+    <message>
+        <source>The other player has not been heard from for too long.</source>
+        <translation>Dall’altro giocatore non arriva niente da troppo tempo.</translation>
+    </message>
+    <message>
+        <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
+        <translation>L’altro lato ha inviato %1; la connessione è chiusa e la scacchiera resta invariata.</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkLink</name>
+    <message>
+        <source>The other player closed the connection.</source>
+        <translation>L’altro giocatore ha chiuso la connessione.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection could not be made: the join code is not the host&apos;s, or the other side is no game of Glimmora (%1).</source>
+        <translation>Impossibile stabilire la connessione cifrata: il codice di accesso non è quello dell’host, oppure l’altro lato non è una partita di Glimmora (%1).</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1</source>
+        <translation>La connessione non è riuscita: %1</translation>
+    </message>
+    <message>
+        <source>This system&apos;s TLS backend (%1) cannot make the encrypted connection with a pre-shared key that a game over the network needs; install OpenSSL (libssl3) and Qt&apos;s OpenSSL backend.</source>
+        <translation>Il modulo TLS di questo sistema (%1) non sa stabilire la connessione cifrata con una chiave precondivisa che serve a una partita in rete; installa OpenSSL (libssl3) e il modulo OpenSSL di Qt.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>The host did not complete the encrypted connection in time.</source>
+        <translation>L’host non ha completato in tempo la connessione cifrata.</translation>
+    </message>
+    <message>
+        <source>The host did not answer in time.</source>
+        <translation>L’host non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The host stopped listening after too many joiners with a wrong join code.</source>
+        <translation>L’host ha smesso di ascoltare dopo troppi tentativi con un codice di accesso sbagliato.</translation>
+    </message>
+    <message>
+        <source>Glimmora cannot listen on port %1 for the other player: %2</source>
+        <translation>Glimmora non può mettersi in ascolto sulla porta %1 per l’altro giocatore: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreKeeper</name>
+    <message>
+        <source>&quot;%1&quot; holds no scores: its first line is not &quot;%2&quot;.</source>
+        <translation>«%1» non contiene punteggi: la sua prima riga non è «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds scores of a later version of the game (%2).</source>
+        <translation>«%1» contiene punteggi di una versione più recente del gioco (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: this is no score.</source>
+        <translation>«%1», riga %2: questo non è un punteggio.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the same players&apos; scores a second time.</source>
+        <translation>«%1», riga %2: i punteggi degli stessi giocatori una seconda volta.</translation>
+    </message>
+    <message>
+        <source>%1 The scores last until the program ends.</source>
+        <translation>%1 I punteggi valgono fino alla chiusura del programma.</translation>
+    </message>
+    <message>
+        <source>%1 The file is left as it is, and the scores last until the program ends; Reset replaces it.</source>
+        <translation>%1 Il file resta com’è e i punteggi valgono fino alla chiusura del programma; Azzera lo sostituisce.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -560,6 +560,315 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
         <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
         <translation>Spel → Nieuw spel begint opnieuw, ook midden in een spel: het vraagt het eerst voordat het een spel met stenen op het bord opgeeft. Afsluiten vraagt of een nog niet opgeslagen spel moet worden opgeslagen: Opslaan bewaart één spel, in plaats van het eerder opgeslagen spel. Jullie namen en de computerhulp worden onthouden voor de volgende keer.</translation>
     </message>
+    <message>
+        <source>%1, last move</source>
+        <translation>%1, laatste zet</translation>
+    </message>
+    <message>
+        <source>View → Mark the last move marks the last piece placed: automatically in games against the computer, or always, or never. Game → Scores counts the wins, losses and draws of each pair of players, and of each player against each strength of the computer.</source>
+        <translation>Beeld → De laatste zet markeren markeert de laatst gezette steen: automatisch in spellen tegen de computer, altijd of nooit. Spel → Uitslagen telt de overwinningen, nederlagen en gelijke spelen van elk paar spelers, en van elke speler tegen elke sterkte van de computer.</translation>
+    </message>
+    <message>
+        <source>Scor&amp;es</source>
+        <translation>&amp;Uitslagen</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(geen naam)</translation>
+    </message>
+    <message>
+        <source>the computer at %1</source>
+        <translation>de computer op %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win</source>
+        <comment>%n wins</comment>
+        <translation>
+            <numerusform>%n overwinning</numerusform>
+            <numerusform>%n overwinningen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loss</source>
+        <comment>%n losses</comment>
+        <translation>
+            <numerusform>%n nederlaag</numerusform>
+            <numerusform>%n nederlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw</source>
+        <comment>%n draws</comment>
+        <translation>
+            <numerusform>%n gelijkspel</numerusform>
+            <numerusform>%n gelijkspelen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Uitslagen</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Tegen</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spellen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Wissen</translation>
+    </message>
+    <message>
+        <source>Reset the scores? Every score is forgotten.</source>
+        <translation>De uitslagen wissen? Alle uitslagen worden vergeten.</translation>
+    </message>
+    <message>
+        <source>No game has been counted yet.</source>
+        <translation>Er is nog geen spel geteld.</translation>
+    </message>
+    <message>
+        <source>The games of each player against the one beside, counted for the player; the latest first.</source>
+        <translation>De spellen van elke speler tegen die ernaast, geteld voor de speler; de nieuwste eerst.</translation>
+    </message>
+    <message>
+        <source>The scores are kept in &quot;%1&quot;.</source>
+        <translation>De uitslagen staan in ‘%1’.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatisch</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>&amp;Altijd</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Nooit</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the last move</source>
+        <translation>De laatste zet &amp;markeren</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkGame</name>
+    <message>
+        <source>an empty message</source>
+        <translation>een leeg bericht</translation>
+    </message>
+    <message>
+        <source>a message over the limit of 1 KiB</source>
+        <translation>een bericht boven de grens van 1 KiB</translation>
+    </message>
+    <message>
+        <source>a message of an unknown kind</source>
+        <translation>een bericht van een onbekende soort</translation>
+    </message>
+    <message>
+        <source>a message of the wrong length</source>
+        <translation>een bericht met de verkeerde lengte</translation>
+    </message>
+    <message>
+        <source>a greeting from another program</source>
+        <translation>een groet van een ander programma</translation>
+    </message>
+    <message>
+        <source>a greeting in another version of the protocol</source>
+        <translation>een groet in een andere versie van het protocol</translation>
+    </message>
+    <message>
+        <source>a name that is not a name</source>
+        <translation>een naam die geen naam is</translation>
+    </message>
+    <message>
+        <source>a colour that does not exist</source>
+        <translation>een kleur die niet bestaat</translation>
+    </message>
+    <message>
+        <source>a player that does not exist</source>
+        <translation>een speler die niet bestaat</translation>
+    </message>
+    <message>
+        <source>a cell that does not exist</source>
+        <translation>een vakje dat niet bestaat</translation>
+    </message>
+    <message>
+        <source>a request of an unknown kind</source>
+        <translation>een verzoek van een onbekende soort</translation>
+    </message>
+    <message>
+        <source>an answer that is neither yes nor no</source>
+        <translation>een antwoord dat ja noch nee is</translation>
+    </message>
+    <message>
+        <source>a goodbye for an unknown reason</source>
+        <translation>een afscheid om een onbekende reden</translation>
+    </message>
+    <message>
+        <source>a message out of order</source>
+        <translation>een bericht in de verkeerde volgorde</translation>
+    </message>
+    <message>
+        <source>a move out of turn</source>
+        <translation>een zet buiten de beurt</translation>
+    </message>
+    <message>
+        <source>a move on a taken cell</source>
+        <translation>een zet op een bezet vakje</translation>
+    </message>
+    <message>
+        <source>a move or request after the game ended</source>
+        <translation>een zet of verzoek na het einde van het spel</translation>
+    </message>
+    <message>
+        <source>a start position that no game reaches</source>
+        <translation>een beginstelling die geen spel bereikt</translation>
+    </message>
+    <message>
+        <source>an answer to no question</source>
+        <translation>een antwoord op geen enkele vraag</translation>
+    </message>
+    <message>
+        <source>a second request before the first was answered</source>
+        <translation>een tweede verzoek voordat het eerste beantwoord was</translation>
+    </message>
+    <message>
+        <source>a request to undo with no move to undo</source>
+        <translation>een verzoek om ongedaan te maken zonder zet om ongedaan te maken</translation>
+    </message>
+    <message>
+        <source>a message that is not allowed</source>
+        <translation>een bericht dat niet is toegestaan</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>De andere speler heeft het spel verlaten.</translation>
+    </message>
+    <message>
+        <source>The host is already playing with someone else: the game is full.</source>
+        <translation>De gastheer speelt al met iemand anders: het spel is vol.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol: both players need the same version.</source>
+        <translation>De Glimmora van de andere speler spreekt een andere versie van het netwerkprotocol: beide spelers hebben dezelfde versie nodig.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora ended the connection: this side sent a message it does not allow.</source>
+        <translation>De Glimmora van de andere speler heeft de verbinding verbroken: deze kant stuurde een bericht dat hij niet toestaat.</translation>
+    </message>
+    <message>
+        <source>The other player ended the connection.</source>
+        <translation>De andere speler heeft de verbinding verbroken.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no join code: a join code has 16 letters and digits, like ABCD EFGH IJKL MNOP.</source>
+        <translation>‘%1’ is geen deelnamecode: een deelnamecode heeft 16 letters en cijfers, zoals ABCD EFGH IJKL MNOP.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost: %1 The game stays on the board.</source>
+        <translation>De verbinding met de andere speler is verbroken: %1 Het spel blijft op het bord.</translation>
+    </message>
+    <message>
+        <source>The other side did not greet in time.</source>
+        <translation>De andere kant groette niet op tijd.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol (this one speaks version %1): both players need the same version.</source>
+        <translation>De Glimmora van de andere speler spreekt een andere versie van het netwerkprotocol (deze spreekt versie %1): beide spelers hebben dezelfde versie nodig.</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 heeft opgegeven.</translation>
+    </message>
+    <message>
+        <source>The host offers a game from a position this Glimmora cannot begin at.</source>
+        <translation>De gastheer biedt een spel aan vanuit een stelling waarmee deze Glimmora niet kan beginnen.</translation>
+    </message>
+    <message>
+        <source>The other player has not been heard from for too long.</source>
+        <translation>Van de andere speler is te lang niets gehoord.</translation>
+    </message>
+    <message>
+        <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
+        <translation>De andere kant stuurde %1; de verbinding is verbroken en het bord is onveranderd.</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkLink</name>
+    <message>
+        <source>The other player closed the connection.</source>
+        <translation>De andere speler heeft de verbinding gesloten.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection could not be made: the join code is not the host&apos;s, or the other side is no game of Glimmora (%1).</source>
+        <translation>De versleutelde verbinding kon niet worden gemaakt: de deelnamecode is niet die van de gastheer, of de andere kant is geen spel van Glimmora (%1).</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1</source>
+        <translation>De verbinding is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>This system&apos;s TLS backend (%1) cannot make the encrypted connection with a pre-shared key that a game over the network needs; install OpenSSL (libssl3) and Qt&apos;s OpenSSL backend.</source>
+        <translation>De TLS-backend van dit systeem (%1) kan de versleutelde verbinding met een vooraf gedeelde sleutel, die een spel via het netwerk nodig heeft, niet maken; installeer OpenSSL (libssl3) en de OpenSSL-backend van Qt.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>The host did not complete the encrypted connection in time.</source>
+        <translation>De gastheer heeft de versleutelde verbinding niet op tijd voltooid.</translation>
+    </message>
+    <message>
+        <source>The host did not answer in time.</source>
+        <translation>De gastheer antwoordde niet op tijd.</translation>
+    </message>
+    <message>
+        <source>The host stopped listening after too many joiners with a wrong join code.</source>
+        <translation>De gastheer luistert niet meer na te veel deelnemers met een verkeerde deelnamecode.</translation>
+    </message>
+    <message>
+        <source>Glimmora cannot listen on port %1 for the other player: %2</source>
+        <translation>Glimmora kan niet op poort %1 luisteren naar de andere speler: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreKeeper</name>
+    <message>
+        <source>&quot;%1&quot; holds no scores: its first line is not &quot;%2&quot;.</source>
+        <translation>‘%1’ bevat geen uitslagen: de eerste regel is niet ‘%2’.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds scores of a later version of the game (%2).</source>
+        <translation>‘%1’ bevat uitslagen van een nieuwere versie van het spel (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: this is no score.</source>
+        <translation>‘%1’, regel %2: dit is geen uitslag.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the same players&apos; scores a second time.</source>
+        <translation>‘%1’, regel %2: de uitslagen van dezelfde spelers voor de tweede keer.</translation>
+    </message>
+    <message>
+        <source>%1 The scores last until the program ends.</source>
+        <translation>%1 De uitslagen gelden tot het programma stopt.</translation>
+    </message>
+    <message>
+        <source>%1 The file is left as it is, and the scores last until the program ends; Reset replaces it.</source>
+        <translation>%1 Het bestand blijft zoals het is en de uitslagen gelden tot het programma stopt; Wissen vervangt het.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

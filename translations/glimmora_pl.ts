@@ -560,6 +560,318 @@ Zapisane gry: Zapisz zapisuje options.txt i abc.txt w folderze, w którym dział
         <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
         <translation>Gra → Nowa gra zaczyna od nowa, także w trakcie gry: pyta, zanim porzuci grę z pionkami na planszy. Zakończ pyta, czy zapisać grę, która nie jest jeszcze zapisana: Zapisz przechowuje jedną grę, w miejsce zapisanej wcześniej. Wasze imiona i pomoc komputera zostają zapamiętane na następny raz.</translation>
     </message>
+    <message>
+        <source>%1, last move</source>
+        <translation>%1, ostatni ruch</translation>
+    </message>
+    <message>
+        <source>View → Mark the last move marks the last piece placed: automatically in games against the computer, or always, or never. Game → Scores counts the wins, losses and draws of each pair of players, and of each player against each strength of the computer.</source>
+        <translation>Widok → Zaznaczaj ostatni ruch zaznacza ostatnio postawiony pionek: automatycznie w grach z komputerem, zawsze albo nigdy. Gra → Wyniki liczy wygrane, przegrane i remisy każdej pary graczy oraz każdego gracza przeciwko każdemu poziomowi komputera.</translation>
+    </message>
+    <message>
+        <source>Scor&amp;es</source>
+        <translation>Wy&amp;niki</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(bez imienia)</translation>
+    </message>
+    <message>
+        <source>the computer at %1</source>
+        <translation>komputer na poziomie %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win</source>
+        <comment>%n wins</comment>
+        <translation>
+            <numerusform>%n wygrana</numerusform>
+            <numerusform>%n wygrane</numerusform>
+            <numerusform>%n wygranych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loss</source>
+        <comment>%n losses</comment>
+        <translation>
+            <numerusform>%n przegrana</numerusform>
+            <numerusform>%n przegrane</numerusform>
+            <numerusform>%n przegranych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw</source>
+        <comment>%n draws</comment>
+        <translation>
+            <numerusform>%n remis</numerusform>
+            <numerusform>%n remisy</numerusform>
+            <numerusform>%n remisów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Przeciwko</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Gry</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Wyzeruj</translation>
+    </message>
+    <message>
+        <source>Reset the scores? Every score is forgotten.</source>
+        <translation>Wyzerować wyniki? Wszystkie wyniki zostaną zapomniane.</translation>
+    </message>
+    <message>
+        <source>No game has been counted yet.</source>
+        <translation>Nie policzono jeszcze żadnej gry.</translation>
+    </message>
+    <message>
+        <source>The games of each player against the one beside, counted for the player; the latest first.</source>
+        <translation>Gry każdego gracza przeciwko temu obok, liczone dla gracza; najnowsze na początku.</translation>
+    </message>
+    <message>
+        <source>The scores are kept in &quot;%1&quot;.</source>
+        <translation>Wyniki są przechowywane w „%1”.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatycznie</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>&amp;Zawsze</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Nigdy</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the last move</source>
+        <translation>&amp;Zaznaczaj ostatni ruch</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkGame</name>
+    <message>
+        <source>an empty message</source>
+        <translation>pustą wiadomość</translation>
+    </message>
+    <message>
+        <source>a message over the limit of 1 KiB</source>
+        <translation>wiadomość ponad limit 1 KiB</translation>
+    </message>
+    <message>
+        <source>a message of an unknown kind</source>
+        <translation>wiadomość nieznanego rodzaju</translation>
+    </message>
+    <message>
+        <source>a message of the wrong length</source>
+        <translation>wiadomość o złej długości</translation>
+    </message>
+    <message>
+        <source>a greeting from another program</source>
+        <translation>powitanie od innego programu</translation>
+    </message>
+    <message>
+        <source>a greeting in another version of the protocol</source>
+        <translation>powitanie w innej wersji protokołu</translation>
+    </message>
+    <message>
+        <source>a name that is not a name</source>
+        <translation>imię, które nie jest imieniem</translation>
+    </message>
+    <message>
+        <source>a colour that does not exist</source>
+        <translation>kolor, który nie istnieje</translation>
+    </message>
+    <message>
+        <source>a player that does not exist</source>
+        <translation>gracza, który nie istnieje</translation>
+    </message>
+    <message>
+        <source>a cell that does not exist</source>
+        <translation>pole, które nie istnieje</translation>
+    </message>
+    <message>
+        <source>a request of an unknown kind</source>
+        <translation>prośbę nieznanego rodzaju</translation>
+    </message>
+    <message>
+        <source>an answer that is neither yes nor no</source>
+        <translation>odpowiedź, która nie jest ani tak, ani nie</translation>
+    </message>
+    <message>
+        <source>a goodbye for an unknown reason</source>
+        <translation>pożegnanie z nieznanego powodu</translation>
+    </message>
+    <message>
+        <source>a message out of order</source>
+        <translation>wiadomość nie w kolejności</translation>
+    </message>
+    <message>
+        <source>a move out of turn</source>
+        <translation>ruch poza kolejką</translation>
+    </message>
+    <message>
+        <source>a move on a taken cell</source>
+        <translation>ruch na zajęte pole</translation>
+    </message>
+    <message>
+        <source>a move or request after the game ended</source>
+        <translation>ruch lub prośbę po zakończeniu gry</translation>
+    </message>
+    <message>
+        <source>a start position that no game reaches</source>
+        <translation>pozycję startową, do której nie dochodzi żadna gra</translation>
+    </message>
+    <message>
+        <source>an answer to no question</source>
+        <translation>odpowiedź na żadne pytanie</translation>
+    </message>
+    <message>
+        <source>a second request before the first was answered</source>
+        <translation>drugą prośbę, zanim odpowiedziano na pierwszą</translation>
+    </message>
+    <message>
+        <source>a request to undo with no move to undo</source>
+        <translation>prośbę o cofnięcie, gdy nie ma ruchu do cofnięcia</translation>
+    </message>
+    <message>
+        <source>a message that is not allowed</source>
+        <translation>niedozwoloną wiadomość</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>Drugi gracz opuścił grę.</translation>
+    </message>
+    <message>
+        <source>The host is already playing with someone else: the game is full.</source>
+        <translation>Gospodarz gra już z kimś innym: gra jest pełna.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol: both players need the same version.</source>
+        <translation>Glimmora drugiego gracza używa innej wersji protokołu sieciowego: obaj gracze potrzebują tej samej wersji.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora ended the connection: this side sent a message it does not allow.</source>
+        <translation>Glimmora drugiego gracza zakończyła połączenie: ta strona wysłała wiadomość, na którą ona nie pozwala.</translation>
+    </message>
+    <message>
+        <source>The other player ended the connection.</source>
+        <translation>Drugi gracz zakończył połączenie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no join code: a join code has 16 letters and digits, like ABCD EFGH IJKL MNOP.</source>
+        <translation>„%1” to nie kod dołączenia: kod dołączenia ma 16 liter i cyfr, na przykład ABCD EFGH IJKL MNOP.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost: %1 The game stays on the board.</source>
+        <translation>Połączenie z drugim graczem zostało utracone: %1 Gra zostaje na planszy.</translation>
+    </message>
+    <message>
+        <source>The other side did not greet in time.</source>
+        <translation>Druga strona nie przywitała się na czas.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol (this one speaks version %1): both players need the same version.</source>
+        <translation>Glimmora drugiego gracza używa innej wersji protokołu sieciowego (ta używa wersji %1): obaj gracze potrzebują tej samej wersji.</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 się poddaje.</translation>
+    </message>
+    <message>
+        <source>The host offers a game from a position this Glimmora cannot begin at.</source>
+        <translation>Gospodarz proponuje grę od pozycji, od której ta Glimmora nie umie zacząć.</translation>
+    </message>
+    <message>
+        <source>The other player has not been heard from for too long.</source>
+        <translation>Od drugiego gracza zbyt długo nic nie przyszło.</translation>
+    </message>
+    <message>
+        <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
+        <translation>Druga strona wysłała %1; połączenie zostało zakończone, a plansza się nie zmieniła.</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkLink</name>
+    <message>
+        <source>The other player closed the connection.</source>
+        <translation>Drugi gracz zamknął połączenie.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection could not be made: the join code is not the host&apos;s, or the other side is no game of Glimmora (%1).</source>
+        <translation>Nie udało się nawiązać szyfrowanego połączenia: kod dołączenia nie jest kodem gospodarza albo druga strona to nie gra Glimmora (%1).</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1</source>
+        <translation>Połączenie się nie udało: %1</translation>
+    </message>
+    <message>
+        <source>This system&apos;s TLS backend (%1) cannot make the encrypted connection with a pre-shared key that a game over the network needs; install OpenSSL (libssl3) and Qt&apos;s OpenSSL backend.</source>
+        <translation>Moduł TLS tego systemu (%1) nie umie nawiązać szyfrowanego połączenia z kluczem współdzielonym, którego potrzebuje gra przez sieć; zainstaluj OpenSSL (libssl3) i moduł OpenSSL dla Qt.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>The host did not complete the encrypted connection in time.</source>
+        <translation>Gospodarz nie dokończył szyfrowanego połączenia na czas.</translation>
+    </message>
+    <message>
+        <source>The host did not answer in time.</source>
+        <translation>Gospodarz nie odpowiedział na czas.</translation>
+    </message>
+    <message>
+        <source>The host stopped listening after too many joiners with a wrong join code.</source>
+        <translation>Gospodarz przestał nasłuchiwać po zbyt wielu próbach ze złym kodem dołączenia.</translation>
+    </message>
+    <message>
+        <source>Glimmora cannot listen on port %1 for the other player: %2</source>
+        <translation>Glimmora nie może nasłuchiwać na porcie %1 na drugiego gracza: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreKeeper</name>
+    <message>
+        <source>&quot;%1&quot; holds no scores: its first line is not &quot;%2&quot;.</source>
+        <translation>„%1” nie zawiera wyników: pierwszy wiersz to nie „%2”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds scores of a later version of the game (%2).</source>
+        <translation>„%1” zawiera wyniki z nowszej wersji gry (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: this is no score.</source>
+        <translation>„%1”, wiersz %2: to nie jest wynik.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the same players&apos; scores a second time.</source>
+        <translation>„%1”, wiersz %2: wyniki tych samych graczy po raz drugi.</translation>
+    </message>
+    <message>
+        <source>%1 The scores last until the program ends.</source>
+        <translation>%1 Wyniki obowiązują do zamknięcia programu.</translation>
+    </message>
+    <message>
+        <source>%1 The file is left as it is, and the scores last until the program ends; Reset replaces it.</source>
+        <translation>%1 Plik zostaje bez zmian, a wyniki obowiązują do zamknięcia programu; Wyzeruj go zastępuje.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

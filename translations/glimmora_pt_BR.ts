@@ -560,6 +560,315 @@ Jogos salvos: Salvar grava options.txt e abc.txt na pasta em que o jogo roda, %1
         <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
         <translation>Jogo → Novo jogo recomeça, mesmo no meio de um jogo: pergunta antes de abandonar um jogo com peças no tabuleiro. Sair pergunta se deve salvar um jogo que ainda não foi salvo: Salvar guarda um só jogo, no lugar do que foi salvo antes. Os nomes de vocês e a ajuda do computador ficam guardados para a próxima vez.</translation>
     </message>
+    <message>
+        <source>%1, last move</source>
+        <translation>%1, última jogada</translation>
+    </message>
+    <message>
+        <source>View → Mark the last move marks the last piece placed: automatically in games against the computer, or always, or never. Game → Scores counts the wins, losses and draws of each pair of players, and of each player against each strength of the computer.</source>
+        <translation>Exibir → Marcar a última jogada marca a última peça colocada: automaticamente nos jogos contra o computador, sempre ou nunca. Jogo → Placar conta as vitórias, derrotas e empates de cada dupla de jogadores, e de cada jogador contra cada nível do computador.</translation>
+    </message>
+    <message>
+        <source>Scor&amp;es</source>
+        <translation>P&amp;lacar</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sem nome)</translation>
+    </message>
+    <message>
+        <source>the computer at %1</source>
+        <translation>o computador no nível %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win</source>
+        <comment>%n wins</comment>
+        <translation>
+            <numerusform>%n vitória</numerusform>
+            <numerusform>%n vitórias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loss</source>
+        <comment>%n losses</comment>
+        <translation>
+            <numerusform>%n derrota</numerusform>
+            <numerusform>%n derrotas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw</source>
+        <comment>%n draws</comment>
+        <translation>
+            <numerusform>%n empate</numerusform>
+            <numerusform>%n empates</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Placar</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Contra</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jogos</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zerar</translation>
+    </message>
+    <message>
+        <source>Reset the scores? Every score is forgotten.</source>
+        <translation>Zerar o placar? Todos os resultados serão esquecidos.</translation>
+    </message>
+    <message>
+        <source>No game has been counted yet.</source>
+        <translation>Nenhum jogo foi contado ainda.</translation>
+    </message>
+    <message>
+        <source>The games of each player against the one beside, counted for the player; the latest first.</source>
+        <translation>Os jogos de cada jogador contra o do lado, contados para o jogador; os mais recentes primeiro.</translation>
+    </message>
+    <message>
+        <source>The scores are kept in &quot;%1&quot;.</source>
+        <translation>O placar fica guardado em “%1”.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automático</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>&amp;Sempre</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Nunca</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the last move</source>
+        <translation>&amp;Marcar a última jogada</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkGame</name>
+    <message>
+        <source>an empty message</source>
+        <translation>uma mensagem vazia</translation>
+    </message>
+    <message>
+        <source>a message over the limit of 1 KiB</source>
+        <translation>uma mensagem acima do limite de 1 KiB</translation>
+    </message>
+    <message>
+        <source>a message of an unknown kind</source>
+        <translation>uma mensagem de tipo desconhecido</translation>
+    </message>
+    <message>
+        <source>a message of the wrong length</source>
+        <translation>uma mensagem com o tamanho errado</translation>
+    </message>
+    <message>
+        <source>a greeting from another program</source>
+        <translation>uma saudação de outro programa</translation>
+    </message>
+    <message>
+        <source>a greeting in another version of the protocol</source>
+        <translation>uma saudação em outra versão do protocolo</translation>
+    </message>
+    <message>
+        <source>a name that is not a name</source>
+        <translation>um nome que não é um nome</translation>
+    </message>
+    <message>
+        <source>a colour that does not exist</source>
+        <translation>uma cor que não existe</translation>
+    </message>
+    <message>
+        <source>a player that does not exist</source>
+        <translation>um jogador que não existe</translation>
+    </message>
+    <message>
+        <source>a cell that does not exist</source>
+        <translation>uma casa que não existe</translation>
+    </message>
+    <message>
+        <source>a request of an unknown kind</source>
+        <translation>um pedido de tipo desconhecido</translation>
+    </message>
+    <message>
+        <source>an answer that is neither yes nor no</source>
+        <translation>uma resposta que não é nem sim nem não</translation>
+    </message>
+    <message>
+        <source>a goodbye for an unknown reason</source>
+        <translation>uma despedida por um motivo desconhecido</translation>
+    </message>
+    <message>
+        <source>a message out of order</source>
+        <translation>uma mensagem fora de ordem</translation>
+    </message>
+    <message>
+        <source>a move out of turn</source>
+        <translation>uma jogada fora da vez</translation>
+    </message>
+    <message>
+        <source>a move on a taken cell</source>
+        <translation>uma jogada numa casa ocupada</translation>
+    </message>
+    <message>
+        <source>a move or request after the game ended</source>
+        <translation>uma jogada ou pedido depois do fim do jogo</translation>
+    </message>
+    <message>
+        <source>a start position that no game reaches</source>
+        <translation>uma posição inicial que nenhum jogo alcança</translation>
+    </message>
+    <message>
+        <source>an answer to no question</source>
+        <translation>uma resposta a nenhuma pergunta</translation>
+    </message>
+    <message>
+        <source>a second request before the first was answered</source>
+        <translation>um segundo pedido antes da resposta ao primeiro</translation>
+    </message>
+    <message>
+        <source>a request to undo with no move to undo</source>
+        <translation>um pedido para desfazer sem jogada para desfazer</translation>
+    </message>
+    <message>
+        <source>a message that is not allowed</source>
+        <translation>uma mensagem não permitida</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>O outro jogador saiu do jogo.</translation>
+    </message>
+    <message>
+        <source>The host is already playing with someone else: the game is full.</source>
+        <translation>O anfitrião já está jogando com outra pessoa: o jogo está completo.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol: both players need the same version.</source>
+        <translation>O Glimmora do outro jogador fala outra versão do protocolo de rede: os dois jogadores precisam da mesma versão.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora ended the connection: this side sent a message it does not allow.</source>
+        <translation>O Glimmora do outro jogador encerrou a conexão: este lado enviou uma mensagem que ele não permite.</translation>
+    </message>
+    <message>
+        <source>The other player ended the connection.</source>
+        <translation>O outro jogador encerrou a conexão.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no join code: a join code has 16 letters and digits, like ABCD EFGH IJKL MNOP.</source>
+        <translation>“%1” não é um código de entrada: um código de entrada tem 16 letras e algarismos, como ABCD EFGH IJKL MNOP.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost: %1 The game stays on the board.</source>
+        <translation>A conexão com o outro jogador caiu: %1 O jogo continua no tabuleiro.</translation>
+    </message>
+    <message>
+        <source>The other side did not greet in time.</source>
+        <translation>O outro lado não cumprimentou a tempo.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol (this one speaks version %1): both players need the same version.</source>
+        <translation>O Glimmora do outro jogador fala outra versão do protocolo de rede (este fala a versão %1): os dois jogadores precisam da mesma versão.</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 desistiu.</translation>
+    </message>
+    <message>
+        <source>The host offers a game from a position this Glimmora cannot begin at.</source>
+        <translation>O anfitrião oferece um jogo a partir de uma posição com a qual este Glimmora não consegue começar.</translation>
+    </message>
+    <message>
+        <source>The other player has not been heard from for too long.</source>
+        <translation>O outro jogador não dá sinal há tempo demais.</translation>
+    </message>
+    <message>
+        <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
+        <translation>O outro lado enviou %1; a conexão foi encerrada e o tabuleiro não mudou.</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkLink</name>
+    <message>
+        <source>The other player closed the connection.</source>
+        <translation>O outro jogador fechou a conexão.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection could not be made: the join code is not the host&apos;s, or the other side is no game of Glimmora (%1).</source>
+        <translation>Não foi possível fazer a conexão criptografada: o código de entrada não é o do anfitrião, ou o outro lado não é um jogo de Glimmora (%1).</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1</source>
+        <translation>A conexão falhou: %1</translation>
+    </message>
+    <message>
+        <source>This system&apos;s TLS backend (%1) cannot make the encrypted connection with a pre-shared key that a game over the network needs; install OpenSSL (libssl3) and Qt&apos;s OpenSSL backend.</source>
+        <translation>O módulo TLS deste sistema (%1) não consegue fazer a conexão criptografada com uma chave pré-compartilhada, que um jogo pela rede precisa; instale o OpenSSL (libssl3) e o módulo OpenSSL do Qt.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>The host did not complete the encrypted connection in time.</source>
+        <translation>O anfitrião não completou a conexão criptografada a tempo.</translation>
+    </message>
+    <message>
+        <source>The host did not answer in time.</source>
+        <translation>O anfitrião não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The host stopped listening after too many joiners with a wrong join code.</source>
+        <translation>O anfitrião parou de escutar depois de tentativas demais com um código de entrada errado.</translation>
+    </message>
+    <message>
+        <source>Glimmora cannot listen on port %1 for the other player: %2</source>
+        <translation>O Glimmora não consegue escutar na porta %1 para o outro jogador: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreKeeper</name>
+    <message>
+        <source>&quot;%1&quot; holds no scores: its first line is not &quot;%2&quot;.</source>
+        <translation>“%1” não tem placar: a primeira linha não é “%2”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds scores of a later version of the game (%2).</source>
+        <translation>“%1” tem o placar de uma versão mais nova do jogo (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: this is no score.</source>
+        <translation>“%1”, linha %2: isto não é um resultado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the same players&apos; scores a second time.</source>
+        <translation>“%1”, linha %2: os resultados dos mesmos jogadores uma segunda vez.</translation>
+    </message>
+    <message>
+        <source>%1 The scores last until the program ends.</source>
+        <translation>%1 O placar vale até o programa terminar.</translation>
+    </message>
+    <message>
+        <source>%1 The file is left as it is, and the scores last until the program ends; Reset replaces it.</source>
+        <translation>%1 O arquivo fica como está, e o placar vale até o programa terminar; Zerar o substitui.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

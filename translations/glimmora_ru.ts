@@ -560,6 +560,318 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
         <translation>Игра → Новая игра начинает заново, даже посреди партии: прежде чем бросить партию с фишками на доске, она спрашивает. Выход спрашивает, сохранить ли ещё не сохранённую партию: «Сохранить» хранит одну партию вместо сохранённой раньше. Ваши имена и подсказки компьютера запоминаются до следующего раза.</translation>
     </message>
+    <message>
+        <source>%1, last move</source>
+        <translation>%1, последний ход</translation>
+    </message>
+    <message>
+        <source>View → Mark the last move marks the last piece placed: automatically in games against the computer, or always, or never. Game → Scores counts the wins, losses and draws of each pair of players, and of each player against each strength of the computer.</source>
+        <translation>Вид → Отмечать последний ход отмечает последнюю поставленную фишку: автоматически в партиях против компьютера, всегда или никогда. Игра → Счёт считает победы, поражения и ничьи каждой пары игроков и каждого игрока против каждого уровня компьютера.</translation>
+    </message>
+    <message>
+        <source>Scor&amp;es</source>
+        <translation>&amp;Счёт</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(без имени)</translation>
+    </message>
+    <message>
+        <source>the computer at %1</source>
+        <translation>компьютер на уровне «%1»</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win</source>
+        <comment>%n wins</comment>
+        <translation>
+            <numerusform>%n победа</numerusform>
+            <numerusform>%n победы</numerusform>
+            <numerusform>%n побед</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loss</source>
+        <comment>%n losses</comment>
+        <translation>
+            <numerusform>%n поражение</numerusform>
+            <numerusform>%n поражения</numerusform>
+            <numerusform>%n поражений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw</source>
+        <comment>%n draws</comment>
+        <translation>
+            <numerusform>%n ничья</numerusform>
+            <numerusform>%n ничьи</numerusform>
+            <numerusform>%n ничьих</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Против</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Партии</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Сбросить</translation>
+    </message>
+    <message>
+        <source>Reset the scores? Every score is forgotten.</source>
+        <translation>Сбросить счёт? Все результаты будут забыты.</translation>
+    </message>
+    <message>
+        <source>No game has been counted yet.</source>
+        <translation>Ещё ни одна партия не засчитана.</translation>
+    </message>
+    <message>
+        <source>The games of each player against the one beside, counted for the player; the latest first.</source>
+        <translation>Партии каждого игрока против соседнего, засчитанные игроку; новые первыми.</translation>
+    </message>
+    <message>
+        <source>The scores are kept in &quot;%1&quot;.</source>
+        <translation>Счёт хранится в «%1».</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Автоматически</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>&amp;Всегда</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Никогда</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the last move</source>
+        <translation>&amp;Отмечать последний ход</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkGame</name>
+    <message>
+        <source>an empty message</source>
+        <translation>пустое сообщение</translation>
+    </message>
+    <message>
+        <source>a message over the limit of 1 KiB</source>
+        <translation>сообщение больше предела в 1 КиБ</translation>
+    </message>
+    <message>
+        <source>a message of an unknown kind</source>
+        <translation>сообщение неизвестного вида</translation>
+    </message>
+    <message>
+        <source>a message of the wrong length</source>
+        <translation>сообщение неверной длины</translation>
+    </message>
+    <message>
+        <source>a greeting from another program</source>
+        <translation>приветствие от другой программы</translation>
+    </message>
+    <message>
+        <source>a greeting in another version of the protocol</source>
+        <translation>приветствие в другой версии протокола</translation>
+    </message>
+    <message>
+        <source>a name that is not a name</source>
+        <translation>имя, которое не является именем</translation>
+    </message>
+    <message>
+        <source>a colour that does not exist</source>
+        <translation>несуществующий цвет</translation>
+    </message>
+    <message>
+        <source>a player that does not exist</source>
+        <translation>несуществующего игрока</translation>
+    </message>
+    <message>
+        <source>a cell that does not exist</source>
+        <translation>несуществующую клетку</translation>
+    </message>
+    <message>
+        <source>a request of an unknown kind</source>
+        <translation>запрос неизвестного вида</translation>
+    </message>
+    <message>
+        <source>an answer that is neither yes nor no</source>
+        <translation>ответ, который ни «да», ни «нет»</translation>
+    </message>
+    <message>
+        <source>a goodbye for an unknown reason</source>
+        <translation>прощание по неизвестной причине</translation>
+    </message>
+    <message>
+        <source>a message out of order</source>
+        <translation>сообщение не по порядку</translation>
+    </message>
+    <message>
+        <source>a move out of turn</source>
+        <translation>ход не в свою очередь</translation>
+    </message>
+    <message>
+        <source>a move on a taken cell</source>
+        <translation>ход на занятую клетку</translation>
+    </message>
+    <message>
+        <source>a move or request after the game ended</source>
+        <translation>ход или запрос после конца партии</translation>
+    </message>
+    <message>
+        <source>a start position that no game reaches</source>
+        <translation>начальную позицию, до которой не доходит ни одна партия</translation>
+    </message>
+    <message>
+        <source>an answer to no question</source>
+        <translation>ответ ни на какой вопрос</translation>
+    </message>
+    <message>
+        <source>a second request before the first was answered</source>
+        <translation>второй запрос до ответа на первый</translation>
+    </message>
+    <message>
+        <source>a request to undo with no move to undo</source>
+        <translation>запрос отменить ход, когда отменять нечего</translation>
+    </message>
+    <message>
+        <source>a message that is not allowed</source>
+        <translation>недопустимое сообщение</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>Другой игрок покинул игру.</translation>
+    </message>
+    <message>
+        <source>The host is already playing with someone else: the game is full.</source>
+        <translation>Хост уже играет с кем-то другим: игра заполнена.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol: both players need the same version.</source>
+        <translation>Glimmora другого игрока говорит на другой версии сетевого протокола: обоим игрокам нужна одна и та же версия.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora ended the connection: this side sent a message it does not allow.</source>
+        <translation>Glimmora другого игрока разорвала соединение: эта сторона отправила сообщение, которое она не допускает.</translation>
+    </message>
+    <message>
+        <source>The other player ended the connection.</source>
+        <translation>Другой игрок разорвал соединение.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no join code: a join code has 16 letters and digits, like ABCD EFGH IJKL MNOP.</source>
+        <translation>«%1» — не код подключения: в коде подключения 16 букв и цифр, например ABCD EFGH IJKL MNOP.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost: %1 The game stays on the board.</source>
+        <translation>Соединение с другим игроком потеряно: %1 Партия остаётся на доске.</translation>
+    </message>
+    <message>
+        <source>The other side did not greet in time.</source>
+        <translation>Другая сторона не поздоровалась вовремя.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol (this one speaks version %1): both players need the same version.</source>
+        <translation>Glimmora другого игрока говорит на другой версии сетевого протокола (эта говорит на версии %1): обоим игрокам нужна одна и та же версия.</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 сдаётся.</translation>
+    </message>
+    <message>
+        <source>The host offers a game from a position this Glimmora cannot begin at.</source>
+        <translation>Хост предлагает партию с позиции, с которой эта Glimmora начать не может.</translation>
+    </message>
+    <message>
+        <source>The other player has not been heard from for too long.</source>
+        <translation>От другого игрока слишком долго ничего нет.</translation>
+    </message>
+    <message>
+        <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
+        <translation>Другая сторона прислала %1; соединение разорвано, доска не изменилась.</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkLink</name>
+    <message>
+        <source>The other player closed the connection.</source>
+        <translation>Другой игрок закрыл соединение.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection could not be made: the join code is not the host&apos;s, or the other side is no game of Glimmora (%1).</source>
+        <translation>Не удалось установить зашифрованное соединение: код подключения не от этого хоста, или на другой стороне не Glimmora (%1).</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1</source>
+        <translation>Не удалось подключиться: %1</translation>
+    </message>
+    <message>
+        <source>This system&apos;s TLS backend (%1) cannot make the encrypted connection with a pre-shared key that a game over the network needs; install OpenSSL (libssl3) and Qt&apos;s OpenSSL backend.</source>
+        <translation>TLS-модуль этой системы (%1) не может установить зашифрованное соединение с заранее общим ключом, нужное для игры по сети; установите OpenSSL (libssl3) и модуль OpenSSL для Qt.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>The host did not complete the encrypted connection in time.</source>
+        <translation>Хост не завершил зашифрованное соединение вовремя.</translation>
+    </message>
+    <message>
+        <source>The host did not answer in time.</source>
+        <translation>Хост не ответил вовремя.</translation>
+    </message>
+    <message>
+        <source>The host stopped listening after too many joiners with a wrong join code.</source>
+        <translation>Хост перестал ждать подключений после слишком многих попыток с неверным кодом.</translation>
+    </message>
+    <message>
+        <source>Glimmora cannot listen on port %1 for the other player: %2</source>
+        <translation>Glimmora не может ждать другого игрока на порту %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreKeeper</name>
+    <message>
+        <source>&quot;%1&quot; holds no scores: its first line is not &quot;%2&quot;.</source>
+        <translation>В «%1» нет счёта: первая строка не «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds scores of a later version of the game (%2).</source>
+        <translation>В «%1» счёт более новой версии игры (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: this is no score.</source>
+        <translation>«%1», строка %2: это не результат.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the same players&apos; scores a second time.</source>
+        <translation>«%1», строка %2: результаты тех же игроков во второй раз.</translation>
+    </message>
+    <message>
+        <source>%1 The scores last until the program ends.</source>
+        <translation>%1 Счёт действует до закрытия программы.</translation>
+    </message>
+    <message>
+        <source>%1 The file is left as it is, and the scores last until the program ends; Reset replaces it.</source>
+        <translation>%1 Файл остаётся как есть, а счёт действует до закрытия программы; «Сбросить» заменяет его.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -560,6 +560,315 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
         <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
         <translation>Spel → Nytt spel börjar om, även mitt i ett spel: det frågar innan det överger ett spel med pjäser på brädet. Avsluta frågar om ett spel som inte är sparat än ska sparas: Spara behåller ett spel, i stället för det som sparades innan. Era namn och datorns hjälp sparas till nästa gång.</translation>
     </message>
+    <message>
+        <source>%1, last move</source>
+        <translation>%1, senaste draget</translation>
+    </message>
+    <message>
+        <source>View → Mark the last move marks the last piece placed: automatically in games against the computer, or always, or never. Game → Scores counts the wins, losses and draws of each pair of players, and of each player against each strength of the computer.</source>
+        <translation>Visa → Markera senaste draget markerar den senast lagda pjäsen: automatiskt i spel mot datorn, alltid eller aldrig. Spel → Resultat räknar vinster, förluster och oavgjorda för varje par av spelare, och för varje spelare mot varje styrka hos datorn.</translation>
+    </message>
+    <message>
+        <source>Scor&amp;es</source>
+        <translation>&amp;Resultat</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(inget namn)</translation>
+    </message>
+    <message>
+        <source>the computer at %1</source>
+        <translation>datorn på %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win</source>
+        <comment>%n wins</comment>
+        <translation>
+            <numerusform>%n vinst</numerusform>
+            <numerusform>%n vinster</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loss</source>
+        <comment>%n losses</comment>
+        <translation>
+            <numerusform>%n förlust</numerusform>
+            <numerusform>%n förluster</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw</source>
+        <comment>%n draws</comment>
+        <translation>
+            <numerusform>%n oavgjort</numerusform>
+            <numerusform>%n oavgjorda</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Resultat</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spelare</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Nollställ</translation>
+    </message>
+    <message>
+        <source>Reset the scores? Every score is forgotten.</source>
+        <translation>Nollställa resultaten? Alla resultat glöms bort.</translation>
+    </message>
+    <message>
+        <source>No game has been counted yet.</source>
+        <translation>Inget spel har räknats än.</translation>
+    </message>
+    <message>
+        <source>The games of each player against the one beside, counted for the player; the latest first.</source>
+        <translation>Varje spelares spel mot den bredvid, räknade för spelaren; de senaste först.</translation>
+    </message>
+    <message>
+        <source>The scores are kept in &quot;%1&quot;.</source>
+        <translation>Resultaten sparas i ”%1”.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatiskt</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>&amp;Alltid</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>Al&amp;drig</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the last move</source>
+        <translation>&amp;Markera senaste draget</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkGame</name>
+    <message>
+        <source>an empty message</source>
+        <translation>ett tomt meddelande</translation>
+    </message>
+    <message>
+        <source>a message over the limit of 1 KiB</source>
+        <translation>ett meddelande över gränsen på 1 KiB</translation>
+    </message>
+    <message>
+        <source>a message of an unknown kind</source>
+        <translation>ett meddelande av okänt slag</translation>
+    </message>
+    <message>
+        <source>a message of the wrong length</source>
+        <translation>ett meddelande med fel längd</translation>
+    </message>
+    <message>
+        <source>a greeting from another program</source>
+        <translation>en hälsning från ett annat program</translation>
+    </message>
+    <message>
+        <source>a greeting in another version of the protocol</source>
+        <translation>en hälsning i en annan version av protokollet</translation>
+    </message>
+    <message>
+        <source>a name that is not a name</source>
+        <translation>ett namn som inte är ett namn</translation>
+    </message>
+    <message>
+        <source>a colour that does not exist</source>
+        <translation>en färg som inte finns</translation>
+    </message>
+    <message>
+        <source>a player that does not exist</source>
+        <translation>en spelare som inte finns</translation>
+    </message>
+    <message>
+        <source>a cell that does not exist</source>
+        <translation>en ruta som inte finns</translation>
+    </message>
+    <message>
+        <source>a request of an unknown kind</source>
+        <translation>en begäran av okänt slag</translation>
+    </message>
+    <message>
+        <source>an answer that is neither yes nor no</source>
+        <translation>ett svar som varken är ja eller nej</translation>
+    </message>
+    <message>
+        <source>a goodbye for an unknown reason</source>
+        <translation>ett farväl av okänd anledning</translation>
+    </message>
+    <message>
+        <source>a message out of order</source>
+        <translation>ett meddelande i fel ordning</translation>
+    </message>
+    <message>
+        <source>a move out of turn</source>
+        <translation>ett drag utanför turen</translation>
+    </message>
+    <message>
+        <source>a move on a taken cell</source>
+        <translation>ett drag på en upptagen ruta</translation>
+    </message>
+    <message>
+        <source>a move or request after the game ended</source>
+        <translation>ett drag eller en begäran efter att spelet tagit slut</translation>
+    </message>
+    <message>
+        <source>a start position that no game reaches</source>
+        <translation>en startställning som inget spel når</translation>
+    </message>
+    <message>
+        <source>an answer to no question</source>
+        <translation>ett svar på ingen fråga</translation>
+    </message>
+    <message>
+        <source>a second request before the first was answered</source>
+        <translation>en andra begäran innan den första besvarats</translation>
+    </message>
+    <message>
+        <source>a request to undo with no move to undo</source>
+        <translation>en begäran att ångra utan något drag att ångra</translation>
+    </message>
+    <message>
+        <source>a message that is not allowed</source>
+        <translation>ett meddelande som inte är tillåtet</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>Den andra spelaren lämnade spelet.</translation>
+    </message>
+    <message>
+        <source>The host is already playing with someone else: the game is full.</source>
+        <translation>Värden spelar redan med någon annan: spelet är fullt.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol: both players need the same version.</source>
+        <translation>Den andra spelarens Glimmora talar en annan version av nätverksprotokollet: båda spelarna behöver samma version.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora ended the connection: this side sent a message it does not allow.</source>
+        <translation>Den andra spelarens Glimmora avslutade anslutningen: den här sidan skickade ett meddelande som den inte tillåter.</translation>
+    </message>
+    <message>
+        <source>The other player ended the connection.</source>
+        <translation>Den andra spelaren avslutade anslutningen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no join code: a join code has 16 letters and digits, like ABCD EFGH IJKL MNOP.</source>
+        <translation>”%1” är ingen anslutningskod: en anslutningskod har 16 bokstäver och siffror, till exempel ABCD EFGH IJKL MNOP.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost: %1 The game stays on the board.</source>
+        <translation>Anslutningen till den andra spelaren bröts: %1 Spelet ligger kvar på brädet.</translation>
+    </message>
+    <message>
+        <source>The other side did not greet in time.</source>
+        <translation>Den andra sidan hälsade inte i tid.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol (this one speaks version %1): both players need the same version.</source>
+        <translation>Den andra spelarens Glimmora talar en annan version av nätverksprotokollet (den här talar version %1): båda spelarna behöver samma version.</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 gav upp.</translation>
+    </message>
+    <message>
+        <source>The host offers a game from a position this Glimmora cannot begin at.</source>
+        <translation>Värden erbjuder ett spel från en ställning som den här Glimmora inte kan börja från.</translation>
+    </message>
+    <message>
+        <source>The other player has not been heard from for too long.</source>
+        <translation>Den andra spelaren har inte hörts av på för länge.</translation>
+    </message>
+    <message>
+        <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
+        <translation>Den andra sidan skickade %1; anslutningen är avslutad och brädet är oförändrat.</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkLink</name>
+    <message>
+        <source>The other player closed the connection.</source>
+        <translation>Den andra spelaren stängde anslutningen.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection could not be made: the join code is not the host&apos;s, or the other side is no game of Glimmora (%1).</source>
+        <translation>Den krypterade anslutningen kunde inte upprättas: anslutningskoden är inte värdens, eller så är den andra sidan inget Glimmora-spel (%1).</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1</source>
+        <translation>Anslutningen misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>This system&apos;s TLS backend (%1) cannot make the encrypted connection with a pre-shared key that a game over the network needs; install OpenSSL (libssl3) and Qt&apos;s OpenSSL backend.</source>
+        <translation>Systemets TLS-bakände (%1) kan inte upprätta den krypterade anslutningen med en i förväg delad nyckel som ett spel över nätverket behöver; installera OpenSSL (libssl3) och Qt:s OpenSSL-bakände.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>The host did not complete the encrypted connection in time.</source>
+        <translation>Värden slutförde inte den krypterade anslutningen i tid.</translation>
+    </message>
+    <message>
+        <source>The host did not answer in time.</source>
+        <translation>Värden svarade inte i tid.</translation>
+    </message>
+    <message>
+        <source>The host stopped listening after too many joiners with a wrong join code.</source>
+        <translation>Värden slutade lyssna efter för många anslutningsförsök med fel anslutningskod.</translation>
+    </message>
+    <message>
+        <source>Glimmora cannot listen on port %1 for the other player: %2</source>
+        <translation>Glimmora kan inte lyssna på port %1 efter den andra spelaren: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreKeeper</name>
+    <message>
+        <source>&quot;%1&quot; holds no scores: its first line is not &quot;%2&quot;.</source>
+        <translation>”%1” innehåller inga resultat: första raden är inte ”%2”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds scores of a later version of the game (%2).</source>
+        <translation>”%1” innehåller resultat från en senare version av spelet (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: this is no score.</source>
+        <translation>”%1”, rad %2: det här är inget resultat.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the same players&apos; scores a second time.</source>
+        <translation>”%1”, rad %2: samma spelares resultat en andra gång.</translation>
+    </message>
+    <message>
+        <source>%1 The scores last until the program ends.</source>
+        <translation>%1 Resultaten gäller tills programmet avslutas.</translation>
+    </message>
+    <message>
+        <source>%1 The file is left as it is, and the scores last until the program ends; Reset replaces it.</source>
+        <translation>%1 Filen lämnas som den är, och resultaten gäller tills programmet avslutas; Nollställ ersätter den.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

@@ -560,6 +560,318 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <source>Game → New game begins again, also in the middle of a game: it asks before it abandons a game with pieces on the board. Quit asks whether to save a game that is not saved yet: Save keeps one game, in place of the one saved before. Your names and the computer help are remembered for the next time.</source>
         <translation>Гра → Нова гра починає знову, навіть посеред партії: перш ніж покинути партію з фішками на дошці, вона питає. Вихід питає, чи зберегти ще не збережену партію: «Зберегти» зберігає одну партію замість збереженої раніше. Ваші імена й підказки комп’ютера запам’ятовуються до наступного разу.</translation>
     </message>
+    <message>
+        <source>%1, last move</source>
+        <translation>%1, останній хід</translation>
+    </message>
+    <message>
+        <source>View → Mark the last move marks the last piece placed: automatically in games against the computer, or always, or never. Game → Scores counts the wins, losses and draws of each pair of players, and of each player against each strength of the computer.</source>
+        <translation>Вигляд → Позначати останній хід позначає останню поставлену фішку: автоматично в партіях проти комп’ютера, завжди або ніколи. Гра → Рахунок рахує перемоги, поразки й нічиї кожної пари гравців і кожного гравця проти кожного рівня комп’ютера.</translation>
+    </message>
+    <message>
+        <source>Scor&amp;es</source>
+        <translation>Ра&amp;хунок</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(без імені)</translation>
+    </message>
+    <message>
+        <source>the computer at %1</source>
+        <translation>комп’ютер на рівні «%1»</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win</source>
+        <comment>%n wins</comment>
+        <translation>
+            <numerusform>%n перемога</numerusform>
+            <numerusform>%n перемоги</numerusform>
+            <numerusform>%n перемог</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loss</source>
+        <comment>%n losses</comment>
+        <translation>
+            <numerusform>%n поразка</numerusform>
+            <numerusform>%n поразки</numerusform>
+            <numerusform>%n поразок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw</source>
+        <comment>%n draws</comment>
+        <translation>
+            <numerusform>%n нічия</numerusform>
+            <numerusform>%n нічиї</numerusform>
+            <numerusform>%n нічиїх</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Рахунок</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Гравець</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Проти</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Партії</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Скинути</translation>
+    </message>
+    <message>
+        <source>Reset the scores? Every score is forgotten.</source>
+        <translation>Скинути рахунок? Усі результати буде забуто.</translation>
+    </message>
+    <message>
+        <source>No game has been counted yet.</source>
+        <translation>Ще жодну партію не зараховано.</translation>
+    </message>
+    <message>
+        <source>The games of each player against the one beside, counted for the player; the latest first.</source>
+        <translation>Партії кожного гравця проти сусіднього, зараховані гравцеві; новіші першими.</translation>
+    </message>
+    <message>
+        <source>The scores are kept in &quot;%1&quot;.</source>
+        <translation>Рахунок зберігається в «%1».</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Автоматично</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>&amp;Завжди</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Ніколи</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the last move</source>
+        <translation>&amp;Позначати останній хід</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkGame</name>
+    <message>
+        <source>an empty message</source>
+        <translation>порожнє повідомлення</translation>
+    </message>
+    <message>
+        <source>a message over the limit of 1 KiB</source>
+        <translation>повідомлення понад межу в 1 КіБ</translation>
+    </message>
+    <message>
+        <source>a message of an unknown kind</source>
+        <translation>повідомлення невідомого виду</translation>
+    </message>
+    <message>
+        <source>a message of the wrong length</source>
+        <translation>повідомлення хибної довжини</translation>
+    </message>
+    <message>
+        <source>a greeting from another program</source>
+        <translation>привітання від іншої програми</translation>
+    </message>
+    <message>
+        <source>a greeting in another version of the protocol</source>
+        <translation>привітання в іншій версії протоколу</translation>
+    </message>
+    <message>
+        <source>a name that is not a name</source>
+        <translation>ім’я, яке не є ім’ям</translation>
+    </message>
+    <message>
+        <source>a colour that does not exist</source>
+        <translation>колір, якого немає</translation>
+    </message>
+    <message>
+        <source>a player that does not exist</source>
+        <translation>гравця, якого немає</translation>
+    </message>
+    <message>
+        <source>a cell that does not exist</source>
+        <translation>клітинку, якої немає</translation>
+    </message>
+    <message>
+        <source>a request of an unknown kind</source>
+        <translation>запит невідомого виду</translation>
+    </message>
+    <message>
+        <source>an answer that is neither yes nor no</source>
+        <translation>відповідь, яка ні «так», ні «ні»</translation>
+    </message>
+    <message>
+        <source>a goodbye for an unknown reason</source>
+        <translation>прощання з невідомої причини</translation>
+    </message>
+    <message>
+        <source>a message out of order</source>
+        <translation>повідомлення не за порядком</translation>
+    </message>
+    <message>
+        <source>a move out of turn</source>
+        <translation>хід не в свою чергу</translation>
+    </message>
+    <message>
+        <source>a move on a taken cell</source>
+        <translation>хід на зайняту клітинку</translation>
+    </message>
+    <message>
+        <source>a move or request after the game ended</source>
+        <translation>хід або запит після кінця партії</translation>
+    </message>
+    <message>
+        <source>a start position that no game reaches</source>
+        <translation>початкову позицію, до якої не доходить жодна партія</translation>
+    </message>
+    <message>
+        <source>an answer to no question</source>
+        <translation>відповідь на жодне запитання</translation>
+    </message>
+    <message>
+        <source>a second request before the first was answered</source>
+        <translation>другий запит до відповіді на перший</translation>
+    </message>
+    <message>
+        <source>a request to undo with no move to undo</source>
+        <translation>запит скасувати хід, коли скасовувати нічого</translation>
+    </message>
+    <message>
+        <source>a message that is not allowed</source>
+        <translation>недозволене повідомлення</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>Інший гравець покинув гру.</translation>
+    </message>
+    <message>
+        <source>The host is already playing with someone else: the game is full.</source>
+        <translation>Хост уже грає з кимось іншим: гра заповнена.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol: both players need the same version.</source>
+        <translation>Glimmora іншого гравця розмовляє іншою версією мережевого протоколу: обом гравцям потрібна однакова версія.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora ended the connection: this side sent a message it does not allow.</source>
+        <translation>Glimmora іншого гравця розірвала з’єднання: ця сторона надіслала повідомлення, якого вона не допускає.</translation>
+    </message>
+    <message>
+        <source>The other player ended the connection.</source>
+        <translation>Інший гравець розірвав з’єднання.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no join code: a join code has 16 letters and digits, like ABCD EFGH IJKL MNOP.</source>
+        <translation>«%1» — не код приєднання: код приєднання має 16 літер і цифр, наприклад ABCD EFGH IJKL MNOP.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost: %1 The game stays on the board.</source>
+        <translation>З’єднання з іншим гравцем втрачено: %1 Партія лишається на дошці.</translation>
+    </message>
+    <message>
+        <source>The other side did not greet in time.</source>
+        <translation>Інша сторона не привіталася вчасно.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s Glimmora speaks another version of the network protocol (this one speaks version %1): both players need the same version.</source>
+        <translation>Glimmora іншого гравця розмовляє іншою версією мережевого протоколу (ця розмовляє версією %1): обом гравцям потрібна однакова версія.</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 здається.</translation>
+    </message>
+    <message>
+        <source>The host offers a game from a position this Glimmora cannot begin at.</source>
+        <translation>Хост пропонує партію з позиції, з якої ця Glimmora почати не може.</translation>
+    </message>
+    <message>
+        <source>The other player has not been heard from for too long.</source>
+        <translation>Від іншого гравця занадто довго нічого немає.</translation>
+    </message>
+    <message>
+        <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
+        <translation>Інша сторона надіслала %1; з’єднання розірвано, дошка не змінилася.</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkLink</name>
+    <message>
+        <source>The other player closed the connection.</source>
+        <translation>Інший гравець закрив з’єднання.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection could not be made: the join code is not the host&apos;s, or the other side is no game of Glimmora (%1).</source>
+        <translation>Не вдалося встановити зашифроване з’єднання: код приєднання не від цього хоста, або на іншій стороні не Glimmora (%1).</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1</source>
+        <translation>Не вдалося з’єднатися: %1</translation>
+    </message>
+    <message>
+        <source>This system&apos;s TLS backend (%1) cannot make the encrypted connection with a pre-shared key that a game over the network needs; install OpenSSL (libssl3) and Qt&apos;s OpenSSL backend.</source>
+        <translation>TLS-модуль цієї системи (%1) не може встановити зашифроване з’єднання зі спільним наперед ключем, потрібне для гри через мережу; установіть OpenSSL (libssl3) і модуль OpenSSL для Qt.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>The host did not complete the encrypted connection in time.</source>
+        <translation>Хост не завершив зашифроване з’єднання вчасно.</translation>
+    </message>
+    <message>
+        <source>The host did not answer in time.</source>
+        <translation>Хост не відповів вчасно.</translation>
+    </message>
+    <message>
+        <source>The host stopped listening after too many joiners with a wrong join code.</source>
+        <translation>Хост перестав чекати на з’єднання після забагатьох спроб із хибним кодом.</translation>
+    </message>
+    <message>
+        <source>Glimmora cannot listen on port %1 for the other player: %2</source>
+        <translation>Glimmora не може чекати на іншого гравця на порту %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreKeeper</name>
+    <message>
+        <source>&quot;%1&quot; holds no scores: its first line is not &quot;%2&quot;.</source>
+        <translation>У «%1» немає рахунку: перший рядок не «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds scores of a later version of the game (%2).</source>
+        <translation>У «%1» рахунок новішої версії гри (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: this is no score.</source>
+        <translation>«%1», рядок %2: це не результат.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the same players&apos; scores a second time.</source>
+        <translation>«%1», рядок %2: результати тих самих гравців удруге.</translation>
+    </message>
+    <message>
+        <source>%1 The scores last until the program ends.</source>
+        <translation>%1 Рахунок діє до закриття програми.</translation>
+    </message>
+    <message>
+        <source>%1 The file is left as it is, and the scores last until the program ends; Reset replaces it.</source>
+        <translation>%1 Файл лишається як є, а рахунок діє до закриття програми; «Скинути» замінює його.</translation>
+    </message>
 </context>
 <context>
     <name>TUserSettings</name>

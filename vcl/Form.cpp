@@ -73,6 +73,32 @@ std::unique_ptr<TControl> MakeControl(const TControlLooks& d, const std::string&
     throw std::logic_error("unknown control kind");
 }
 
+// The items of a menu, and of their submenus.
+void AddItems(const TForm& form, TMenuItem& menu, const std::vector<TMenuItemLooks>& items) {
+    for (const TMenuItemLooks& i : items) {
+        if (i.Submenu || !i.Items.empty()) {
+            AddItems(form, *menu.AddMenu(i.Name, form.Translated(i.Caption)), i.Items);
+            continue;
+        }
+        TMenuItem* item = menu.Add(i.Name, form.Translated(i.Caption), i.GroupIndex);
+        item->SetShortCut(i.ShortCut);
+        item->SetAutoCheck(i.AutoCheck);
+        item->SetChecked(i.Checked);
+        item->SetEnabled(i.Enabled);
+    }
+}
+
+// The captions of a menu's items and of their submenus, in the installed language again.
+void RetranslateItems(const TForm& form, TMenuItem& menu,
+                      const std::vector<TMenuItemLooks>& items) {
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        TMenuItem* item = menu.Items(static_cast<int>(k));
+        if (item->IsSeparator()) continue;
+        item->SetCaption(form.Translated(items[k].Caption));
+        RetranslateItems(form, *item, items[k].Items);
+    }
+}
+
 } // namespace
 
 TForm::TForm(const char* context, const char* caption, int clientWidth, int clientHeight,
@@ -93,17 +119,8 @@ TForm::TForm(const char* context, const char* caption, int clientWidth, int clie
     if (!menuLooks.empty()) {
         menu = std::make_unique<TMainMenu>(window);
         layout->setMenuBar(menu->Bar());
-        for (const TMenuLooks& m : menuLooks) {
-            TMenuItem* bar = menu->Add(m.Name, Translated(m.Caption));
-            for (const TMenuItemLooks& i : m.Items) {
-                TMenuItem* item = i.Submenu ? bar->AddSubmenu(i.Name, Translated(i.Caption))
-                                            : bar->Add(i.Name, Translated(i.Caption), i.GroupIndex);
-                item->SetShortCut(i.ShortCut);
-                item->SetAutoCheck(i.AutoCheck);
-                item->SetChecked(i.Checked);
-                item->SetEnabled(i.Enabled);
-            }
-        }
+        for (const TMenuLooks& m : menuLooks)
+            AddItems(*this, *menu->Add(m.Name, Translated(m.Caption)), m.Items);
     }
     auto* clientRow = new QHBoxLayout;
     clientRow->setSpacing(0);
@@ -176,9 +193,7 @@ void TForm::Retranslate() {
         for (std::size_t m = 0; m < menuLooks.size(); ++m) {
             TMenuItem* bar = menu->Items()[m].get();
             bar->SetCaption(Translated(menuLooks[m].Caption));
-            for (std::size_t i = 0; i < menuLooks[m].Items.size(); ++i)
-                if (TMenuItem* item = bar->Items(static_cast<int>(i)); !item->IsSeparator())
-                    item->SetCaption(Translated(menuLooks[m].Items[i].Caption));
+            RetranslateItems(*this, *bar, menuLooks[m].Items);
         }
 }
 

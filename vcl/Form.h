@@ -50,6 +50,8 @@ struct TMenuItemLooks {
     TShortCut ShortCut;
     int GroupIndex;
     bool AutoCheck, Checked, Enabled, Submenu;
+    // A submenu's items.
+    std::vector<TMenuItemLooks> Items;
 };
 
 struct TMenuLooks {
@@ -162,20 +164,38 @@ template <class F> std::vector<TControlLooks> Looks(const TFormDescription<F>& d
     return looks;
 }
 
+template <class F>
+std::vector<TMenuItemLooks> ItemLooks(std::span<const TMenuItemDescription<F>> items) {
+    std::vector<TMenuItemLooks> looks;
+    for (const TMenuItemDescription<F>& i : items)
+        looks.push_back({i.Name, i.Caption, i.ShortCut, i.GroupIndex, i.AutoCheck, i.Checked,
+                         i.Enabled, i.Submenu, ItemLooks(i.Items)});
+    return looks;
+}
+
 template <class F> std::vector<TMenuLooks> MenuLooks(const TFormDescription<F>& description) {
     std::vector<TMenuLooks> menus;
-    for (const TMenuDescription<F>& m : description.Menu) {
-        TMenuLooks& menu = menus.emplace_back(TMenuLooks{m.Name, m.Caption, {}});
-        for (const TMenuItemDescription<F>& i : m.Items)
-            menu.Items.push_back({i.Name, i.Caption, i.ShortCut, i.GroupIndex, i.AutoCheck,
-                                  i.Checked, i.Enabled, i.Submenu});
-    }
+    for (const TMenuDescription<F>& m : description.Menu)
+        menus.push_back({m.Name, m.Caption, ItemLooks(m.Items)});
     return menus;
 }
 
 template <class F> TNotifyEvent Notify(F* form, TNotifyHandler<F> handler) {
     if (!handler) return {};
     return [form, handler](TObject* sender) { (form->*handler)(sender); };
+}
+
+// Puts the items of a menu, and of its submenus, into their fields and binds their handlers.
+template <class F>
+void BindItems(F* form, TMenuItem* menu, std::span<const TMenuItemDescription<F>> items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const TMenuItemDescription<F>& row = items[i];
+        TMenuItem* item = menu->Items(static_cast<int>(i));
+        if (row.Field) form->*row.Field = item;
+        if (row.Button) item->Follow(form->*row.Button);
+        if (row.OnClick) item->OnClick = Notify(form, row.OnClick);
+        BindItems(form, item, row.Items);
+    }
 }
 
 } // namespace form_detail
@@ -212,12 +232,6 @@ template <class F> void TForm::Bind(F* form, const TFormDescription<F>& descript
         const TMenuDescription<F>& d = description.Menu[m];
         TMenuItem* bar = menu->Items()[m].get();
         if (d.Field) form->*d.Field = bar;
-        for (std::size_t i = 0; i < d.Items.size(); ++i) {
-            const TMenuItemDescription<F>& row = d.Items[i];
-            TMenuItem* item = bar->Items(static_cast<int>(i));
-            if (row.Field) form->*row.Field = item;
-            if (row.Button) item->Follow(form->*row.Button);
-            if (row.OnClick) item->OnClick = form_detail::Notify(form, row.OnClick);
-        }
+        form_detail::BindItems(form, bar, d.Items);
     }
 }

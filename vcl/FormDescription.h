@@ -98,6 +98,8 @@ template <class F> struct TMenuItemDescription {
     // The item opens a menu of its own, whose items the window adds.
     bool Submenu = false;
     TNotifyHandler<F> OnClick = nullptr;
+    // The items of the submenu the item opens; none for a command.
+    std::span<const TMenuItemDescription> Items = {};
 };
 
 // A menu of the window's menu bar with its items.

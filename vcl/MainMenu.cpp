@@ -14,10 +14,7 @@ TMenuItem* TMainMenu::Add(std::string name, const std::string& caption) {
 }
 
 TMenuItem* TMainMenu::Find(std::string_view name) const {
-    for (const auto& menu : menus) {
-        if (menu->Name == name) return menu.get();
-        for (int i = 0; i < menu->Count(); ++i)
-            if (menu->Items(i)->Name == name) return menu->Items(i);
-    }
+    for (const auto& menu : menus)
+        if (TMenuItem* found = menu->Find(name)) return found;
     return nullptr;
 }

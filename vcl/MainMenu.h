@@ -23,7 +23,7 @@ public:
     TMenuItem* Add(std::string name, const std::string& caption);
 
     const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return menus; }
-    // A menu, or an item of one, by name; nullptr when there is none.
+    // A menu, or an item of one or of its submenus, by name; nullptr when there is none.
     TMenuItem* Find(std::string_view name) const;
 
     QMenuBar* Bar() const { return bar; }

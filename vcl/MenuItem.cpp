@@ -68,16 +68,11 @@ TMenuItem::TMenuItem(std::string name, QMenuBar* bar, const std::string& caption
 }
 
 TMenuItem::TMenuItem(std::string name, TMenuItem& parent, const std::string& caption,
-                     int groupIndex, bool submenu)
+                     int groupIndex)
     : Name(std::move(name)), groupIndex(groupIndex) {
     QMenu* owner = parent.menu;
     if (caption == "-") {
         action = owner->addSeparator();
-        return;
-    }
-    if (submenu) {
-        menu = owner->addMenu(ToQString(caption));
-        action = menu->menuAction();
         return;
     }
     action = owner->addAction(ToQString(caption));
@@ -92,6 +87,9 @@ TMenuItem::TMenuItem(std::string name, TMenuItem& parent, const std::string& cap
             Dispatcher->Dispatch([this] { OnClick(this); });
     });
 }
+
+TMenuItem::TMenuItem(std::string name, QMenu* submenu)
+    : Name(std::move(name)), action(submenu->menuAction()), menu(submenu) {}
 
 // The actions belong to their menus, and the menus to the window, which deletes them.
 TMenuItem::~TMenuItem() = default;
@@ -171,7 +169,15 @@ TMenuItem* TMenuItem::Add(std::string name, const std::string& caption, int grou
     return items.back().get();
 }
 
-TMenuItem* TMenuItem::AddSubmenu(std::string name, const std::string& caption) {
-    items.push_back(std::make_unique<TMenuItem>(std::move(name), *this, caption, 0, true));
+TMenuItem* TMenuItem::AddMenu(std::string name, const std::string& caption) {
+    items.push_back(
+        std::make_unique<TMenuItem>(std::move(name), menu->addMenu(ToQString(caption))));
     return items.back().get();
+}
+
+TMenuItem* TMenuItem::Find(std::string_view name) {
+    if (Name == name) return this;
+    for (const auto& item : items)
+        if (TMenuItem* found = item->Find(name)) return found;
+    return nullptr;
 }

@@ -23,9 +23,10 @@ public:
     // A menu at the end of the menu bar.
     TMenuItem(std::string name, QMenuBar* bar, const std::string& caption);
     // An item at the end of a menu; caption "-" makes a separator. Items of one group index
-    // above 0 are radio items of one group. A submenu item opens a menu of its own.
-    TMenuItem(std::string name, TMenuItem& menu, const std::string& caption, int groupIndex,
-              bool submenu = false);
+    // above 0 are radio items of one group.
+    TMenuItem(std::string name, TMenuItem& menu, const std::string& caption, int groupIndex);
+    // A submenu within a menu, of its popup.
+    TMenuItem(std::string name, QMenu* submenu);
     ~TMenuItem() override;
     TMenuItem(const TMenuItem&) = delete;
     TMenuItem& operator=(const TMenuItem&) = delete;
@@ -62,14 +63,16 @@ public:
     TMenuItem* Items(int index) const { return items.at(index).get(); }
     // Adds an item at the end of this menu.
     TMenuItem* Add(std::string name, const std::string& caption, int groupIndex = 0);
-    // Adds an item that opens a menu of its own at the end of this menu.
-    TMenuItem* AddSubmenu(std::string name, const std::string& caption);
+    // Adds a submenu at the end of this menu.
+    TMenuItem* AddMenu(std::string name, const std::string& caption);
+    // This menu, or an item of it or of its submenus, by name; nullptr when there is none.
+    TMenuItem* Find(std::string_view name);
 
     TNotifyEvent OnClick;
 
     // The item's action; for a menu, the action that opens it from the bar.
     QAction* Action() const { return action; }
-    // The menu's popup; null for an item that opens none.
+    // The popup of a menu or a submenu; null for an item.
     QMenu* Menu() const { return menu; }
 
 private:

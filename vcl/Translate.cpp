@@ -28,3 +28,15 @@ std::string Substituted(const std::string& text, std::initializer_list<std::stri
     }
     return result;
 }
+
+std::string TranslateNumber(const char* context, const char* singular, const char* plural,
+                            int number) {
+    const QString count = QString::number(number);
+    // The translators' tools take the singular for the source text and the plural for its
+    // disambiguation, as they read a call of translate.
+    const QString translated = QCoreApplication::translate(context, singular, plural, number);
+    // Untranslated, translate gives the singular with the number put in.
+    if (translated != QString::fromUtf8(singular).replace("%n", count))
+        return FromQString(translated);
+    return FromQString(QString::fromUtf8(number == 1 ? singular : plural).replace("%n", count));
+}

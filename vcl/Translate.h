@@ -19,3 +19,9 @@ std::string Translate(const char* context, const char* source, const char* disam
 // The text with "%1", "%2" … replaced by the arguments, which are taken as they are (a path's
 // bytes stay unchanged).
 std::string Substituted(const std::string& text, std::initializer_list<std::string> arguments);
+
+// The text about a number, "%n" in it standing for the number, in the form the player's
+// language gives that number: Qt's plural forms of the translation of `plural`. Without a
+// translation, the English: `singular` for 1, `plural` for any other number.
+std::string TranslateNumber(const char* context, const char* singular, const char* plural,
+                            int number);

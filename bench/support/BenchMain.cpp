@@ -3,6 +3,8 @@
 // platform is chosen. `--scale F` runs them at a display scale of F (Qt's QT_SCALE_FACTOR),
 // as on a desktop set to F x 100 %; the other arguments are Google Benchmark's.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,11 @@ int main(int argc, char** argv) {
             argc -= 2;
             break;
         }
+    // The player's choices and scores go to folders of the run's own, never the real ones.
+    QTemporaryDir configuration, data;
+    if (!configuration.isValid() || !data.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     QApplication application(argc, argv);
     // Benchmarks close windows without running a message loop that should end.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -328,6 +328,8 @@ TEST_F(Computer, SaveLetsItFinish) {
 
 // While the computer thinks the window goes on: it paints, takes commands and opens dialogs.
 TEST_F(Computer, TheWindowGoesOnWhileItThinks) {
+    // The screen shows the cell as its picture is, without the mark of the last move.
+    MainWindow->ViewMarkOff->Click();
     mover->Prefer({21});
     ThinkingAfterTheFirstMove();
     QTest::qWait(30);

@@ -171,3 +171,21 @@ TEST_F(Language, AnUnknownLanguageIsEnglish) {
     EXPECT_EQ(LanguageInUse(), "cs");
     EXPECT_EQ(Translate("TMainWindow", "Quit"), "Konec");
 }
+
+// A number in a text takes the plural form its language gives it: the scores' counts.
+TEST_F(Language, ANumberTakesThePluralFormOfTheLanguage) {
+    const auto wins = [](int n) { return TranslateNumber("TMainWindow", "%n win", "%n wins", n); };
+    EXPECT_EQ(wins(1), "1 win");
+    EXPECT_EQ(wins(5), "5 wins");
+    Choose("Polski");
+    for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{
+             {1, "1 wygrana"}, {3, "3 wygrane"}, {5, "5 wygranych"}, {22, "22 wygrane"}})
+        EXPECT_EQ(wins(n), text);
+    Choose("Русский");
+    for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{
+             {21, "21 победа"}, {3, "3 победы"}, {11, "11 побед"}})
+        EXPECT_EQ(wins(n), text);
+    Choose("Deutsch");
+    EXPECT_EQ(wins(1), "1 Sieg");
+    EXPECT_EQ(wins(2), "2 Siege");
+}

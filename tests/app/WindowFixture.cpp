@@ -11,11 +11,13 @@
 #include <QTest>
 
 void WindowFixture::SetUp() {
-    // Every test begins as a first run: no choices remembered from another test. The test
-    // program keeps them in a temporary folder of its own.
-    const QString configuration = qEnvironmentVariable("XDG_CONFIG_HOME");
-    ASSERT_FALSE(configuration.isEmpty());
-    QDir(configuration + "/glimmora").removeRecursively();
+    // Every test begins as a first run: no choices or scores remembered from another test.
+    // The test program keeps them in temporary folders of its own.
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+        const QString path = qEnvironmentVariable(folder);
+        ASSERT_FALSE(path.isEmpty()) << folder;
+        QDir(path + "/glimmora").removeRecursively();
+    }
     if (createInSetUp) CreateWindow();
 }
 

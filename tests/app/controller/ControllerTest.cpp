@@ -2,23 +2,13 @@
 // The controller without a window: the screens its commands lead to, the one press path, the
 // history with Undo and Redo, the seats and the computer's searches.
 #include "app/Controller.h"
+#include "SavedPositions.h"
 #include "ViewAndSearch.h"
 
 #include <gtest/gtest.h>
 #include <string_view>
 
 namespace {
-
-// A full cube in which no line is complete ('x' the first player).
-constexpr std::string_view DrawnCube =
-    "xooooxxxooxoxoxoooxxxxooxxoxoxxoooxooxxooxxxxxoxoxxoxoxxooxooxoo";
-
-// A saved game of a cube written cell by cell: 'x', 'o' and '.'.
-SavedGame Saved(std::string_view cube, int turn = 0) {
-    SavedGame saved{{0, 1}, turn, {}};
-    for (char c : cube) saved.Cells.push_back(c == 'x' ? 1 : c == 'o' ? -1 : 0);
-    return saved;
-}
 
 class ControllerTest : public ::testing::Test {
 protected:

@@ -25,12 +25,15 @@ public:
     void ShowCommands(bool canUndo, bool canRedo) override;
     std::string NameBoxText(Player player) const override { return Boxes[IndexOf(player)]; }
     void SetNameBoxText(Player player, const std::string& text) override;
+    void CountGame(const FinishedGame& game) override { Counted.push_back(game); }
 
     // The calls since the last Forget, by name.
     std::vector<std::string> Calls;
     // The changes shown, one for each call of ShowChanges.
     std::vector<Changes> Shown;
     std::array<std::string, 2> Boxes{"Player 1", "Player 2"};
+    // The games counted for the scores, in order.
+    std::vector<FinishedGame> Counted;
     // The game whose names the side panel is painted with.
     const Game* Watched = nullptr;
     bool UndoOn = false;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A folder of its own for one test of the file library, removed afterwards.
+// A folder of its own for one test on the real file system, removed afterwards, also when the
+// test took its permissions away.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@ public:
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
+    const std::string& Path() const { return path; }
     // The path of a name in the folder.
     std::string At(const std::string& name) const;
     // Writes a file of the folder with these bytes.
