@@ -34,11 +34,12 @@ std::string PositionText(const Controller& play) {
     const Review& review = *play.LastReview();
     std::string text =
         review.Winner && review.WinMoves > 0
-            ? Translate("TMainWindow", "Player %1 wins in at most %2",
-                        {std::to_string(Number(*review.Winner)), std::to_string(review.WinMoves)})
+            ? Substituted(Translate("TMainWindow", "Player %1 wins in at most %2"),
+                          {std::to_string(Number(*review.Winner)), std::to_string(review.WinMoves)})
             : Translate("TMainWindow", "no forced win found within the budget");
     if (review.Best >= 0)
-        text += "\n" + Translate("TMainWindow", "Best move: %1", {MoveText(review.Best)});
+        text +=
+            "\n" + Substituted(Translate("TMainWindow", "Best move: %1"), {MoveText(review.Best)});
     return text;
 }
 
@@ -51,18 +52,22 @@ TAnalysisPanel::TAnalysisPanel(TForm& form, Controller& play)
     : Pane(form.AddPane("AnalysisPane", AnalysisPaneWidth)),
       Position(std::make_unique<TLabel>("AnalysisPosition", Pane->Widget())),
       Moves(std::make_unique<TListBox>("AnalysisMoves", Pane->Widget())),
-      ResumeButton(std::make_unique<TButton>("AnalysisResume", Pane->Widget(),
-                                             Translate("TMainWindow", "Resume"))),
-      play(play) {
+      ResumeButton(std::make_unique<TButton>("AnalysisResume", Pane->Widget(), "")), play(play) {
     Position->SetBounds(12, 12, AnalysisPaneWidth - 24, 64);
     Moves->SetBounds(12, 84, AnalysisPaneWidth - 24, form.ClientHeight() - 84 - 56);
-    Moves->SetAccessibleName(Translate("TMainWindow", "The game's moves"));
+    ShowWords();
     Moves->OnClick = [this](TObject*) { this->play.Browse(Moves->ItemIndex() + 1); };
     ResumeButton->SetBounds(12, form.ClientHeight() - 44, 110, 32);
     ResumeButton->OnClick = [this](TObject*) { this->play.Resume(); };
 }
 
+void TAnalysisPanel::ShowWords() {
+    ResumeButton->SetCaption(Translate("TMainWindow", "Resume"));
+    Moves->SetAccessibleName(Translate("TMainWindow", "The game's moves"));
+}
+
 void TAnalysisPanel::Show() {
+    ShowWords();
     Pane->SetVisible(play.AnalysisShown());
     if (!play.AnalysisShown()) return;
     Position->SetCaption(PositionText(play));

@@ -35,6 +35,8 @@ public:
     bool Focused() const;
 
 private:
+    // The pane's own words, in the language in use.
+    void ShowWords();
     Controller& play;
 };
 

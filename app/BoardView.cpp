@@ -57,11 +57,13 @@ void TMainWindow::OverlayReadCell(TObject*, int Cell, TCellReading& Reading) {
     if (const std::optional<Player> owner = OwnerOf(state))
         Reading.Text = ReadableName(*owner, game.Name(*owner));
     else if (state != 0)
-        Reading.Text = "taken";
+        Reading.Text = Translate("TMainWindow", "taken");
     else
-        Reading.Text = game.Look(Cell).Beneath() == CellPicture::Hint ? "hint" : "empty";
+        Reading.Text = game.Look(Cell).Beneath() == CellPicture::Hint
+                           ? Translate("TMainWindow", "hint")
+                           : Translate("TMainWindow", "empty");
     if (Cell == MarkedCell())
-        Reading.Text = Translate("TMainWindow", "%1, last move", {Reading.Text});
+        Reading.Text = Substituted(Translate("TMainWindow", "%1, last move"), {Reading.Text});
     if (play.Suggestion() == Cell)
-        Reading.Text = Translate("TMainWindow", "%1, suggested", {Reading.Text});
+        Reading.Text = Substituted(Translate("TMainWindow", "%1, suggested"), {Reading.Text});
 }

@@ -5,17 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-namespace {
-
-constexpr const char* ComputerName = "Computer";
-
-// The name a name box holds until the player types another.
-std::string DefaultName(Player player) {
-    return "Player " + std::to_string(Number(player));
-}
-
-} // namespace
-
 Controller::Controller(GameView& view, std::uint64_t seed) : view(view), runSeed(seed) {}
 
 void Controller::Show(const Changes& changes) {
@@ -301,8 +290,8 @@ void Controller::NameThePlayers() {
         const bool computer = seats[IndexOf(player)] == Seat::Computer;
         const std::string text = view.NameBoxText(player);
         std::string name = text;
-        if (computer && text == DefaultName(player)) name = ComputerName;
-        if (!computer && text == ComputerName) name = DefaultName(player);
+        if (computer && text == names.Default[IndexOf(player)]) name = names.Computer;
+        if (!computer && text == names.Computer) name = names.Default[IndexOf(player)];
         if (name == text) continue;
         view.SetNameBoxText(player, name);
         if (!LayersShown(screen.Shown)) continue;
@@ -314,9 +303,19 @@ void Controller::NameThePlayers() {
     if (screen.SidePanel) view.PaintSidePanel();
 }
 
+void Controller::UseNames(const DefaultNames& words) {
+    for (Player player : Players) {
+        const std::string text = view.NameBoxText(player);
+        const std::size_t k = IndexOf(player);
+        if (text == names.Default[k]) view.SetNameBoxText(player, words.Default[k]);
+        if (text == names.Computer) view.SetNameBoxText(player, words.Computer);
+    }
+    names = words;
+}
+
 std::string Controller::TypedName(Player player) const {
     const std::string text = view.NameBoxText(player);
-    return text == DefaultName(player) || text == ComputerName ? std::string() : text;
+    return text == names.Default[IndexOf(player)] || text == names.Computer ? std::string() : text;
 }
 
 Player Controller::ToMove() const {

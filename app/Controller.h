@@ -10,10 +10,12 @@
 #include "app/RemotePlayer.h"
 #include "app/ReviewSearch.h"
 #include "app/Screen.h"
+#include "cube/Translatable.h"
 #include "game/Game.h"
 #include "game/MoveHistory.h"
 #include "storage/GameRecord.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -21,6 +23,17 @@
 #include <random>
 #include <string>
 #include <vector>
+
+// The names a name box holds until a player types another, and the computer's, as written
+// here and as the view translates them.
+inline constexpr std::array<const char*, 2> DefaultNameTexts{
+    TRANSLATABLE("TMainWindow", "Player 1"), TRANSLATABLE("TMainWindow", "Player 2")};
+inline constexpr const char* ComputerNameText = TRANSLATABLE("TMainWindow", "Computer");
+
+struct DefaultNames {
+    std::array<std::string, 2> Default;
+    std::string Computer;
+};
 
 // Who plays a player's pieces.
 enum class Seat : std::uint8_t { Person, Computer, Remote };
@@ -81,6 +94,9 @@ public:
     void UseSearch(std::unique_ptr<MoveSearch> search, std::optional<Player> computer, int level);
     // The computer plays this player, or nobody. False when that was the choice already.
     bool SeatComputer(std::optional<Player> computer);
+    // The default names in another language: a box that shows one of the old ones takes
+    // its new one. A game keeps its names as they were shown.
+    void UseNames(const DefaultNames& words);
     void SetStrength(int level) { strength = level; }
     // The levels of the computer's strength, weakest first; none without searches.
     std::vector<std::string> Levels() const;
@@ -225,4 +241,6 @@ private:
     std::optional<Review> review;
     unsigned reviewedVersion = 0;
     std::vector<int> reviewedLine;
+    // The names in the language the view last gave.
+    DefaultNames names{{DefaultNameTexts[0], DefaultNameTexts[1]}, ComputerNameText};
 };

@@ -2,6 +2,7 @@
 #include "app/EngineMover.h"
 
 #include "files/PosixFile.h"
+#include "vcl/Translate.h"
 
 #include <utility>
 
@@ -16,9 +17,12 @@ engine::BookFile ReadBookIn(const std::vector<std::string>& folders) {
 namespace {
 
 std::string FaultText(const engine::BookFault& fault) {
-    return "The opening book \"" + fault.Path + "\" " +
-           (fault.Damaged ? "is damaged: " : "cannot be read: ") + fault.Reason +
-           "; the computer plays on without it.";
+    return Substituted(fault.Damaged
+                           ? Translate("TMainWindow", "The opening book \"%1\" is damaged: %2; the "
+                                                      "computer plays on without it.")
+                           : Translate("TMainWindow", "The opening book \"%1\" cannot be read: %2; "
+                                                      "the computer plays on without it."),
+                       {fault.Path, fault.Reason});
 }
 
 } // namespace

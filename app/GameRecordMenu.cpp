@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* Context = "TMainWindow";
 constexpr const char* RecordSuffix = "glimmora";
 // Open recent lists so many files.
 constexpr std::size_t RecentCount = 5;
@@ -81,8 +80,8 @@ std::string RecentCaption(std::size_t place, const std::string& path) {
 void TMainWindow::SaveAsClick(TObject*) {
     if (!SaveAsDialog) {
         SaveAsDialog = std::make_unique<TFileDialog>(
-            *this, TFileDialogKind::Save, Translate(Context, "Save the game as"),
-            Translate(Context, "Game records"), RecordSuffix);
+            *this, TFileDialogKind::Save, Translate("TMainWindow", "Save the game as"),
+            Translate("TMainWindow", "Game records"), RecordSuffix);
         SaveAsDialog->OnChosen = [this](const std::string& path) { SaveRecord(path); };
     }
     SaveAsDialog->Show(RecordFolder(), ProposedName(play.CurrentGame()));
@@ -91,8 +90,8 @@ void TMainWindow::SaveAsClick(TObject*) {
 void TMainWindow::OpenClick(TObject*) {
     if (!OpenDialog) {
         OpenDialog = std::make_unique<TFileDialog>(
-            *this, TFileDialogKind::Open, Translate(Context, "Open a game"),
-            Translate(Context, "Game records"), RecordSuffix);
+            *this, TFileDialogKind::Open, Translate("TMainWindow", "Open a game"),
+            Translate("TMainWindow", "Game records"), RecordSuffix);
         OpenDialog->OnChosen = [this](const std::string& path) { OpenRecord(path); };
     }
     OpenDialog->Show(RecordFolder());
@@ -109,8 +108,8 @@ void TMainWindow::SaveRecord(const std::string& path) {
     try {
         WriteRecord(path, play.Record(Now()));
     } catch (const RecordError& error) {
-        throw EFCreateError(
-            Translate(Context, "Could not save the game record %1", {error.what()}));
+        throw EFCreateError(Substituted(
+            Translate("TMainWindow", "Could not save the game record %1"), {error.what()}));
     }
     RememberFile(path);
 }
@@ -120,7 +119,8 @@ void TMainWindow::OpenRecord(const std::string& path) {
     try {
         record = ReadRecord(path);
     } catch (const RecordError& error) {
-        throw EFOpenError(Translate(Context, "Could not open the game record %1", {error.what()}));
+        throw EFOpenError(Substituted(Translate("TMainWindow", "Could not open the game record %1"),
+                                      {error.what()}));
     }
     play.Open(record);
     ShowSeats();

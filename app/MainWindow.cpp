@@ -27,6 +27,7 @@ TMainWindow::TMainWindow() : TForm(MainWindowDescription) {
     RestoreView();
     ShowRecentFiles();
     RestoreChoices();
+    BuildLanguageMenu();
 }
 
 void TMainWindow::FormCreate(TObject*) {

@@ -81,6 +81,9 @@ public:
     TMenuItem* ViewMarkAutomatic;
     TMenuItem* ViewMarkOn;
     TMenuItem* ViewMarkOff;
+    // View -> Language, with one radio item for each language: English, then those shipped.
+    TMenuItem* LanguageMenu;
+    std::vector<TMenuItem*> LanguageItems;
 
     // The Help menu's dialogs, made when first opened.
     std::unique_ptr<TDialog> HowToPlayDialog;
@@ -141,6 +144,11 @@ public:
     void ScoresClick(TObject* Sender);
     void SuggestClick(TObject* Sender);
     void AnalyseClick(TObject* Sender);
+    void LanguageClick(TObject* Sender);
+
+    // The language the desktop asks for (vcl/Languages.h), unless the player chose one in
+    // an earlier run.
+    void FollowDesktop(const std::vector<std::string>& wanted);
 
     // Gives the window what plays the computer's moves: its levels become the strength
     // items, the computer can be chosen, and the choice and strength of the last run come
@@ -204,6 +212,12 @@ private:
     int MarkedCell() const;
     // The scores as the file holds them, in the scores' dialog.
     void ShowScores();
+    // View -> Language with its items, English chosen.
+    void BuildLanguageMenu();
+    // Puts the language in use, and every text of the window in it.
+    void ShowLanguage(const std::string& code);
+    // The strength items' captions in the language in use.
+    void CaptionStrengths();
 
     // The four layer pictures, in the cube's order.
     std::array<TImage*, 4> Layers() const { return {Layer1, Layer2, Layer3, Layer4}; }
@@ -214,6 +228,8 @@ private:
     // Made once the panels' surfaces are taken at start-up.
     std::optional<TSwatchPainter> swatches;
     Controller play{*this};
+    // The codes of the Language items' languages, "" for English.
+    std::vector<std::string> languages;
     TUserSettings Settings{"glimmora"};
     TScoreKeeper Scores{"glimmora"};
     // After the controller, whose seat it takes, so that it is gone first.

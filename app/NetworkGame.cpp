@@ -11,74 +11,73 @@
 
 namespace {
 
-std::string Words(const char* source, std::initializer_list<std::string> arguments = {}) {
-    return Translate("TNetworkGame", source, arguments);
-}
-
 // What was wrong with what arrived, for the player.
 std::string FaultWords(protocol::Fault fault) {
     using protocol::Fault;
     switch (fault) {
     case Fault::EmptyFrame:
-        return Words("an empty message");
+        return Translate("TNetworkGame", "an empty message");
     case Fault::FrameTooLong:
-        return Words("a message over the limit of 1 KiB");
+        return Translate("TNetworkGame", "a message over the limit of 1 KiB");
     case Fault::UnknownKind:
-        return Words("a message of an unknown kind");
+        return Translate("TNetworkGame", "a message of an unknown kind");
     case Fault::WrongLength:
-        return Words("a message of the wrong length");
+        return Translate("TNetworkGame", "a message of the wrong length");
     case Fault::NotThisProgram:
-        return Words("a greeting from another program");
+        return Translate("TNetworkGame", "a greeting from another program");
     case Fault::OtherVersion:
-        return Words("a greeting in another version of the protocol");
+        return Translate("TNetworkGame", "a greeting in another version of the protocol");
     case Fault::BadName:
-        return Words("a name that is not a name");
+        return Translate("TNetworkGame", "a name that is not a name");
     case Fault::BadColour:
-        return Words("a colour that does not exist");
+        return Translate("TNetworkGame", "a colour that does not exist");
     case Fault::BadPlayer:
-        return Words("a player that does not exist");
+        return Translate("TNetworkGame", "a player that does not exist");
     case Fault::BadCell:
-        return Words("a cell that does not exist");
+        return Translate("TNetworkGame", "a cell that does not exist");
     case Fault::BadProposal:
-        return Words("a request of an unknown kind");
+        return Translate("TNetworkGame", "a request of an unknown kind");
     case Fault::BadFlag:
-        return Words("an answer that is neither yes nor no");
+        return Translate("TNetworkGame", "an answer that is neither yes nor no");
     case Fault::BadReason:
-        return Words("a goodbye for an unknown reason");
+        return Translate("TNetworkGame", "a goodbye for an unknown reason");
     case Fault::OutOfOrder:
-        return Words("a message out of order");
+        return Translate("TNetworkGame", "a message out of order");
     case Fault::NotItsTurn:
-        return Words("a move out of turn");
+        return Translate("TNetworkGame", "a move out of turn");
     case Fault::CellTaken:
-        return Words("a move on a taken cell");
+        return Translate("TNetworkGame", "a move on a taken cell");
     case Fault::GameOver:
-        return Words("a move or request after the game ended");
+        return Translate("TNetworkGame", "a move or request after the game ended");
     case Fault::ImpossibleStart:
-        return Words("a start position that no game reaches");
+        return Translate("TNetworkGame", "a start position that no game reaches");
     case Fault::NothingAsked:
-        return Words("an answer to no question");
+        return Translate("TNetworkGame", "an answer to no question");
     case Fault::AlreadyAsked:
-        return Words("a second request before the first was answered");
+        return Translate("TNetworkGame", "a second request before the first was answered");
     case Fault::NothingToUndo:
-        return Words("a request to undo with no move to undo");
+        return Translate("TNetworkGame", "a request to undo with no move to undo");
     }
-    return Words("a message that is not allowed");
+    return Translate("TNetworkGame", "a message that is not allowed");
 }
 
 std::string GoodbyeWords(protocol::Reason reason) {
     switch (reason) {
     case protocol::Reason::Leaving:
-        return Words("The other player left the game.");
+        return Translate("TNetworkGame", "The other player left the game.");
     case protocol::Reason::GameFull:
-        return Words("The host is already playing with someone else: the game is full.");
+        return Translate("TNetworkGame",
+                         "The host is already playing with someone else: the game is full.");
     case protocol::Reason::WrongVersion:
-        return Words("The other player's Glimmora speaks another version of the network "
-                     "protocol: both players need the same version.");
+        return Translate("TNetworkGame",
+                         "The other player's Glimmora speaks another version of the network "
+                         "protocol: both players need the same version.");
     case protocol::Reason::BadMessage:
-        return Words("The other player's Glimmora ended the connection: this side sent a "
-                     "message it does not allow.");
+        return Translate("TNetworkGame",
+                         "The other player's Glimmora ended the connection: this side sent a "
+                         "message it does not allow.");
     }
-    return Words("The other player ended the connection.");
+    return Translate("TNetworkGame", "The other player ended the connection.");
 }
 
 // The player's colours made these, by steps that never put both on one colour.
@@ -126,9 +125,10 @@ std::unique_ptr<TNetworkGame> TNetworkGame::Join(Controller& play, GameView& vie
     CheckTheSystem();
     const std::optional<std::string> code = protocol::ReadJoinCode(typed);
     if (!code)
-        throw std::runtime_error(Words("\"%1\" is no join code: a join code has 16 letters and "
-                                       "digits, like ABCD EFGH IJKL MNOP.",
-                                       {typed}));
+        throw std::runtime_error(Substituted(
+            Translate("TNetworkGame", "\"%1\" is no join code: a join code has 16 letters and "
+                                      "digits, like ABCD EFGH IJKL MNOP."),
+            {typed}));
     std::unique_ptr<TNetworkGame> game(new TNetworkGame(play, view, *code, false));
     TLinkHandlers handlers = game->Handlers();
     TNetworkGame* self = game.get();
@@ -157,9 +157,10 @@ TLinkHandlers TNetworkGame::Handlers() {
             [this](const std::string& bytes) { Received(bytes); },
             [this](const std::string& why) {
                 Drop();
-                throw std::runtime_error(Words("The connection to the other player was lost: "
-                                               "%1 The game stays on the board.",
-                                               {why}));
+                throw std::runtime_error(Substituted(
+                    Translate("TNetworkGame", "The connection to the other player was lost: "
+                                              "%1 The game stays on the board."),
+                    {why}));
             }};
 }
 
@@ -179,7 +180,8 @@ void TNetworkGame::Joined(std::unique_ptr<TNetworkLink> joiner) {
 void TNetworkGame::Greet() {
     situation.Stage = protocol::Stage::Greeting;
     reader = {};
-    link->Deadline(timeouts.Handshake, Words("The other side did not greet in time."));
+    link->Deadline(timeouts.Handshake,
+                   Translate("TNetworkGame", "The other side did not greet in time."));
     link->KeepAlive(timeouts.Heartbeat / 3,
                     protocol::Framed(protocol::Encode(protocol::Heartbeat{})));
     Send(protocol::Hello{protocol::ProgramName, protocol::Version, ownName, ownColour});
@@ -210,10 +212,13 @@ void TNetworkGame::Received(const std::string& bytes) {
         if (!decoded.Message) {
             if (decoded.Fault == protocol::Fault::OtherVersion)
                 End(protocol::Reason::WrongVersion,
-                    Words("The other player's Glimmora speaks another version of the network "
-                          "protocol (this one speaks version %1): both players need the same "
-                          "version.",
-                          {std::to_string(protocol::Version)}));
+                    Substituted(
+                        Translate(
+                            "TNetworkGame",
+                            "The other player's Glimmora speaks another version of the network "
+                            "protocol (this one speaks version %1): both players need the same "
+                            "version."),
+                        {std::to_string(protocol::Version)}));
             Refuse(decoded.Fault);
         }
         if (const std::optional<protocol::Fault> fault = protocol::Check(Now(), *decoded.Message))
@@ -235,7 +240,8 @@ void TNetworkGame::Handle(const protocol::Message& message) {
     if (const auto* request = std::get_if<protocol::Request>(&message))
         Send(protocol::Answer{request->What, false});
     if (std::holds_alternative<protocol::Resign>(message))
-        End(std::nullopt, Words("%1 resigned.", {otherHello ? otherHello->Name : std::string()}));
+        End(std::nullopt, Substituted(Translate("TNetworkGame", "%1 resigned."),
+                                      {otherHello ? otherHello->Name : std::string()}));
 }
 
 void TNetworkGame::Greeted(const protocol::Hello& hello) {
@@ -264,7 +270,8 @@ void TNetworkGame::Begin(const protocol::Start& start) {
     if (std::any_of(start.Cells.begin(), start.Cells.end(), [](int state) { return state != 0; }) ||
         start.FirstToMove != Player::First)
         End(protocol::Reason::BadMessage,
-            Words("The host offers a game from a position this Glimmora cannot begin at."));
+            Translate("TNetworkGame",
+                      "The host offers a game from a position this Glimmora cannot begin at."));
     if (!situation.Host) own = Opponent(start.HostPlays);
     SeatThePlayers(*otherHello);
     play.Start();
@@ -313,14 +320,18 @@ void TNetworkGame::End(std::optional<protocol::Reason> tell, const std::string& 
 }
 
 void TNetworkGame::Listen() {
-    link->Deadline(timeouts.Heartbeat,
-                   Words("The other player has not been heard from for too long."));
+    link->Deadline(
+        timeouts.Heartbeat,
+        Translate("TNetworkGame", "The other player has not been heard from for too long."));
 }
 
 void TNetworkGame::Refuse(protocol::Fault fault) {
     End(protocol::Reason::BadMessage,
-        Words("The other side sent %1; the connection is ended and the board is unchanged.",
-              {FaultWords(fault)}));
+        Substituted(
+            Translate(
+                "TNetworkGame",
+                "The other side sent %1; the connection is ended and the board is unchanged."),
+            {FaultWords(fault)}));
 }
 
 void TNetworkGame::Drop() {

@@ -5,6 +5,6 @@
 
 std::string ReadableName(Player player, const std::string& name) {
     if (name.find_first_not_of(' ') == std::string::npos)
-        return Translate("TMainWindow", "player %1", {std::to_string(Number(player))});
+        return Substituted(Translate("TMainWindow", "player %1"), {std::to_string(Number(player))});
     return name;
 }

@@ -69,6 +69,12 @@ void TMainWindow::RememberSeats() {
     Settings.WriteStrings(choices);
 }
 
+void TMainWindow::CaptionStrengths() {
+    const std::vector<std::string> levels = play.Levels();
+    for (std::size_t level = 0; level < StrengthItems.size(); ++level)
+        StrengthItems[level]->SetCaption(StrengthCaption(levels.at(level)));
+}
+
 void TMainWindow::PlayersClick(TObject* Sender) {
     const std::optional<Player> chosen = Sender == PlayersComputer1   ? Player::First
                                          : Sender == PlayersComputer2 ? Player::Second

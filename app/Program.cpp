@@ -9,12 +9,14 @@
 #include "vcl/Bitmap.h"
 #include "vcl/Exceptions.h"
 #include "vcl/FileErrors.h"
+#include "vcl/Languages.h"
 #include "vcl/ProgramFolder.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -138,6 +140,7 @@ int main(int argc, char** argv) {
         if (MainWindow) {
             MainWindow->UseMover(std::make_unique<TEngineMover>(bookFolders));
             MainWindow->UseReviews(std::make_unique<TEngineReviewer>(std::move(bookFolders)));
+            MainWindow->FollowDesktop(DesktopLanguages(std::getenv));
             // Over the window, so that a record that cannot be opened is said there.
             if (file) {
                 MainWindow->Show();

@@ -11,23 +11,25 @@
 
 namespace {
 
-constexpr const char* Context = "TScoreKeeper";
-
 // What is wrong with the text of the file at a path.
 std::string FaultWords(const ScoresFault& fault, const std::string& path) {
     const std::string line = std::to_string(fault.Line);
     switch (fault.What) {
     case ScoresFault::Kind::NotScores:
-        return Translate(Context, "\"%1\" holds no scores: its first line is not \"%2\".",
-                         {path, "glimmora scores 1"});
+        return Substituted(
+            Translate("TScoreKeeper", "\"%1\" holds no scores: its first line is not \"%2\"."),
+            {path, "glimmora scores 1"});
     case ScoresFault::Kind::LaterVersion:
-        return Translate(Context, "\"%1\" holds scores of a later version of the game (%2).",
-                         {path, std::to_string(fault.Version)});
+        return Substituted(
+            Translate("TScoreKeeper", "\"%1\" holds scores of a later version of the game (%2)."),
+            {path, std::to_string(fault.Version)});
     case ScoresFault::Kind::NotAnEntry:
-        return Translate(Context, "\"%1\", line %2: this is no score.", {path, line});
+        return Substituted(Translate("TScoreKeeper", "\"%1\", line %2: this is no score."),
+                           {path, line});
     case ScoresFault::Kind::Twice:
-        return Translate(Context, "\"%1\", line %2: the same players' scores a second time.",
-                         {path, line});
+        return Substituted(
+            Translate("TScoreKeeper", "\"%1\", line %2: the same players' scores a second time."),
+            {path, line});
     }
     return path;
 }
@@ -41,8 +43,8 @@ bool TScoreKeeper::FindFolder() {
     const TFoundPath found = DataFolder(program);
     folder = found.Error ? std::string() : found.Path;
     if (found.Error)
-        Say(Translate(Context, "%1 The scores last until the program ends.",
-                      {DataFolderFailure(found.Error)}));
+        Say(Substituted(Translate("TScoreKeeper", "%1 The scores last until the program ends."),
+                        {DataFolderFailure(found.Error)}));
     return !folder->empty();
 }
 
@@ -75,10 +77,11 @@ void TScoreKeeper::Refresh() {
         ignored = true;
         const std::string why =
             read.Error ? LoadFailure(read.Error.For(path)) : FaultWords(*read.Read.Fault, path);
-        Say(Translate(Context,
+        Say(Substituted(
+            Translate("TScoreKeeper",
                       "%1 The file is left as it is, and the scores last until the program "
-                      "ends; Reset replaces it.",
-                      {why}));
+                      "ends; Reset replaces it."),
+            {why}));
         return;
     }
     table = std::move(read.Read.Table);
@@ -92,8 +95,8 @@ void TScoreKeeper::Write() {
         trouble.clear();
         return;
     }
-    Say(Translate(Context, "%1 The scores last until the program ends.",
-                  {SaveFailure(error.For(Path()))}));
+    Say(Substituted(Translate("TScoreKeeper", "%1 The scores last until the program ends."),
+                    {SaveFailure(error.For(Path()))}));
 }
 
 void TScoreKeeper::Say(std::string words) {

@@ -11,23 +11,22 @@
 
 namespace {
 
-constexpr const char* Context = "TMainWindow";
-
 std::string ShownName(const std::string& name) {
-    if (name.find_first_not_of(' ') == std::string::npos) return Translate(Context, "(no name)");
+    if (name.find_first_not_of(' ') == std::string::npos)
+        return Translate("TMainWindow", "(no name)");
     return name;
 }
 
 std::vector<std::string> RowOf(const Score& score) {
-    const std::string against =
-        score.Key.AgainstComputer
-            ? Translate(Context, "the computer at %1", {StrengthCaption(score.Key.Second)})
-            : ShownName(score.Key.Second);
+    const std::string against = score.Key.AgainstComputer
+                                    ? Substituted(Translate("TMainWindow", "the computer at %1"),
+                                                  {StrengthCaption(score.Key.Second)})
+                                    : ShownName(score.Key.Second);
     const std::string games =
-        Translate(Context, "%1, %2, %3",
-                  {TranslateNumber(Context, "%n win", "%n wins", score.Wins),
-                   TranslateNumber(Context, "%n loss", "%n losses", score.Losses),
-                   TranslateNumber(Context, "%n draw", "%n draws", score.Draws)});
+        Substituted(Translate("TMainWindow", "%1, %2, %3"),
+                    {TranslateNumber("TMainWindow", "%n win", "%n wins", score.Wins),
+                     TranslateNumber("TMainWindow", "%n loss", "%n losses", score.Losses),
+                     TranslateNumber("TMainWindow", "%n draw", "%n draws", score.Draws)});
     return {ShownName(score.Key.First), against, games};
 }
 
@@ -41,11 +40,12 @@ void TMainWindow::CountGame(const FinishedGame& game) {
 void TMainWindow::ScoresClick(TObject*) {
     if (!ScoresDialog) {
         ScoresDialog = std::make_unique<TTableDialog>(
-            *this, Translate(Context, "Scores"),
-            std::vector<std::string>{Translate(Context, "Player"), Translate(Context, "Against"),
-                                     Translate(Context, "Games")},
-            Translate(Context, "&Reset"),
-            Translate(Context, "Reset the scores? Every score is forgotten."));
+            *this, Translate("TMainWindow", "Scores"),
+            std::vector<std::string>{Translate("TMainWindow", "Player"),
+                                     Translate("TMainWindow", "Against"),
+                                     Translate("TMainWindow", "Games")},
+            Translate("TMainWindow", "&Reset"),
+            Translate("TMainWindow", "Reset the scores? Every score is forgotten."));
         ScoresDialog->OnAction = [this] {
             Scores.Reset();
             ShowScores();
@@ -62,13 +62,14 @@ void TMainWindow::ShowScores() {
         rows.push_back(RowOf(*entry));
     ScoresDialog->SetRows(rows);
     std::string text =
-        entries.empty()
-            ? Translate(Context, "No game has been counted yet.")
-            : Translate(Context, "The games of each player against the one beside, counted for "
-                                 "the player; the latest first.");
+        entries.empty() ? Translate("TMainWindow", "No game has been counted yet.")
+                        : Translate("TMainWindow",
+                                    "The games of each player against the one beside, counted for "
+                                    "the player; the latest first.");
     const std::string path = Scores.Path();
     if (!path.empty())
-        text += "\n\n" + Translate(Context, "The scores are kept in \"%1\".", {path});
+        text += "\n\n" +
+                Substituted(Translate("TMainWindow", "The scores are kept in \"%1\"."), {path});
     if (!Scores.Trouble().empty()) text += "\n\n" + Scores.Trouble();
     ScoresDialog->SetText(text);
 }

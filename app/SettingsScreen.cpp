@@ -3,6 +3,7 @@
 #include "app/Colours.h"
 #include "app/MainWindow.h"
 #include "vcl/Canvas.h"
+#include "vcl/Translate.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void TMainWindow::PaintSettingsPanel() {
     settings->Font.Name = "Arial";
     settings->Font.Color = WindowBlue;
     settings->Font.Height = 40;
-    settings->TextOut(145, 35, "Game settings");
+    settings->TextOut(145, 35, Translate("TMainWindow", "Game settings"));
     DrawSettingsSwatch(Player::First);
     DrawSettingsSwatch(Player::Second);
 }

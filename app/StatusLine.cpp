@@ -11,8 +11,9 @@ namespace {
 
 // The text of a message that names a player, with the name as given.
 std::string Naming(MessageId id, const std::string& name) {
-    return id == MessageId::Winner ? Translate("TMainWindow", "%1 is the winner.", {name})
-                                   : Translate("TMainWindow", "%1 is on the turn.", {name});
+    return id == MessageId::Winner
+               ? Substituted(Translate("TMainWindow", "%1 is the winner."), {name})
+               : Substituted(Translate("TMainWindow", "%1 is on the turn."), {name});
 }
 
 } // namespace

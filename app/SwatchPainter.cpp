@@ -4,6 +4,7 @@
 #include "app/Colours.h"
 #include "app/Pictures.h"
 #include "vcl/Canvas.h"
+#include "vcl/Translate.h"
 
 TSwatchPainter::TSwatchPainter(TCanvas& settingsPanel, TCanvas& sidePanel,
                                const TPictureSet& pictures)
@@ -15,7 +16,7 @@ void TSwatchPainter::Draw(int colour, int x, int y, TSwatchTarget target,
     settings.Font.Color = WindowBlue;
     settings.Font.Name = "Copperplate Gothic Light";
     settings.Brush.Color = clWhite;
-    settings.TextOut(80, 220, "The computer help ");
+    settings.TextOut(80, 220, Translate("TMainWindow", "The computer help "));
     settings.Rectangle(90, 165, 423, 200);
     settings.Font.Name = "Comic Sans MS";
     settings.Rectangle(93, 168, 420, 197);

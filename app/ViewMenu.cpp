@@ -3,24 +3,26 @@
 // shows in games against the computer only. The choices last between runs.
 #include "app/ViewMenu.h"
 
+#include "cube/Translatable.h"
+
 // clang-format off
 namespace {
 
 constexpr std::array<TMenuItemDescription<TMainWindow>, 3> MarkItems{{
-    {MENUITEM(TMainWindow, ViewMarkAutomatic), .Caption = "&Automatic", .GroupIndex = 1,
+    {MENUITEM(TMainWindow, ViewMarkAutomatic), .Caption = TRANSLATABLE("TMainWindow", "&Automatic"), .GroupIndex = 1,
      .Checked = true, .OnClick = &TMainWindow::ViewMarkClick},
-    {MENUITEM(TMainWindow, ViewMarkOn), .Caption = "O&n", .GroupIndex = 1,
+    {MENUITEM(TMainWindow, ViewMarkOn), .Caption = TRANSLATABLE("TMainWindow", "O&n"), .GroupIndex = 1,
      .OnClick = &TMainWindow::ViewMarkClick},
-    {MENUITEM(TMainWindow, ViewMarkOff), .Caption = "O&ff", .GroupIndex = 1,
+    {MENUITEM(TMainWindow, ViewMarkOff), .Caption = TRANSLATABLE("TMainWindow", "O&ff"), .GroupIndex = 1,
      .OnClick = &TMainWindow::ViewMarkClick},
 }};
 
 } // namespace
 
 const std::array<TMenuItemDescription<TMainWindow>, 2> ViewItems{{
-    {MENUITEM(TMainWindow, ViewLines), .Caption = "Show the &lines through a cell", .AutoCheck = true,
+    {MENUITEM(TMainWindow, ViewLines), .Caption = TRANSLATABLE("TMainWindow", "Show the &lines through a cell"), .AutoCheck = true,
      .OnClick = &TMainWindow::ViewLinesClick},
-    {.Name = "ViewMark", .Caption = "&Mark the last move", .Items = MarkItems},
+    {.Name = "ViewMark", .Caption = TRANSLATABLE("TMainWindow", "&Mark the last move"), .Items = MarkItems},
 }};
 // clang-format on
 

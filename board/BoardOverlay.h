@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -33,6 +34,8 @@ public:
     int CellPixels() const override { return cellPixels; }
     int CellCount() const;
     const TBoardTexts& Texts() const override { return texts; }
+    // New words for the board, read from the next question of assistive technology on.
+    void SetTexts(TBoardTexts words) { texts = std::move(words); }
 
     // The keyboard cursor: its cell (0 until moved) and whether it shows. It shows only
     // while the board is visible and enabled; a mouse press in the window hides it.
@@ -81,7 +84,7 @@ private:
     const std::vector<TImage*> pictures;
     const int side;
     const int cellPixels;
-    const TBoardTexts texts;
+    TBoardTexts texts;
     int cursor = 0;
     bool cursorShown = false;
     int pointed = -1;

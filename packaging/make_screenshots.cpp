@@ -5,8 +5,9 @@
 // window is driven through its own buttons, menu, layer pictures and keys with real events, as a
 // player would drive it, and each screen is saved as the window shows it, with its menu bar.
 //
-// Usage: make_screenshots PICTURES_DIR OUTDIR
-// scripts/screenshots runs it on a virtual X server.
+// Usage: make_screenshots PICTURES_DIR OUTDIR [LANGUAGE]
+// With a language (a code such as "de"), only the title screen and a won game, in that
+// language. scripts/screenshots runs it on a virtual X server.
 #include "app/EngineMover.h"
 #include "app/EngineReviewer.h"
 #include "app/MainWindow.h"
@@ -58,11 +59,17 @@ bool Shoot(const QDir& folder, const char* name, QWidget* widget = MainWindow->W
     return false;
 }
 
+// Player 1 takes the cube's diagonal from corner to corner.
+void PlayAWin() {
+    Click(MainWindow->Start);
+    Play({{0, 0}, {0, 1}, {1, 5}, {1, 6}, {2, 10}, {3, 3}, {3, 15}});
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_screenshots PICTURES_DIR OUTDIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: make_screenshots PICTURES_DIR OUTDIR [LANGUAGE]\n");
         return 2;
     }
     TApplication application(argc, argv);
@@ -89,6 +96,7 @@ int main(int argc, char** argv) {
     if (failed) return 1;
     MainWindow->UseMover(std::make_unique<TEngineMover>(TBitmap::SearchPath));
     MainWindow->UseReviews(std::make_unique<TEngineReviewer>(TBitmap::SearchPath));
+    if (argc == 4) MainWindow->FollowDesktop({argv[3]});
     MainWindow->Play().ComputerPause = std::chrono::milliseconds(0);
     MainWindow->Show();
     if (!QTest::qWaitForWindowExposed(MainWindow->Widget())) return 1;
@@ -97,6 +105,10 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowActive(MainWindow->Window())) return 1;
 
     bool ok = Shoot(out, "title.png");
+    if (argc == 4) {
+        PlayAWin();
+        return Shoot(out, "game.png") && ok && !failed ? 0 : 1;
+    }
 
     MainWindow->Menu()->Find("HelpHowToPlay")->Click();
     ok = Shoot(out, "howtoplay.png", MainWindow->HowToPlayDialog->Widget()) && ok;
@@ -106,9 +118,7 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "settings.png") && ok;
     Click(MainWindow->Exit);
 
-    // Player 1 takes the cube's diagonal from corner to corner.
-    Click(MainWindow->Start);
-    Play({{0, 0}, {0, 1}, {1, 5}, {1, 6}, {2, 10}, {3, 3}, {3, 15}});
+    PlayAWin();
     ok = Shoot(out, "win.png") && ok;
 
     // The analysis of a game in which player 1, with three in a row, plays elsewhere and

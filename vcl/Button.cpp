@@ -17,6 +17,10 @@ std::string TButton::Caption() const {
     return FromQString(static_cast<QPushButton*>(Widget())->text());
 }
 
+void TButton::SetCaption(const std::string& caption) {
+    static_cast<QPushButton*>(Widget())->setText(ToQString(caption));
+}
+
 void TButton::Click() {
     static_cast<QPushButton*>(Widget())->click();
 }

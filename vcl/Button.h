@@ -15,6 +15,7 @@ public:
     TButton(std::string name, QWidget* parent, const std::string& caption);
 
     std::string Caption() const;
+    void SetCaption(const std::string& caption);
     // Clicks the button as the player does; nothing happens while it is disabled.
     void Click();
 

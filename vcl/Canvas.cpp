@@ -7,6 +7,7 @@
 #include "vcl/internal/Surface.h"
 #include "vcl/internal/TextCells.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPolygon>
 #include <algorithm>
@@ -92,6 +93,10 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
                                     ToQColor(Brush.Color).rgb(), ToQString(text)},
                      *surface);
     Changed({touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1});
+}
+
+int TCanvas::TextWidth(const std::string& text) {
+    return QFontMetrics(CurrentFont()).horizontalAdvance(ToQString(text));
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {

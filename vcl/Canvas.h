@@ -39,6 +39,9 @@ public:
     // Writes the text, smoothed, with the top-left of its cell at (x, y) on the brush
     // colour; glyphs reaching outside the cell blend into what the surface holds there.
     void TextOut(int x, int y, const std::string& text);
+    // How far the text written in the font advances, in logical pixels: where the next text
+    // would begin.
+    int TextWidth(const std::string& text);
     // Draws the bitmap at its own size; a transparent bitmap skips its transparent colour.
     void Draw(int x, int y, const TBitmap& bitmap);
     // Fills the polygon with the brush and outlines it with the pen.

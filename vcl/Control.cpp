@@ -81,3 +81,7 @@ void TControl::SetFont(const TFont& font) {
 void TControl::SetAccessibleName(const std::string& name) {
     widget->setAccessibleName(ToQString(name));
 }
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+    widget->setAccessibleDescription(ToQString(description));
+}

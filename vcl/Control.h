@@ -41,6 +41,8 @@ public:
 
     // What assistive technology reads as the control's name; it is told of each change.
     void SetAccessibleName(const std::string& name);
+    // What the control is for, as assistive technology reads it.
+    void SetAccessibleDescription(const std::string& description);
 
     QWidget* Widget() const { return widget; }
 

@@ -12,12 +12,14 @@ struct FaceMapping {
 };
 
 // The one place where the window's faces meet the installed ones. Copperplate is a wide
-// face of small capitals; Biolinum set in small capitals is the closest free match.
+// face of small capitals; Biolinum set in small capitals is the closest free match. Comic
+// Neue stops before the Cyrillic letters, which the translations need: each face names one
+// that has them.
 const std::array<FaceMapping, 4> mappings{{
-    {"Copperplate Gothic Light", {"Linux Biolinum O", true}},
-    {"Comic Sans MS", {"Comic Neue", false}},
-    {"Arial", {"Liberation Sans", false}},
-    {"Courier", {"Liberation Mono", false}},
+    {"Copperplate Gothic Light", {"Linux Biolinum O", true, "Liberation Sans"}},
+    {"Comic Sans MS", {"Comic Neue", false, "Liberation Sans"}},
+    {"Arial", {"Liberation Sans", false, "Liberation Sans"}},
+    {"Courier", {"Liberation Mono", false, "Liberation Mono"}},
 }};
 
 } // namespace
@@ -25,5 +27,5 @@ const std::array<FaceMapping, 4> mappings{{
 TFontFace InstalledFace(const std::string& name) {
     for (const auto& mapping : mappings)
         if (mapping.windowsFace == name) return mapping.installed;
-    return {name, false};
+    return {name, false, "Liberation Sans"};
 }

@@ -4,6 +4,7 @@
 #include "vcl/Dispatcher.h"
 #include "vcl/Edit.h"
 #include "vcl/RadioButton.h"
+#include "vcl/Translate.h"
 #include "vcl/internal/KeyPreview.h"
 #include "vcl/internal/QtBridge.h"
 
@@ -57,28 +58,29 @@ private:
     TForm& form;
 };
 
-std::unique_ptr<TControl> MakeControl(const TControlLooks& d, QWidget* parent) {
+std::unique_ptr<TControl> MakeControl(const TControlLooks& d, const std::string& caption,
+                                      QWidget* parent) {
     switch (d.Kind) {
     case TControlKind::Picture:
         return std::make_unique<TImage>(d.Name, parent, d.Transparent);
     case TControlKind::Button:
-        return std::make_unique<TButton>(d.Name, parent, d.Caption);
+        return std::make_unique<TButton>(d.Name, parent, caption);
     case TControlKind::Edit:
-        return std::make_unique<TEdit>(d.Name, parent, d.Caption, d.MaxLength, d.Color);
+        return std::make_unique<TEdit>(d.Name, parent, caption, d.MaxLength, d.Color);
     case TControlKind::RadioButton:
-        return std::make_unique<TRadioButton>(d.Name, parent, d.Caption, d.Checked);
+        return std::make_unique<TRadioButton>(d.Name, parent, caption, d.Checked);
     }
     throw std::logic_error("unknown control kind");
 }
 
 // The items of a menu, and of their submenus.
-void AddItems(TMenuItem& menu, const std::vector<TMenuItemLooks>& items) {
+void AddItems(const TForm& form, TMenuItem& menu, const std::vector<TMenuItemLooks>& items) {
     for (const TMenuItemLooks& i : items) {
         if (i.Submenu || !i.Items.empty()) {
-            AddItems(*menu.AddMenu(i.Name, i.Caption), i.Items);
+            AddItems(form, *menu.AddMenu(i.Name, form.Translated(i.Caption)), i.Items);
             continue;
         }
-        TMenuItem* item = menu.Add(i.Name, i.Caption, i.GroupIndex);
+        TMenuItem* item = menu.Add(i.Name, form.Translated(i.Caption), i.GroupIndex);
         item->SetShortCut(i.ShortCut);
         item->SetAutoCheck(i.AutoCheck);
         item->SetChecked(i.Checked);
@@ -86,26 +88,39 @@ void AddItems(TMenuItem& menu, const std::vector<TMenuItemLooks>& items) {
     }
 }
 
+// The captions of a menu's items and of their submenus, in the installed language again.
+void RetranslateItems(const TForm& form, TMenuItem& menu,
+                      const std::vector<TMenuItemLooks>& items) {
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        TMenuItem* item = menu.Items(static_cast<int>(k));
+        if (item->IsSeparator()) continue;
+        item->SetCaption(form.Translated(items[k].Caption));
+        RetranslateItems(form, *item, items[k].Items);
+    }
+}
+
 } // namespace
 
-TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor color,
-             const TFontDescription& font, const std::vector<TControlLooks>& looks,
-             const std::vector<TMenuLooks>& menus)
-    : window(new FormWidget(*this)), client(new QWidget(window)) {
+TForm::TForm(const char* context, const char* caption, int clientWidth, int clientHeight,
+             TColor color, const TFontDescription& font, std::vector<TControlLooks> controlLooks,
+             std::vector<TMenuLooks> menus)
+    : context(context), caption(caption), looks(std::move(controlLooks)),
+      menuLooks(std::move(menus)), window(new FormWidget(*this)), client(new QWidget(window)) {
     auto* form = static_cast<FormWidget*>(window);
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
-    window->setWindowTitle(caption);
+    window->setWindowTitle(ToQString(Translated(caption)));
     // The menu bar lies outside the client area: the window is as tall as both.
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    if (!menus.empty()) {
+    if (!menuLooks.empty()) {
         menu = std::make_unique<TMainMenu>(window);
         layout->setMenuBar(menu->Bar());
-        for (const TMenuLooks& m : menus) AddItems(*menu->Add(m.Name, m.Caption), m.Items);
+        for (const TMenuLooks& m : menuLooks)
+            AddItems(*this, *menu->Add(m.Name, Translated(m.Caption)), m.Items);
     }
     auto* clientRow = new QHBoxLayout;
     clientRow->setSpacing(0);
@@ -123,14 +138,14 @@ TForm::TForm(const char* caption, int clientWidth, int clientHeight, TColor colo
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const TControlLooks& d : looks) {
-        auto control = MakeControl(d, client);
+        auto control = MakeControl(d, Translated(d.Caption), client);
         QWidget* widget = control->Widget();
         widget->setGeometry(d.Left, d.Top, d.Width, d.Height);
         control->SetFont(d.Font ? ToFont(*d.Font) : windowFont);
         if (d.HandCursor) widget->setCursor(Qt::PointingHandCursor);
         // What the control is for, for assistive technology.
-        widget->setAccessibleDescription(QString::fromUtf8(d.Role));
-        if (d.AccessibleName) widget->setAccessibleName(QString::fromUtf8(d.AccessibleName));
+        control->SetAccessibleDescription(Translated(d.Role));
+        if (d.AccessibleName) control->SetAccessibleName(Translated(d.AccessibleName));
         if (d.Default) form->defaultButton = static_cast<QPushButton*>(widget);
         if (d.TabOrder >= 0)
             tabOrder.emplace_back(d.TabOrder, widget);
@@ -156,6 +171,30 @@ TForm::~TForm() {
     panes.clear();
     controls.clear();
     delete window;
+}
+
+std::string TForm::Translated(const char* source) const {
+    return *source ? Translate(context, source) : source;
+}
+
+void TForm::Retranslate() {
+    window->setWindowTitle(ToQString(Translated(caption)));
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const TControlLooks& d = looks[i];
+        TControl* control = controls[i].get();
+        if (auto* button = dynamic_cast<TButton*>(control))
+            button->SetCaption(Translated(d.Caption));
+        else if (auto* radio = dynamic_cast<TRadioButton*>(control))
+            radio->SetCaption(Translated(d.Caption));
+        control->SetAccessibleDescription(Translated(d.Role));
+        if (d.AccessibleName) control->SetAccessibleName(Translated(d.AccessibleName));
+    }
+    if (menu)
+        for (std::size_t m = 0; m < menuLooks.size(); ++m) {
+            TMenuItem* bar = menu->Items()[m].get();
+            bar->SetCaption(Translated(menuLooks[m].Caption));
+            RetranslateItems(*this, *bar, menuLooks[m].Items);
+        }
 }
 
 TPane* TForm::AddPane(std::string name, int width) {

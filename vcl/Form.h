@@ -75,6 +75,12 @@ public:
         return control;
     }
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls; }
+    // Puts every text of the description in the installed language again: the window's
+    // caption, the controls' captions (but for the edit boxes', which hold what was typed),
+    // their names and roles for assistive technology, the menus' captions.
+    void Retranslate();
+    // A text of the description in the installed language.
+    std::string Translated(const char* source) const;
     // A pane to the right of the client area, as tall as it and `width` wide, hidden (see
     // vcl/Pane.h); the window owns it.
     TPane* AddPane(std::string name, int width);
@@ -123,14 +129,19 @@ protected:
     template <class F> void Bind(F* form, const TFormDescription<F>& description);
 
 private:
-    TForm(const char* caption, int clientWidth, int clientHeight, TColor color,
-          const TFontDescription& font, const std::vector<TControlLooks>& controls,
-          const std::vector<TMenuLooks>& menus);
+    TForm(const char* context, const char* caption, int clientWidth, int clientHeight, TColor color,
+          const TFontDescription& font, std::vector<TControlLooks> controls,
+          std::vector<TMenuLooks> menus);
     void SetClick(TControl* control, TNotifyEvent notify);
     void SetMouseDown(TControl* control, TMouseEvent mouse);
     // Passes every key pressed in the window to the handler first.
     void SetKeyPreview(TKeyEvent handler);
 
+    // The description's texts, kept to be translated again.
+    const char* context;
+    const char* caption;
+    std::vector<TControlLooks> looks;
+    std::vector<TMenuLooks> menuLooks;
     QWidget* window;
     QWidget* client;
     std::vector<std::unique_ptr<TControl>> controls;
@@ -191,8 +202,8 @@ void BindItems(F* form, TMenuItem* menu, std::span<const TMenuItemDescription<F>
 
 template <class F>
 TForm::TForm(const TFormDescription<F>& d)
-    : TForm(d.Caption, d.ClientWidth, d.ClientHeight, d.Color, d.Font, form_detail::Looks(d),
-            form_detail::MenuLooks(d)) {}
+    : TForm(d.Context, d.Caption, d.ClientWidth, d.ClientHeight, d.Color, d.Font,
+            form_detail::Looks(d), form_detail::MenuLooks(d)) {}
 
 template <class F> void TForm::Bind(F* form, const TFormDescription<F>& description) {
     OnCreate = form_detail::Notify(form, description.OnCreate);

@@ -129,4 +129,7 @@ template <class F> struct TFormDescription {
     // Asked before the window closes, by a command or by the window's close button: the
     // window stays open when the handler clears canClose or throws.
     TCloseQueryHandler<F> OnCloseQuery = nullptr;
+    // The context in which the window's texts are translated (vcl/Translate.h): the captions,
+    // the names and roles for assistive technology, the menus.
+    const char* Context = "";
 };

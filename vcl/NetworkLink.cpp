@@ -18,10 +18,6 @@
 
 namespace {
 
-QString Words(const char* source) {
-    return QCoreApplication::translate("TNetworkLink", source);
-}
-
 // The identity a joiner names; there is one key per game, so it only says who speaks.
 constexpr const char* Identity = "glimmora";
 
@@ -68,8 +64,10 @@ struct TNetworkLink::Impl {
         QObject::connect(socket, &QSslSocket::readyRead, socket, [this] { Read(); });
         QObject::connect(socket, &QAbstractSocket::errorOccurred, socket,
                          [this](QAbstractSocket::SocketError error) { Failed(error); });
-        QObject::connect(socket, &QAbstractSocket::disconnected, socket,
-                         [this] { Lose(Words("The other player closed the connection.")); });
+        QObject::connect(socket, &QAbstractSocket::disconnected, socket, [this] {
+            Lose(QCoreApplication::translate("TNetworkLink",
+                                             "The other player closed the connection."));
+        });
     }
     ~Impl() {
         if (!socket) return;
@@ -113,16 +111,20 @@ struct TNetworkLink::Impl {
 
     void Failed(QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::RemoteHostClosedError) {
-            Lose(Words("The other player closed the connection."));
+            Lose(QCoreApplication::translate("TNetworkLink",
+                                             "The other player closed the connection."));
             return;
         }
         if (error == QAbstractSocket::SslHandshakeFailedError) {
-            Lose(Words("The encrypted connection could not be made: the join code is not the "
-                       "host's, or the other side is no game of Glimmora (%1).")
+            Lose(QCoreApplication::translate(
+                     "TNetworkLink",
+                     "The encrypted connection could not be made: the join code is not the "
+                     "host's, or the other side is no game of Glimmora (%1).")
                      .arg(socket->errorString()));
             return;
         }
-        Lose(Words("The connection failed: %1").arg(socket->errorString()));
+        Lose(QCoreApplication::translate("TNetworkLink", "The connection failed: %1")
+                 .arg(socket->errorString()));
     }
 
     void Lose(const QString& why) {
@@ -177,11 +179,14 @@ std::string TNetworkLink::PeerAddress() const {
 
 std::string NetworkTrouble() {
     if (!QSslSocket::supportsSsl() || !QSslSocket::isFeatureSupported(QSsl::SupportedFeature::Psk))
-        return Words("This system's TLS backend (%1) cannot make the encrypted connection with a "
-                     "pre-shared key that a game over the network needs; install OpenSSL "
-                     "(libssl3) and Qt's OpenSSL backend.")
-            .arg(QSslSocket::activeBackend().isEmpty() ? Words("none")
-                                                       : QSslSocket::activeBackend())
+        return QCoreApplication::translate(
+                   "TNetworkLink",
+                   "This system's TLS backend (%1) cannot make the encrypted connection with a "
+                   "pre-shared key that a game over the network needs; install OpenSSL "
+                   "(libssl3) and Qt's OpenSSL backend.")
+            .arg(QSslSocket::activeBackend().isEmpty()
+                     ? QCoreApplication::translate("TNetworkLink", "none")
+                     : QSslSocket::activeBackend())
             .toStdString();
     return {};
 }
@@ -203,14 +208,16 @@ std::unique_ptr<TNetworkLink> JoinGame(const std::string& host, std::uint16_t po
                          authenticator->setPreSharedKey(key);
                      });
     QObject::connect(socket, &QAbstractSocket::connected, socket, [link, handshakeTimeout] {
-        link->deadlineWhy = Words("The host did not complete the encrypted connection in time.");
+        link->deadlineWhy = QCoreApplication::translate(
+            "TNetworkLink", "The host did not complete the encrypted connection in time.");
         link->deadline.start(Milliseconds(handshakeTimeout));
     });
     QObject::connect(socket, &QSslSocket::encrypted, socket, [link] {
         link->deadline.stop();
         if (const auto connected = link->handlers.Connected) Call(connected);
     });
-    link->deadlineWhy = Words("The host did not answer in time.");
+    link->deadlineWhy =
+        QCoreApplication::translate("TNetworkLink", "The host did not answer in time.");
     link->deadline.start(Milliseconds(connectTimeout));
     socket->connectToHostEncrypted(QString::fromStdString(host), port, QString());
     return std::unique_ptr<TNetworkLink>(new TNetworkLink(std::move(impl)));
@@ -245,8 +252,10 @@ TNetworkHost::TNetworkHost(std::uint16_t port, const std::string& secret,
             host->server.close();
             if (const auto stopped = host->handlers.Stopped)
                 Call([&] {
-                    stopped(Words("The host stopped listening after too many joiners with a "
-                                  "wrong join code.")
+                    stopped(QCoreApplication::translate(
+                                "TNetworkLink",
+                                "The host stopped listening after too many joiners with a "
+                                "wrong join code.")
                                 .toStdString());
                 });
         });
@@ -261,10 +270,12 @@ TNetworkHost::TNetworkHost(std::uint16_t port, const std::string& secret,
         }
     });
     if (!server.listen(QHostAddress::Any, port))
-        throw std::runtime_error(Words("Glimmora cannot listen on port %1 for the other player: %2")
-                                     .arg(port)
-                                     .arg(server.errorString())
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate(
+                "TNetworkLink", "Glimmora cannot listen on port %1 for the other player: %2")
+                .arg(port)
+                .arg(server.errorString())
+                .toStdString());
 }
 
 TNetworkHost::~TNetworkHost() = default;

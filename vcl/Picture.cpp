@@ -3,12 +3,18 @@
 
 #include "files/PosixFile.h"
 #include "vcl/Exceptions.h"
+#include "vcl/Translate.h"
 #include "vcl/internal/BmpLength.h"
 #include "vcl/internal/QtBridge.h"
 
 #include <array>
 
 namespace {
+
+// The platform's words for a picture file that cannot be read.
+std::string CannotOpen(const std::string& name) {
+    return Substituted(Translate("TBitmap", "Cannot open file \"%1\"."), {name});
+}
 
 // Far more than any picture of the game takes, also at 3 x; a bigger file is not one of its
 // pictures.
@@ -74,7 +80,7 @@ std::shared_ptr<TPicture> TPicture::Read(const std::vector<std::string>& paths,
                                          const std::string& name) {
     const TFoundFile found = ReadFirstPresent(paths, PictureFileLimit);
     QImage read = BmpOf(found.File);
-    if (read.isNull()) throw EFOpenError("Cannot open file \"" + name + "\".");
+    if (read.isNull()) throw EFOpenError(CannotOpen(name));
     return std::make_shared<TPicture>(std::move(read), found.Path, name);
 }
 
@@ -88,7 +94,7 @@ const QImage* TPicture::Denser(int density) {
             file.Image = BmpOf(found.File);
             file.State = file.Image.isNull() ? Density::Broken : Density::Read;
             if (file.State == Density::Broken)
-                throw EFOpenError("Cannot open file \"" + DenserName(name, density) + "\".");
+                throw EFOpenError(CannotOpen(DenserName(name, density)));
         }
     }
     return file.State == Density::Read ? &file.Image : nullptr;

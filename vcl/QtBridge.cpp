@@ -9,7 +9,8 @@
 
 QFont ToQFont(const TFont& font, QFont::StyleStrategy strategy) {
     const TFontFace face = InstalledFace(font.Name);
-    QFont result(ToQString(face.Family));
+    QFont result;
+    result.setFamilies({ToQString(face.Family), ToQString(face.Fallback)});
     result.setBold(font.Bold);
     if (face.SmallCaps) result.setCapitalization(QFont::SmallCaps);
     result.setStyleStrategy(strategy);

@@ -20,6 +20,10 @@ std::string TRadioButton::Caption() const {
     return FromQString(static_cast<QRadioButton*>(Widget())->text());
 }
 
+void TRadioButton::SetCaption(const std::string& caption) {
+    static_cast<QRadioButton*>(Widget())->setText(ToQString(caption));
+}
+
 bool TRadioButton::Checked() const {
     return static_cast<QRadioButton*>(Widget())->isChecked();
 }

@@ -12,6 +12,7 @@ public:
     TRadioButton(std::string name, QWidget* parent, const std::string& caption, bool checked);
 
     std::string Caption() const;
+    void SetCaption(const std::string& caption);
     bool Checked() const;
     // Selects the button as a click on it does: OnClick runs if it was not the selected one.
     void Select();

@@ -3,6 +3,7 @@
 
 #include "files/Utf8.h"
 #include "vcl/Exceptions.h"
+#include "vcl/Translate.h"
 
 #include <QChar>
 #include <charconv>
@@ -64,6 +65,7 @@ int StrToInt(std::string_view text) {
     const char* end = digits.data() + digits.size();
     auto [ptr, ec] = std::from_chars(digits.data(), end, value);
     if (ec != std::errc() || ptr != end || (plus && digits.front() == '-'))
-        throw EConvertError(Quoted(text) + " is not a valid integer value");
+        throw EConvertError(
+            Substituted(Translate("StrToInt", "%1 is not a valid integer value"), {Quoted(text)}));
     return value;
 }

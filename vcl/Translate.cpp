@@ -9,9 +9,12 @@ std::string Translate(const char* context, const char* source) {
     return FromQString(QCoreApplication::translate(context, source));
 }
 
-std::string Translate(const char* context, const char* source,
-                      std::initializer_list<std::string> arguments) {
-    const std::string text = Translate(context, source);
+std::string Translate(const char* context, const char* source, const char* disambiguation,
+                      int count) {
+    return FromQString(QCoreApplication::translate(context, source, disambiguation, count));
+}
+
+std::string Substituted(const std::string& text, std::initializer_list<std::string> arguments) {
     std::string result;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const std::size_t number =
@@ -29,9 +32,11 @@ std::string Translate(const char* context, const char* source,
 std::string TranslateNumber(const char* context, const char* singular, const char* plural,
                             int number) {
     const QString count = QString::number(number);
-    const QString translated = QCoreApplication::translate(context, plural, nullptr, number);
-    // Untranslated, translate gives the plural with the number put in.
-    if (translated != QString::fromUtf8(plural).replace("%n", count))
+    // The translators' tools take the singular for the source text and the plural for its
+    // disambiguation, as they read a call of translate.
+    const QString translated = QCoreApplication::translate(context, singular, plural, number);
+    // Untranslated, translate gives the singular with the number put in.
+    if (translated != QString::fromUtf8(singular).replace("%n", count))
         return FromQString(translated);
     return FromQString(QString::fromUtf8(number == 1 ? singular : plural).replace("%n", count));
 }

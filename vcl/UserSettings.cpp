@@ -11,12 +11,6 @@
 
 #include <iostream>
 
-namespace {
-
-constexpr const char* Context = "TUserSettings";
-
-} // namespace
-
 TUserSettings::TUserSettings(const std::string& program) : program(program) {}
 
 TIniText& TUserSettings::Choices() const {
@@ -28,10 +22,10 @@ std::optional<TIniText> TUserSettings::ReadFile() const {
     if (folder.empty()) {
         const TFoundPath found = ConfigFolder(program);
         if (found.Error) {
-            Ignore(Translate(Context,
-                             "%1 The choices start from their defaults and last for "
-                             "this run only.",
-                             {ConfigFolderFailure(found.Error)}));
+            Ignore(Substituted(Translate("TUserSettings",
+                                         "%1 The choices start from their defaults and last for "
+                                         "this run only."),
+                               {ConfigFolderFailure(found.Error)}));
             return std::nullopt;
         }
         folder = found.Path;
@@ -41,12 +35,14 @@ std::optional<TIniText> TUserSettings::ReadFile() const {
     if (!file.Error) return TIniText(file.Bytes);
     // No file yet: the choices start from their defaults, and the first one made writes it.
     if (file.Error.Missing()) return TIniText();
-    const std::string reason =
-        file.Error.TooLarge() ? Translate(Context, "larger than 64 KiB") : file.Error.Reason;
-    Ignore(Translate(Context,
-                     "Settings file \"%1\": %2. It is not used this run: the choices start from "
-                     "their defaults, and the file is left as it is.",
-                     {path, reason}));
+    const std::string reason = file.Error.TooLarge()
+                                   ? Translate("TUserSettings", "larger than 64 KiB")
+                                   : file.Error.Reason;
+    Ignore(Substituted(
+        Translate("TUserSettings",
+                  "Settings file \"%1\": %2. It is not used this run: the choices start from "
+                  "their defaults, and the file is left as it is."),
+        {path, reason}));
     return std::nullopt;
 }
 
@@ -68,9 +64,10 @@ void TUserSettings::WriteStrings(const std::vector<std::pair<std::string, std::s
     choices = std::move(file);
     const TFileContent content[] = {{program + ".conf", choices->Bytes()}};
     if (content[0].Bytes.size() > LargestFile)
-        return NotSaved(Translate(Context, "The choices would take more than 64 KiB."));
+        return NotSaved(Translate("TUserSettings", "The choices would take more than 64 KiB."));
     if (const TFileError error = MakeFolders(folder))
-        return NotSaved(Translate(Context, "Could not make the folder: %1.", {error.Reason}));
+        return NotSaved(Substituted(Translate("TUserSettings", "Could not make the folder: %1."),
+                                    {error.Reason}));
     if (const TFileError error = WriteFilesTogether(folder, content, LargestFile))
         NotSaved(SaveFailure(error));
 }
@@ -81,8 +78,9 @@ void TUserSettings::Ignore(const std::string& message) const {
 }
 
 void TUserSettings::NotSaved(const std::string& reason) const {
-    std::cerr << Translate(Context,
-                           "Settings folder \"%1\": %2 The choice lasts for this run only.",
-                           {folder, reason})
+    std::cerr << Substituted(
+                     Translate("TUserSettings",
+                               "Settings folder \"%1\": %2 The choice lasts for this run only."),
+                     {folder, reason})
               << std::endl;
 }

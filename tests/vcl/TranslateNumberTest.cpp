@@ -9,11 +9,12 @@
 
 namespace {
 
-// A language with a form of its own for 2.
+// A language with a form of its own for 2; its source text is the singular, as the
+// translators' tools read it.
 class DualTranslator : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int n) const override {
-        if (QByteArray(context) != "Test" || QByteArray(source) != "%n wins") return {};
+        if (QByteArray(context) != "Test" || QByteArray(source) != "%n win") return {};
         return n == 2 ? "%n wins, the two" : "%n wins, other";
     }
     bool isEmpty() const override { return false; }

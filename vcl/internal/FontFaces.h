@@ -7,6 +7,8 @@
 struct TFontFace {
     std::string Family;
     bool SmallCaps = false;
+    // The face that has the characters Family lacks, the Cyrillic letters among them.
+    std::string Fallback;
 };
 
 // Maps the window's Windows faces to the closest free faces installed with the game; any
