@@ -15,6 +15,7 @@
 #include "vcl/NetworkLink.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,16 @@ public:
     std::string Code() const;
     // A joiner is connected and the game is on.
     bool Connected() const { return link && situation.Stage == protocol::Stage::Playing; }
+    // A host that waits for a joiner, at first or after a lost connection.
+    bool Listening() const { return host && host->Listening() && !link; }
+    // A joiner on its way to the host, before the game begins.
+    bool Joining() const { return !situation.Host && link && !Connected(); }
+    // The player this side plays (a joiner's once the game has begun).
+    Player Own() const { return own; }
+
+    // Runs when the game with the other player begins or its connection or listening ends,
+    // with the player's words of why it failed, if it did.
+    std::function<void(const std::string& failure)> OnChange;
 
     void Played(int cell) override;
     void Left() override;
@@ -68,6 +79,8 @@ private:
     [[noreturn]] void End(std::optional<protocol::Reason> tell, const std::string& words);
     // In the game, the other side has the heartbeat's time for its next message.
     void Listen();
+    // Tells OnChange, and throws the words into the error box.
+    [[noreturn]] void Fail(const std::string& words);
     // Ends the connection for a message that broke the protocol or the rules.
     [[noreturn]] void Refuse(protocol::Fault fault);
     // The connection is gone: the other player no longer has a seat; a joiner with the code

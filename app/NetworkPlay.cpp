@@ -1,8 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's game over the network.
+// The window's game over the network: Players → Play over the network… and Stop playing over
+// the network.
 #include "app/MainWindow.h"
 
 void TMainWindow::PlayOverNetwork(std::unique_ptr<TNetworkGame> game) {
-    play.SeatRemote(nullptr, std::nullopt);
+    if (play.RemotePlayerSeat()) play.SeatRemote(nullptr, std::nullopt);
     network = std::move(game);
+    if (network) network->OnChange = [this](const std::string& failure) { ShowNetwork(failure); };
+    ShowNetwork({});
+}
+
+void TMainWindow::ShowNetwork(const std::string& failure) {
+    const bool connected = network && network->Connected();
+    PlayersNetwork->SetEnabled(!connected);
+    PlayersStopNetwork->SetEnabled(network &&
+                                   (connected || network->Listening() || network->Joining()));
+    if (NetworkDialog) NetworkDialog->Follow(failure);
+}
+
+void TMainWindow::NetworkClick(TObject*) {
+    if (!NetworkDialog) NetworkDialog = std::make_unique<TNetworkDialog>(*this);
+    NetworkDialog->Show();
+}
+
+void TMainWindow::StopNetworkClick(TObject*) {
+    PlayOverNetwork(nullptr);
 }
