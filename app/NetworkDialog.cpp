@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/NetworkDialog.h"
 
-#include "app/MainWindow.h"
 #include "protocol/PortNumber.h"
 #include "protocol/Timeouts.h"
 #include "vcl/Clipboard.h"
@@ -41,8 +40,8 @@ std::string InvitationText(const std::vector<std::string>& addresses, std::uint1
                            const std::string& code, Player joinerPlays) {
     const std::string portText = std::to_string(port);
     std::string text =
-        Translate("TNetworkDialog",
-                  "Join my game of Glimmora: choose Players → Play over the network… and fill in Join a game.") +
+        Translate("TNetworkDialog", "Join my game of Glimmora: choose Players → Play over the "
+                                    "network… and fill in Join a game.") +
         "\n" +
         Substituted(Translate("TNetworkDialog", "Address: %1"),
                     {Joined(addresses, " " + Translate("TNetworkDialog", "or") + " ")}) +
@@ -58,9 +57,8 @@ std::string InvitationText(const std::vector<std::string>& addresses, std::uint1
     return text;
 }
 
-TNetworkDialog::TNetworkDialog(TMainWindow& window)
-    : Dialog(window),
-      HostGroup(std::make_unique<TGroupBox>("HostGroup", Dialog.Widget(), "")),
+TNetworkDialog::TNetworkDialog(TForm& owner, Controller& play, GameView& view)
+    : Dialog(owner), HostGroup(std::make_unique<TGroupBox>("HostGroup", Dialog.Widget(), "")),
       HostPortLabel(std::make_unique<TLabel>("HostPortLabel", Dialog.Widget())),
       HostPort(std::make_unique<TEdit>("HostPort", Dialog.Widget(),
                                        std::to_string(protocol::DefaultPort), 5, clWhite)),
@@ -79,7 +77,7 @@ TNetworkDialog::TNetworkDialog(TMainWindow& window)
       CodeLabel(std::make_unique<TLabel>("CodeLabel", Dialog.Widget())),
       Code(std::make_unique<TEdit>("Code", Dialog.Widget(), "", 0, clWhite)),
       JoinButton(std::make_unique<TButton>("JoinButton", Dialog.Widget(), "")),
-      Status(std::make_unique<TLabel>("Status", Dialog.Widget())), window(window) {
+      Status(std::make_unique<TLabel>("Status", Dialog.Widget())), play(play), view(view) {
     Dialog.Add(*HostGroup);
     Dialog.AddField(*HostGroup, *HostPortLabel, *HostPort);
     Dialog.AddRow(*HostGroup, {PlayFirst.get(), PlaySecond.get()});
@@ -98,7 +96,7 @@ TNetworkDialog::TNetworkDialog(TMainWindow& window)
     CopyButton->OnClick = [this](TObject*) { CopyToClipboard(invitation); };
     CancelButton->OnClick = [this](TObject*) {
         failure.clear();
-        this->window.PlayOverNetwork(nullptr);
+        OnPlay(nullptr);
     };
     JoinButton->OnClick = [this](TObject*) { JoinClick(); };
 }
@@ -124,19 +122,20 @@ void TNetworkDialog::ShowWords() {
     JoinButton->SetCaption(Translate("TNetworkDialog", "&Join"));
     for (TRadioButton* radio : {PlayFirst.get(), PlaySecond.get()})
         radio->SetAccessibleName(Plain(radio->Caption()));
-    for (TButton* button : {HostButton.get(), CopyButton.get(), CancelButton.get(), JoinButton.get()})
+    for (TButton* button :
+         {HostButton.get(), CopyButton.get(), CancelButton.get(), JoinButton.get()})
         button->SetAccessibleName(Plain(button->Caption()));
 }
 
-void TNetworkDialog::Show() {
+void TNetworkDialog::Show(const TNetworkGame* shown) {
     ShowWords();
-    Follow({});
+    Follow(shown, {});
     Dialog.Show();
 }
 
-void TNetworkDialog::Follow(const std::string& failed) {
+void TNetworkDialog::Follow(const TNetworkGame* shown, const std::string& failed) {
+    game = shown;
     if (!failed.empty()) failure = failed;
-    const TNetworkGame* game = window.Network();
     const bool listening = game && game->Listening();
     const bool joining = game && game->Joining();
     const bool connected = game && game->Connected();
@@ -180,7 +179,7 @@ std::optional<std::uint16_t> TNetworkDialog::PortIn(const TEdit& box, bool zeroA
         failure = Substituted(
             Translate("TNetworkDialog", "\"%1\" is no port: a port is a number from 1 to 65535."),
             {box.Text()});
-        Follow({});
+        Follow(game, {});
         return std::nullopt;
     }
     return port;
@@ -191,11 +190,10 @@ void TNetworkDialog::HostClick() {
     const std::optional<std::uint16_t> port = PortIn(*HostPort, true);
     if (!port) return;
     try {
-        window.PlayOverNetwork(TNetworkGame::Host(window.Play(), window, *port,
-                                                  PlayFirst->Checked() ? Player::First
-                                                                       : Player::Second));
+        OnPlay(TNetworkGame::Host(play, view, *port,
+                                  PlayFirst->Checked() ? Player::First : Player::Second));
     } catch (const std::runtime_error& error) {
-        Follow(error.what());
+        Follow(game, error.what());
         throw;
     }
 }
@@ -205,15 +203,15 @@ void TNetworkDialog::JoinClick() {
     const std::string address = AddressTyped(Address->Text());
     const std::optional<std::uint16_t> port = PortIn(*JoinPort, false);
     if (!port) return;
-    if (address.empty()) failure = Translate("TNetworkDialog", "Type the host's address.");
+    if (address.empty())
+        failure = Translate("TNetworkDialog", "Type the host's address.");
     else if (Code->Text().find_first_not_of(" \t") == std::string::npos)
         failure = Translate("TNetworkDialog", "Type the join code the host gave you.");
-    if (!failure.empty()) return Follow({});
+    if (!failure.empty()) return Follow(game, {});
     try {
-        window.PlayOverNetwork(
-            TNetworkGame::Join(window.Play(), window, address, *port, Code->Text()));
+        OnPlay(TNetworkGame::Join(play, view, address, *port, Code->Text()));
     } catch (const std::runtime_error& error) {
-        Follow(error.what());
+        Follow(game, error.what());
         throw;
     }
 }

@@ -5,6 +5,9 @@
 // over the network and closes when the game begins.
 #pragma once
 
+#include "app/Controller.h"
+#include "app/GameView.h"
+#include "app/NetworkGame.h"
 #include "cube/Player.h"
 #include "vcl/Button.h"
 #include "vcl/ControlDialog.h"
@@ -14,11 +17,13 @@
 #include "vcl/RadioButton.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-class TMainWindow;
+class TForm;
 
 // What a host tells the other player, for the clipboard: where to join, the code, and which
 // player the joiner plays.
@@ -27,15 +32,19 @@ std::string InvitationText(const std::vector<std::string>& addresses, std::uint1
 
 class TNetworkDialog {
 public:
-    explicit TNetworkDialog(TMainWindow& window);
+    // Over the window whose controller and view the games it begins play in.
+    TNetworkDialog(TForm& owner, Controller& play, GameView& view);
 
-    // Opens the dialog over the window, in the language in use.
-    void Show();
+    // Opens the dialog over the window, in the language in use, showing what the window's game
+    // over the network (if any) does.
+    void Show(const TNetworkGame* game);
     bool Visible() const { return Dialog.Visible(); }
     void Close() { Dialog.Close(); }
     // Shows what the window's game over the network does now, with the words of a failure;
     // closes once the game with the other player has begun.
-    void Follow(const std::string& failure);
+    void Follow(const TNetworkGame* game, const std::string& failure);
+    // The window plays this game over the network from now on (none: it ends the one it has).
+    std::function<void(std::unique_ptr<TNetworkGame> game)> OnPlay;
     // Shows where the other player can join, and puts it in the invitation Copy copies.
     void ShowInvitation(const std::vector<std::string>& addresses, std::uint16_t port,
                         const std::string& code, Player joinerPlays);
@@ -73,7 +82,10 @@ private:
     // The port typed into a box, or none with the words of why in the status.
     std::optional<std::uint16_t> PortIn(const TEdit& box, bool zeroAllowed);
 
-    TMainWindow& window;
+    Controller& play;
+    GameView& view;
+    // The window's game over the network, as last shown.
+    const TNetworkGame* game = nullptr;
     std::string invitation;
     // The words of the status while nothing goes on: the last failure.
     std::string failure;

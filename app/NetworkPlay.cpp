@@ -15,12 +15,17 @@ void TMainWindow::ShowNetwork(const std::string& failure) {
     PlayersNetwork->SetEnabled(!connected);
     PlayersStopNetwork->SetEnabled(network &&
                                    (connected || network->Listening() || network->Joining()));
-    if (NetworkDialog) NetworkDialog->Follow(failure);
+    if (NetworkDialog) NetworkDialog->Follow(network.get(), failure);
 }
 
 void TMainWindow::NetworkClick(TObject*) {
-    if (!NetworkDialog) NetworkDialog = std::make_unique<TNetworkDialog>(*this);
-    NetworkDialog->Show();
+    if (!NetworkDialog) {
+        NetworkDialog = std::make_unique<TNetworkDialog>(*this, play, *this);
+        NetworkDialog->OnPlay = [this](std::unique_ptr<TNetworkGame> game) {
+            PlayOverNetwork(std::move(game));
+        };
+    }
+    NetworkDialog->Show(network.get());
 }
 
 void TMainWindow::StopNetworkClick(TObject*) {

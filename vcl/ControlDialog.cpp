@@ -63,10 +63,10 @@ void TControlDialog::AddRow(TGroupBox& group, std::initializer_list<TControl*> c
 void TControlDialog::SetDefault(TGroupBox& group, TButton& button) {
     QWidget* area = group.Widget();
     auto* pressed = static_cast<QPushButton*>(button.Widget());
-    QObject::connect(qApp, &QApplication::focusChanged, pressed, [area, pressed](QWidget*,
-                                                                                 QWidget* now) {
-        if (now && area->isAncestorOf(now)) pressed->setDefault(true);
-    });
+    QObject::connect(qApp, &QApplication::focusChanged, pressed,
+                     [area, pressed](QWidget*, QWidget* now) {
+                         if (now && area->isAncestorOf(now)) pressed->setDefault(true);
+                     });
 }
 
 std::string TControlDialog::Caption() const {

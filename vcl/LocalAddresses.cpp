@@ -17,8 +17,7 @@ std::vector<std::string> AddressesToTell(const std::vector<TInterfaceAddress>& a
         const std::string text = address.protocol() == QAbstractSocket::IPv6Protocol
                                      ? "[" + FromQString(address.toString()) + "]"
                                      : FromQString(address.toString());
-        std::vector<std::string>& list =
-            entry.Loopback || address.isLoopback() ? loopback : told;
+        std::vector<std::string>& list = entry.Loopback || address.isLoopback() ? loopback : told;
         if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
     }
     return told.empty() ? loopback : told;
