@@ -34,26 +34,30 @@ std::string Plain(std::string caption) {
     return caption;
 }
 
+// Where and how to join, a line each: the addresses, the port and the code.
+std::string Particulars(const std::vector<std::string>& addresses, const std::string& between,
+                        std::uint16_t port, const std::string& code) {
+    return Substituted(Translate("TNetworkDialog", "Address: %1"), {Joined(addresses, between)}) +
+           "\n" + Substituted(Translate("TNetworkDialog", "Port: %1"), {std::to_string(port)}) +
+           "\n" + Substituted(Translate("TNetworkDialog", "Join code: %1"), {code});
+}
+
 } // namespace
 
 std::string InvitationText(const std::vector<std::string>& addresses, std::uint16_t port,
                            const std::string& code, Player joinerPlays) {
-    const std::string portText = std::to_string(port);
     std::string text =
         Translate("TNetworkDialog", "Join my game of Glimmora: choose Players → Play over the "
                                     "network… and fill in Join a game.") +
+        "\n" + Particulars(addresses, " " + Translate("TNetworkDialog", "or") + " ", port, code) +
         "\n" +
-        Substituted(Translate("TNetworkDialog", "Address: %1"),
-                    {Joined(addresses, " " + Translate("TNetworkDialog", "or") + " ")}) +
-        "\n" + Substituted(Translate("TNetworkDialog", "Port: %1"), {portText}) + "\n" +
-        Substituted(Translate("TNetworkDialog", "Join code: %1"), {code}) + "\n" +
         (joinerPlays == Player::First
              ? Translate("TNetworkDialog", "You play first, I play second.")
              : Translate("TNetworkDialog", "You play second, I play first."));
     if (!addresses.empty())
         text += "\n" + Substituted(Translate("TNetworkDialog", "Or from a terminal: %1"),
-                                   {"glimmora --join " + addresses.front() + ":" + portText +
-                                    " --code \"" + code + "\""});
+                                   {"glimmora --join " + addresses.front() + ":" +
+                                    std::to_string(port) + " --code \"" + code + "\""});
     return text;
 }
 
@@ -82,7 +86,7 @@ TNetworkDialog::TNetworkDialog(TForm& owner, Controller& play, GameView& view)
     Dialog.AddField(*HostGroup, *HostPortLabel, *HostPort);
     Dialog.AddRow(*HostGroup, {PlayFirst.get(), PlaySecond.get()});
     Dialog.AddRow(*HostGroup, {HostButton.get()});
-    Dialog.AddRow(*HostGroup, {Where.get()});
+    Dialog.AddWords(*HostGroup, *Where);
     Dialog.AddRow(*HostGroup, {CopyButton.get(), CancelButton.get()});
     Dialog.SetDefault(*HostGroup, *HostButton);
     Dialog.Add(*JoinGroup);
@@ -161,15 +165,11 @@ void TNetworkDialog::Follow(const TNetworkGame* shown, const std::string& failed
 
 void TNetworkDialog::ShowInvitation(const std::vector<std::string>& addresses, std::uint16_t port,
                                     const std::string& code, Player joinerPlays) {
-    const std::string portText = std::to_string(port);
-    Where->SetCaption(
-        Substituted(Translate("TNetworkDialog", "Tell the other player:\nAddress: %1\nPort: "
-                                                "%2\nJoin code: %3"),
-                    {Joined(addresses, ", "), portText, code}) +
-        "\n" +
-        (joinerPlays == Player::First
-             ? Translate("TNetworkDialog", "They play first, you play second.")
-             : Translate("TNetworkDialog", "They play second, you play first.")));
+    Where->SetCaption(Translate("TNetworkDialog", "Tell the other player:") + "\n" +
+                      Particulars(addresses, ", ", port, code) + "\n" +
+                      (joinerPlays == Player::First
+                           ? Translate("TNetworkDialog", "They play first, you play second.")
+                           : Translate("TNetworkDialog", "They play second, you play first.")));
     invitation = InvitationText(addresses, port, code, joinerPlays);
 }
 

@@ -53,6 +53,13 @@ void TControlDialog::AddField(TGroupBox& group, TLabel& label, TControl& control
     RowsOf(group)->addRow(shown, control.Widget());
 }
 
+void TControlDialog::AddWords(TGroupBox& group, TLabel& words) {
+    auto* shown = static_cast<QLabel*>(words.Widget());
+    shown->setWordWrap(false);
+    shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    RowsOf(group)->addRow(shown);
+}
+
 void TControlDialog::AddRow(TGroupBox& group, std::initializer_list<TControl*> controls) {
     auto* row = new QHBoxLayout;
     for (TControl* control : controls) row->addWidget(control->Widget());

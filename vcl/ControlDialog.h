@@ -31,6 +31,8 @@ public:
     // A row of a group: the label beside the control it names; the label's & key takes the
     // keyboard's focus to the control.
     void AddField(TGroupBox& group, TLabel& label, TControl& control);
+    // Words that span a group, in lines of their own.
+    void AddWords(TGroupBox& group, TLabel& words);
     // A row of a group that spans it: controls side by side from the left.
     void AddRow(TGroupBox& group, std::initializer_list<TControl*> controls);
     // Enter presses this button while the keyboard's focus is within the group (and not on

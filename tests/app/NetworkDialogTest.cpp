@@ -5,9 +5,9 @@
 // sides and keeps the position. Cancel stops listening; Copy puts the invitation on the
 // clipboard; a join that cannot succeed says why and leaves the board as it was. All traffic
 // stays on the loopback address.
+#include "app/NetworkDialog.h"
 #include "EnvironmentVariable.h"
 #include "WindowFixture.h"
-#include "app/NetworkDialog.h"
 #include "protocol/JoinCode.h"
 #include "vcl/LocalAddresses.h"
 #include "vcl/NetworkLink.h"
@@ -54,15 +54,15 @@ bool StatusSays(const std::string& words) {
 // Waits for the player this window plays to be on the turn, then presses the cell; or waits
 // for the other player's press there.
 void PlayTheTwoMoves(Player own, const std::function<void(int)>& press) {
-    for (const auto& [mover, cell] : {std::pair{Player::First, FirstCell}, {Player::Second, SecondCell}}) {
+    for (const auto& [mover, cell] :
+         {std::pair{Player::First, FirstCell}, {Player::Second, SecondCell}}) {
         SCOPED_TRACE(cell);
         if (mover == own) {
-            ASSERT_TRUE(QTest::qWaitFor(
-                [] { return MainWindow->Play().PersonCouldPress(); }, PatienceMs));
+            ASSERT_TRUE(
+                QTest::qWaitFor([] { return MainWindow->Play().PersonCouldPress(); }, PatienceMs));
             press(cell);
         }
-        ASSERT_TRUE(
-            QTest::qWaitFor([cell] { return TheGame().Cells()[cell] != 0; }, PatienceMs));
+        ASSERT_TRUE(QTest::qWaitFor([cell] { return TheGame().Cells()[cell] != 0; }, PatienceMs));
         EXPECT_EQ(TheGame().Cells()[cell], StateOf(mover));
     }
 }
@@ -97,6 +97,20 @@ protected:
         Dialog().JoinPort->SetText(at);
         Dialog().Code->SetText(with);
         Click(Dialog().JoinButton.get());
+    }
+
+    // A joiner of our own with the code (plain or grouped) at the port shown: why it got no
+    // encrypted channel, or nothing when it got one.
+    std::string TryToJoin(const std::string& with) {
+        std::string lost;
+        bool connected = false;
+        auto link =
+            JoinGame("127.0.0.1", static_cast<std::uint16_t>(std::stoi(port)),
+                     protocol::KeyMaterial(*protocol::ReadJoinCode(with)),
+                     std::chrono::milliseconds(1500), std::chrono::milliseconds(1500),
+                     {[&] { connected = true; }, {}, [&](const std::string& why) { lost = why; }});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return connected || !lost.empty(); }, PatienceMs));
+        return lost;
     }
 
     EnvironmentVariable timeouts{"GLIMMORA_NETWORK_TIMEOUT_MS", "1500"};
@@ -165,15 +179,14 @@ TEST_P(HostsSeat, AndTheOtherInstanceJoinsWithTheCodeShown) {
     Host(seat);
     EXPECT_TRUE(StatusSays("Waiting for the other player…"));
     EXPECT_NE(Dialog().Where->Caption().find(seat == Player::First ? "you play first"
-                                                                    : "you play second"),
+                                                                   : "you play second"),
               std::string::npos)
         << Dialog().Where->Caption();
     EXPECT_TRUE(MainWindow->PlayersStopNetwork->Enabled());
     const QString report = QDir::currentPath() + "/joiner.txt";
     QProcess joiner;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("GLIMMORA_TEST_DIALOG_JOIN",
-                       QString::fromStdString(port + " " + code));
+    environment.insert("GLIMMORA_TEST_DIALOG_JOIN", QString::fromStdString(port + " " + code));
     environment.insert("GLIMMORA_TEST_REPORT", report);
     environment.insert("XDG_CONFIG_HOME", QDir::currentPath() + "/joiner-configuration");
     joiner.setProcessEnvironment(environment);
@@ -201,9 +214,8 @@ TEST_P(HostsSeat, AndTheOtherInstanceJoinsWithTheCodeShown) {
     EXPECT_EQ(joiner.exitCode(), 0);
     QFile told(report);
     ASSERT_TRUE(told.open(QIODevice::ReadOnly));
-    EXPECT_EQ(told.readAll().toStdString(),
-              "seat " + std::to_string(Number(Opponent(seat))) +
-                  "\nThe other player left the game.\n");
+    EXPECT_EQ(told.readAll().toStdString(), "seat " + std::to_string(Number(Opponent(seat))) +
+                                                "\nThe other player left the game.\n");
     EXPECT_EQ(TheGame().Cells(), position);
     EXPECT_EQ(MainWindow->Play().CurrentScreen().Shown, ScreenId::Playing);
     Click(MainWindow->Save);
@@ -211,8 +223,7 @@ TEST_P(HostsSeat, AndTheOtherInstanceJoinsWithTheCodeShown) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstOrSecond, HostsSeat,
-                         ::testing::Values(Player::First, Player::Second),
+INSTANTIATE_TEST_SUITE_P(FirstOrSecond, HostsSeat, ::testing::Values(Player::First, Player::Second),
                          [](const auto& info) {
                              return std::string(info.param == Player::First ? "First" : "Second");
                          });
@@ -253,15 +264,26 @@ TEST_F(NetworkDialogTest, CancelStopsListening) {
     EXPECT_TRUE(Dialog().HostButton->Enabled());
     EXPECT_FALSE(StatusSays("Waiting"));
     EXPECT_FALSE(MainWindow->PlayersStopNetwork->Enabled());
-    std::string lost;
-    bool connected = false;
-    auto link = JoinGame("127.0.0.1", static_cast<std::uint16_t>(std::stoi(port)),
-                         protocol::KeyMaterial(*protocol::ReadJoinCode(code)),
-                         std::chrono::milliseconds(1500), std::chrono::milliseconds(1500),
-                         {[&] { connected = true; }, {}, [&](const std::string& why) { lost = why; }});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lost.empty(); }, PatienceMs));
-    EXPECT_FALSE(connected);
+    EXPECT_NE(TryToJoin(code), "");
     EXPECT_TRUE(Dialog().Visible());
+}
+
+// A host that stops listening after too many joiners with a wrong code says so in the dialog,
+// which is ready to host again.
+TEST_F(NetworkDialogTest, AHostStoppedByWrongCodesSaysSoAndMayHostAgain) {
+    Host(Player::First);
+    const std::string wrong = protocol::NewJoinCode();
+    for (int attempt = 1; attempt <= protocol::WrongCodesAllowed; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_NE(TryToJoin(wrong), "");
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return StatusSays("stopped listening"); }, PatienceMs))
+        << Dialog().Status->Caption();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), Dialog().Status->Caption());
+    EXPECT_FALSE(Dialog().Where->Visible());
+    EXPECT_TRUE(Dialog().HostButton->Enabled());
+    EXPECT_FALSE(MainWindow->PlayersStopNetwork->Enabled());
 }
 
 // Copy puts the invitation on the clipboard: this machine's addresses, the port, the code, and
@@ -271,8 +293,8 @@ TEST_F(NetworkDialogTest, CopyPutsTheInvitationOnTheClipboard) {
     Click(Dialog().CopyButton.get());
     const std::string copied = QGuiApplication::clipboard()->text().toStdString();
     EXPECT_EQ(copied, Dialog().Invitation());
-    for (const std::string& words : {"Port: " + port, "Join code: " + code,
-                                     std::string("You play first, I play second.")})
+    for (const std::string& words :
+         {"Port: " + port, "Join code: " + code, std::string("You play first, I play second.")})
         EXPECT_NE(copied.find(words), std::string::npos) << words << " in " << copied;
     const std::vector<std::string> addresses = LocalAddresses();
     ASSERT_FALSE(addresses.empty());
@@ -354,9 +376,9 @@ TEST_F(NetworkDialogTest, TheCommandLinesSecondHostPlaysSecond) {
         << printed;
     const std::string shownPort = Shown(printed, "port (\\d+)");
     const std::string shownCode = Shown(printed, "code ([A-Z2-7 ]{19})");
-    MainWindow->PlayOverNetwork(TNetworkGame::Join(
-        MainWindow->Play(), *MainWindow, "127.0.0.1",
-        static_cast<std::uint16_t>(std::stoi(shownPort)), shownCode));
+    MainWindow->PlayOverNetwork(TNetworkGame::Join(MainWindow->Play(), *MainWindow, "127.0.0.1",
+                                                   static_cast<std::uint16_t>(std::stoi(shownPort)),
+                                                   shownCode));
     ASSERT_TRUE(QTest::qWaitFor([] { return MainWindow->Play().RemotePlayerSeat().has_value(); },
                                 PatienceMs));
     EXPECT_EQ(MainWindow->Play().RemotePlayerSeat(), Player::Second);
