@@ -28,12 +28,6 @@ std::string AddressTyped(const std::string& text) {
     return address;
 }
 
-// The caption without its & key, as a screen reader reads it.
-std::string Plain(std::string caption) {
-    if (const std::size_t key = caption.find('&'); key != std::string::npos) caption.erase(key, 1);
-    return caption;
-}
-
 // Where and how to join, a line each: the addresses, the port and the code.
 std::string Particulars(const std::vector<std::string>& addresses, const std::string& between,
                         std::uint16_t port, const std::string& code) {
@@ -124,11 +118,6 @@ void TNetworkDialog::ShowWords() {
     CodeLabel->SetCaption(Translate("TNetworkDialog", "Join co&de:"));
     Code->SetAccessibleName(Translate("TNetworkDialog", "Join code"));
     JoinButton->SetCaption(Translate("TNetworkDialog", "&Join"));
-    for (TRadioButton* radio : {PlayFirst.get(), PlaySecond.get()})
-        radio->SetAccessibleName(Plain(radio->Caption()));
-    for (TButton* button :
-         {HostButton.get(), CopyButton.get(), CancelButton.get(), JoinButton.get()})
-        button->SetAccessibleName(Plain(button->Caption()));
 }
 
 void TNetworkDialog::Show(const TNetworkGame* shown) {

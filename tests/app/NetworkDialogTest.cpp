@@ -13,6 +13,7 @@
 #include "vcl/NetworkLink.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -125,32 +126,55 @@ class DialogJoiner : public WindowFixture {};
 
 } // namespace
 
-// The dialog's parts are reached with the keyboard: each field's label and each button has a
-// key of its own, every field has a name for a screen reader, and Enter presses the button of
-// the part the focus is in; the invitation is hidden until there is one.
-TEST_F(NetworkDialogTest, EveryControlHasANameAndEachLabelItsOwnKey) {
-    const auto* dialog = Dialog().Dialog.Dialog();
-    EXPECT_EQ(QApplication::activeModalWidget(), dialog);
-    EXPECT_EQ(Dialog().Dialog.Caption(), "Play over the network");
+// The name a screen reader reads for a control.
+std::string ReadName(QWidget* widget) {
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(widget);
+    return readable ? readable->text(QAccessible::Name).toStdString() : std::string();
+}
+
+// The & keys of the dialog's field labels and buttons, each once, lower case; each field has a
+// name for a screen reader.
+std::set<QChar> DialogKeys() {
+    const QDialog* dialog = Dialog().Dialog.Dialog();
     std::set<QChar> keys;
     for (QWidget* widget : dialog->findChildren<QWidget*>()) {
         QString caption;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (!label->buddy()) continue;
-            EXPECT_FALSE(label->buddy()->accessibleName().isEmpty()) << label->text().toStdString();
+            EXPECT_NE(ReadName(label->buddy()), "") << label->text().toStdString();
             caption = label->text();
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            EXPECT_FALSE(button->text().isEmpty());
+            EXPECT_EQ(ReadName(button), QString(button->text()).remove('&').toStdString());
             caption = button->text();
         } else {
             continue;
         }
         const qsizetype amp = caption.indexOf('&');
-        ASSERT_GE(amp, 0) << caption.toStdString();
+        EXPECT_GE(amp, 0) << caption.toStdString();
+        if (amp < 0) continue;
         EXPECT_TRUE(keys.insert(caption.at(amp + 1).toLower()).second)
             << "the key of " << caption.toStdString() << " is taken";
     }
-    EXPECT_EQ(keys.size(), 11u);
+    return keys;
+}
+
+// The dialog's parts are reached with the keyboard: each field's label and each button has a
+// key of its own, in every language, every control has a name for a screen reader, and Enter
+// presses the button of the part the focus is in; the invitation is hidden until there is one.
+TEST_F(NetworkDialogTest, EveryControlHasANameAndEachLabelItsOwnKey) {
+    EXPECT_EQ(QApplication::activeModalWidget(), Dialog().Dialog.Dialog());
+    EXPECT_EQ(Dialog().Dialog.Caption(), "Play over the network");
+    EXPECT_EQ(DialogKeys().size(), 11u);
+    for (TMenuItem* language : MainWindow->LanguageItems) {
+        SCOPED_TRACE(language->Caption());
+        Dialog().Close();
+        language->Click();
+        MainWindow->PlayersNetwork->Click();
+        EXPECT_EQ(DialogKeys().size(), 11u);
+    }
+    MainWindow->LanguageItems.front()->Click();
+    Dialog().Close();
+    MainWindow->PlayersNetwork->Click();
     EXPECT_FALSE(Dialog().Where->Visible());
     EXPECT_FALSE(Dialog().CopyButton->Visible());
     EXPECT_TRUE(Dialog().JoinButton->Enabled());
