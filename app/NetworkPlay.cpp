@@ -15,6 +15,8 @@ void TMainWindow::ShowNetwork(const std::string& failure) {
     PlayersNetwork->SetEnabled(!connected);
     PlayersStopNetwork->SetEnabled(network &&
                                    (connected || network->Listening() || network->Joining()));
+    // The other player's seat replaces the computer's while the game goes on.
+    ShowSeats();
     if (NetworkDialog) NetworkDialog->Follow(network.get(), failure);
 }
 
