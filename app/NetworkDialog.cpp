@@ -56,26 +56,26 @@ std::string InvitationText(const std::vector<std::string>& addresses, std::uint1
 }
 
 TNetworkDialog::TNetworkDialog(TForm& owner, Controller& play, GameView& view)
-    : Dialog(owner), HostGroup(std::make_unique<TGroupBox>("HostGroup", Dialog.Widget(), "")),
-      HostPortLabel(std::make_unique<TLabel>("HostPortLabel", Dialog.Widget())),
-      HostPort(std::make_unique<TEdit>("HostPort", Dialog.Widget(),
+    : Dialog(owner), HostGroup(std::make_unique<TGroupBox>("HostGroup", Dialog.Parent(), "")),
+      HostPortLabel(std::make_unique<TLabel>("HostPortLabel", Dialog.Parent())),
+      HostPort(std::make_unique<TEdit>("HostPort", Dialog.Parent(),
                                        std::to_string(protocol::DefaultPort), 5, clWhite)),
-      PlayFirst(std::make_unique<TRadioButton>("PlayFirst", Dialog.Widget(), "", true)),
-      PlaySecond(std::make_unique<TRadioButton>("PlaySecond", Dialog.Widget(), "", false)),
-      HostButton(std::make_unique<TButton>("HostButton", Dialog.Widget(), "")),
-      Where(std::make_unique<TLabel>("Where", Dialog.Widget())),
-      CopyButton(std::make_unique<TButton>("CopyButton", Dialog.Widget(), "")),
-      CancelButton(std::make_unique<TButton>("CancelButton", Dialog.Widget(), "")),
-      JoinGroup(std::make_unique<TGroupBox>("JoinGroup", Dialog.Widget(), "")),
-      AddressLabel(std::make_unique<TLabel>("AddressLabel", Dialog.Widget())),
-      Address(std::make_unique<TEdit>("Address", Dialog.Widget(), "", 0, clWhite)),
-      JoinPortLabel(std::make_unique<TLabel>("JoinPortLabel", Dialog.Widget())),
-      JoinPort(std::make_unique<TEdit>("JoinPort", Dialog.Widget(),
+      PlayFirst(std::make_unique<TRadioButton>("PlayFirst", Dialog.Parent(), "", true)),
+      PlaySecond(std::make_unique<TRadioButton>("PlaySecond", Dialog.Parent(), "", false)),
+      HostButton(std::make_unique<TButton>("HostButton", Dialog.Parent(), "")),
+      Where(std::make_unique<TLabel>("Where", Dialog.Parent())),
+      CopyButton(std::make_unique<TButton>("CopyButton", Dialog.Parent(), "")),
+      CancelButton(std::make_unique<TButton>("CancelButton", Dialog.Parent(), "")),
+      JoinGroup(std::make_unique<TGroupBox>("JoinGroup", Dialog.Parent(), "")),
+      AddressLabel(std::make_unique<TLabel>("AddressLabel", Dialog.Parent())),
+      Address(std::make_unique<TEdit>("Address", Dialog.Parent(), "", 0, clWhite)),
+      JoinPortLabel(std::make_unique<TLabel>("JoinPortLabel", Dialog.Parent())),
+      JoinPort(std::make_unique<TEdit>("JoinPort", Dialog.Parent(),
                                        std::to_string(protocol::DefaultPort), 5, clWhite)),
-      CodeLabel(std::make_unique<TLabel>("CodeLabel", Dialog.Widget())),
-      Code(std::make_unique<TEdit>("Code", Dialog.Widget(), "", 0, clWhite)),
-      JoinButton(std::make_unique<TButton>("JoinButton", Dialog.Widget(), "")),
-      Status(std::make_unique<TLabel>("Status", Dialog.Widget())), play(play), view(view) {
+      CodeLabel(std::make_unique<TLabel>("CodeLabel", Dialog.Parent())),
+      Code(std::make_unique<TEdit>("Code", Dialog.Parent(), "", 0, clWhite)),
+      JoinButton(std::make_unique<TButton>("JoinButton", Dialog.Parent(), "")),
+      Status(std::make_unique<TLabel>("Status", Dialog.Parent())), play(play), view(view) {
     Dialog.Add(*HostGroup);
     Dialog.AddField(*HostGroup, *HostPortLabel, *HostPort);
     Dialog.AddRow(*HostGroup, {PlayFirst.get(), PlaySecond.get()});

@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     network.ShowInvitation({"192.0.2.7", "[2001:db8::7]"}, 46464, "ABCD EFGH IJKL MNOP",
                            Player::First);
     QTest::qWait(200);
-    ok = Shoot(out, "network.png", network.Dialog.Dialog()) && ok;
+    ok = Shoot(out, "network.png", network.Dialog.Widget()) && ok;
     Click(network.CancelButton.get());
     network.Close();
 

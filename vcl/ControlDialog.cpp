@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/ControlDialog.h"
 
-#include "vcl/Form.h"
 #include "vcl/internal/QtBridge.h"
 
 #include <QApplication>
@@ -21,8 +20,7 @@ QFormLayout* RowsOf(TGroupBox& group) {
 
 } // namespace
 
-TControlDialog::TControlDialog(TForm& owner)
-    : dialog(new QDialog(owner.Window())), closeButton(nullptr) {
+TControlDialog::TControlDialog(TForm& owner) : TDialogBase(owner, ""), closeButton(nullptr) {
     auto* layout = new QVBoxLayout(dialog);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
@@ -33,10 +31,7 @@ TControlDialog::TControlDialog(TForm& owner)
     layout->addWidget(buttons);
 }
 
-// The window deletes the dialog with its other children.
-TControlDialog::~TControlDialog() = default;
-
-QWidget* TControlDialog::Widget() const {
+QWidget* TControlDialog::Parent() const {
     return dialog;
 }
 
@@ -76,26 +71,10 @@ void TControlDialog::SetDefault(TGroupBox& group, TButton& button) {
                      });
 }
 
-std::string TControlDialog::Caption() const {
-    return FromQString(dialog->windowTitle());
-}
-
 void TControlDialog::SetCaption(const std::string& caption) {
     dialog->setWindowTitle(ToQString(caption));
 }
 
 void TControlDialog::SetCloseCaption(const std::string& caption) {
     closeButton->setText(ToQString(caption));
-}
-
-void TControlDialog::Show() {
-    dialog->open();
-}
-
-void TControlDialog::Close() {
-    dialog->reject();
-}
-
-bool TControlDialog::Visible() const {
-    return dialog->isVisible();
 }

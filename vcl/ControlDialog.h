@@ -1,31 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog over a window that holds controls its owner makes (groups, labels, edit boxes,
-// radio buttons, buttons) in rows from top to bottom, with a Close button below them. Like
-// TDialog it is modal to its window but does not block: Show returns at once.
+// radio buttons, buttons) in rows from top to bottom, with a Close button below them; it has
+// no words of its own (Text).
 #pragma once
 
 #include "vcl/Button.h"
+#include "vcl/DialogBase.h"
 #include "vcl/GroupBox.h"
 #include "vcl/Label.h"
 
 #include <initializer_list>
 #include <string>
 
-class QDialog;
 class QPushButton;
 class QWidget;
 class TForm;
 
-class TControlDialog {
+class TControlDialog : public TDialogBase {
 public:
     explicit TControlDialog(TForm& owner);
-    ~TControlDialog();
-    TControlDialog(const TControlDialog&) = delete;
-    TControlDialog& operator=(const TControlDialog&) = delete;
 
-    // The parent to make the dialog's controls in; the rows below give them their places,
-    // and the keyboard's Tab goes through them in the order they were made.
-    QWidget* Widget() const;
+    // The parent to make the dialog's controls in; the rows below give them their places, and
+    // the keyboard's Tab goes through them in the order they were made.
+    QWidget* Parent() const;
+
     // A control (a group, some words) below the ones before it.
     void Add(TControl& control);
     // A row of a group: the label beside the control it names; the label's & key takes the
@@ -39,19 +37,12 @@ public:
     // another button).
     void SetDefault(TGroupBox& group, TButton& button);
 
-    std::string Caption() const;
     void SetCaption(const std::string& caption);
     // The caption of the button below that closes the dialog, as Escape and the close box do.
     void SetCloseCaption(const std::string& caption);
 
-    void Show();
-    void Close();
-    bool Visible() const;
-
-    QDialog* Dialog() const { return dialog; }
     QPushButton* CloseButton() const { return closeButton; }
 
 private:
-    QDialog* dialog;
     QPushButton* closeButton;
 };

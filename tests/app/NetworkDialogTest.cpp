@@ -135,7 +135,7 @@ std::string ReadName(QWidget* widget) {
 // The & keys of the dialog's field labels and buttons, each once, lower case; each field has a
 // name for a screen reader.
 std::set<QChar> DialogKeys() {
-    const QDialog* dialog = Dialog().Dialog.Dialog();
+    const QDialog* dialog = Dialog().Dialog.Widget();
     std::set<QChar> keys;
     for (QWidget* widget : dialog->findChildren<QWidget*>()) {
         QString caption;
@@ -162,7 +162,7 @@ std::set<QChar> DialogKeys() {
 // key of its own, in every language, every control has a name for a screen reader, and Enter
 // presses the button of the part the focus is in; the invitation is hidden until there is one.
 TEST_F(NetworkDialogTest, EveryControlHasANameAndEachLabelItsOwnKey) {
-    EXPECT_EQ(QApplication::activeModalWidget(), Dialog().Dialog.Dialog());
+    EXPECT_EQ(QApplication::activeModalWidget(), Dialog().Dialog.Widget());
     EXPECT_EQ(Dialog().Dialog.Caption(), "Play over the network");
     EXPECT_EQ(DialogKeys().size(), 11u);
     for (TMenuItem* language : MainWindow->LanguageItems) {
@@ -182,7 +182,7 @@ TEST_F(NetworkDialogTest, EveryControlHasANameAndEachLabelItsOwnKey) {
     EXPECT_EQ(Dialog().JoinPort->Text(), "46464");
     EXPECT_TRUE(Dialog().PlayFirst->Checked());
     // Alt and a label's key take the focus to its field.
-    QDialog* shown = Dialog().Dialog.Dialog();
+    QDialog* shown = Dialog().Dialog.Widget();
     QApplication::setActiveWindow(shown);
     ASSERT_TRUE(QTest::qWaitFor([shown] { return QApplication::activeWindow() == shown; }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);

@@ -29,9 +29,10 @@ const TFormDescription<PlainForm> PlainForm::Description{
 struct Part {
     Part(TControlDialog& dialog, const std::string& name, const std::string& label,
          const std::string& button)
-        : Group(name + "Group", dialog.Widget(), name), Label(name + "Label", dialog.Widget(), label),
-          Field(name + "Field", dialog.Widget(), "", 0, clWhite),
-          Button(name + "Button", dialog.Widget(), button) {
+        : Group(name + "Group", dialog.Parent(), name),
+          Label(name + "Label", dialog.Parent(), label),
+          Field(name + "Field", dialog.Parent(), "", 0, clWhite),
+          Button(name + "Button", dialog.Parent(), button) {
         dialog.Add(Group);
         dialog.AddField(Group, Label, Field);
         dialog.AddRow(Group, {&Button});
@@ -53,9 +54,9 @@ protected:
         dialog.SetCaption("Controls");
         dialog.SetCloseCaption("C&lose");
         dialog.Show();
-        QApplication::setActiveWindow(dialog.Dialog());
+        QApplication::setActiveWindow(dialog.Widget());
         ASSERT_TRUE(
-            QTest::qWaitFor([this] { return QApplication::activeWindow() == dialog.Dialog(); }));
+            QTest::qWaitFor([this] { return QApplication::activeWindow() == dialog.Widget(); }));
     }
 
     // A key as the player presses it, where the focus is.
@@ -75,10 +76,11 @@ protected:
 
 TEST_F(ControlDialogs, KeysReachTheFieldsAndEnterPressesTheirGroupsButton) {
     ASSERT_TRUE(dialog.Visible());
-    EXPECT_EQ(QApplication::activeModalWidget(), dialog.Dialog());
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog.Widget());
     EXPECT_EQ(dialog.Caption(), "Controls");
     EXPECT_EQ(dialog.CloseButton()->text(), "C&lose");
-    for (const auto& [key, part, other] : {std::tuple{Qt::Key_S, &two, &one}, {Qt::Key_F, &one, &two}}) {
+    for (const auto& [key, part, other] :
+         {std::tuple{Qt::Key_S, &two, &one}, {Qt::Key_F, &one, &two}}) {
         SCOPED_TRACE(part->Group.Caption());
         Key(key, Qt::AltModifier);
         ASSERT_TRUE(part->Field.FocusWithin());
