@@ -44,8 +44,9 @@ public:
     std::string Code() const;
     // A joiner is connected and the game is on.
     bool Connected() const { return link && situation.Stage == protocol::Stage::Playing; }
-    // A host that waits for a joiner, at first or after a lost connection.
-    bool Listening() const { return host && host->Listening() && !link; }
+    // A host that waits for its player, at first or after a lost connection, also while a
+    // joiner greets it.
+    bool Listening() const { return host && host->Listening() && !Connected(); }
     // A joiner on its way to the host, before the game begins.
     bool Joining() const { return !situation.Host && link && !Connected(); }
     // The player this side plays (a joiner's once the game has begun).

@@ -292,6 +292,24 @@ TEST_F(NetworkDialogTest, CancelStopsListening) {
     EXPECT_TRUE(Dialog().Visible());
 }
 
+// A joiner that has the encrypted channel but has not greeted yet is no player: the host's
+// dialog, opened again meanwhile, still waits and tells where to join.
+TEST_F(NetworkDialogTest, AHostWaitsOnWhileAJoinerGreets) {
+    Host(Player::First);
+    Dialog().Close();
+    bool connected = false;
+    auto link = JoinGame("127.0.0.1", static_cast<std::uint16_t>(std::stoi(port)),
+                         protocol::KeyMaterial(*protocol::ReadJoinCode(code)),
+                         std::chrono::milliseconds(1500), std::chrono::milliseconds(1500),
+                         {[&] { connected = true; }, {}, {}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected; }, PatienceMs));
+    MainWindow->PlayersNetwork->Click();
+    EXPECT_TRUE(Dialog().Where->Visible());
+    EXPECT_TRUE(StatusSays("Waiting for the other player…"));
+    EXPECT_FALSE(Dialog().HostButton->Enabled());
+    EXPECT_TRUE(MainWindow->PlayersStopNetwork->Enabled());
+}
+
 // A host that stops listening after too many joiners with a wrong code says so in the dialog,
 // which is ready to host again.
 TEST_F(NetworkDialogTest, AHostStoppedByWrongCodesSaysSoAndMayHostAgain) {
