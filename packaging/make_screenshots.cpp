@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
     network.HostPort->SetText("46464");
     network.ShowInvitation({"192.0.2.7", "[2001:db8::7]"}, 46464, "ABCD EFGH IJKL MNOP",
                            Player::First);
+    // The dialog grows to the invitation's lines once the X server has resized it.
     QTest::qWait(200);
     ok = Shoot(out, "network.png", network.Dialog.Widget()) && ok;
     Click(network.CancelButton.get());
