@@ -328,6 +328,23 @@ TEST_F(NetworkDialogTest, AHostStoppedByWrongCodesSaysSoAndMayHostAgain) {
     EXPECT_FALSE(MainWindow->PlayersStopNetwork->Enabled());
 }
 
+// A port that is taken cannot be hosted on: the dialog says so, and is ready to host again.
+TEST_F(NetworkDialogTest, ATakenPortIsSaidAndHostingCanBeTriedAgain) {
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::Any));
+    Dialog().HostPort->SetText(std::to_string(taken.serverPort()));
+    Click(Dialog().HostButton.get());
+    EXPECT_TRUE(StatusSays("cannot listen on port")) << Dialog().Status->Caption();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.back(), Dialog().Status->Caption());
+    EXPECT_FALSE(Dialog().Where->Visible());
+    EXPECT_TRUE(Dialog().HostButton->Enabled());
+    EXPECT_FALSE(MainWindow->PlayersStopNetwork->Enabled());
+    errors.clear();
+    Host(Player::Second);
+    EXPECT_TRUE(StatusSays("Waiting for the other player…"));
+}
+
 // Copy puts the invitation on the clipboard: this machine's addresses, the port, the code, and
 // which player the joiner plays.
 TEST_F(NetworkDialogTest, CopyPutsTheInvitationOnTheClipboard) {
@@ -381,6 +398,12 @@ TEST_F(NetworkDialogTest, AFailedJoinSaysWhyAndLeavesTheBoard) {
         SCOPED_TRACE(entry.What);
         errors.clear();
         Join(entry.Address, entry.Port, entry.Code);
+        // The silent host keeps the joiner waiting for the encrypted channel a while.
+        if (entry.What == std::string("a silent host")) {
+            EXPECT_TRUE(StatusSays("Connecting to the host…")) << Dialog().Status->Caption();
+            EXPECT_FALSE(Dialog().JoinButton->Enabled());
+            EXPECT_TRUE(MainWindow->PlayersStopNetwork->Enabled());
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return StatusSays(entry.Words); }, PatienceMs))
             << Dialog().Status->Caption();
         if (entry.Tried) {
