@@ -116,7 +116,7 @@ constexpr std::array<TMenuItemDescription<TMainWindow>, 19> GameItems{{
      .Enabled = false, .OnClick = &TMainWindow::RedoClick},
     {MENUITEM(TMainWindow, GameDraw), .Caption = TRANSLATABLE("TMainWindow", "Offer a &draw"), .Enabled = false,
      .OnClick = &TMainWindow::OfferDrawClick},
-    {MENUITEM(TMainWindow, GameResign), .Caption = TRANSLATABLE("TMainWindow", "Re&sign"), .Enabled = false,
+    {MENUITEM(TMainWindow, GameResign), .Caption = TRANSLATABLE("TMainWindow", "Res&ign"), .Enabled = false,
      .OnClick = &TMainWindow::ResignClick},
     {.Name = "GameLine2", .Caption = "-"},
     {.Name = "GameHint", .Caption = TRANSLATABLE("TMainWindow", "&Hint"), .ShortCut = {.Keys = "H"}, .Button = &TMainWindow::HintButton},
