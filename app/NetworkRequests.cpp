@@ -71,8 +71,7 @@ void TNetworkGame::Reply(protocol::Proposal what, bool accepted) {
 
 void TNetworkGame::Answered(const protocol::Answer& answer) {
     situation.AskedByUs.reset();
-    if (answer.Accepted)
-        Agreed(answer.What, own);
+    if (answer.Accepted) Agreed(answer.What, own);
     // A draw or undo declined for the game's end leaves the end on the status line.
     else if (answer.What == protocol::Proposal::NewGame || play.PersonCouldPress())
         play.Declined();

@@ -12,8 +12,8 @@
 TOpenQuestion::TOpenQuestion(const std::string& question, const std::vector<TAnswer>& answers,
                              std::size_t safe, std::size_t cancel,
                              std::function<void(std::size_t)> answered) {
-    QWidget* over = Application && Application->MainForm() ? Application->MainForm()->Window()
-                                                           : nullptr;
+    QWidget* over =
+        Application && Application->MainForm() ? Application->MainForm()->Window() : nullptr;
     box = std::make_unique<QMessageBox>(QMessageBox::Question, ToQString(Application->Title),
                                         ToQString(question), QMessageBox::NoButton, over);
     box->setWindowModality(Qt::NonModal);

@@ -20,8 +20,7 @@ public:
     // an answer, the box closes and `answered` gets its index through the dispatch; Escape and
     // the box's close button choose `cancel`. The answer `safe` is the default button.
     TOpenQuestion(const std::string& question, const std::vector<TAnswer>& answers,
-                  std::size_t safe, std::size_t cancel,
-                  std::function<void(std::size_t)> answered);
+                  std::size_t safe, std::size_t cancel, std::function<void(std::size_t)> answered);
     // A question destroyed before its answer closes unanswered: `answered` is never called.
     ~TOpenQuestion();
     TOpenQuestion(const TOpenQuestion&) = delete;

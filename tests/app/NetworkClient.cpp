@@ -36,6 +36,10 @@ bool Client::WaitLost() {
     return QTest::qWaitFor([&] { return !lost.empty(); }, PatienceMs);
 }
 
+void Client::KeepTalking() {
+    link->KeepAlive(std::chrono::milliseconds(TimeoutMs / 3), Wire(protocol::Heartbeat{}));
+}
+
 void Client::Read() {
     while (const std::optional<std::string> payload = reader.Next())
         if (const protocol::Decoded decoded = protocol::Decode(*payload); decoded.Message)

@@ -6,8 +6,8 @@
 
 #include "EnvironmentVariable.h"
 #include "WindowFixture.h"
-#include "protocol/Message.h"
 #include "protocol/Frames.h"
+#include "protocol/Message.h"
 #include "vcl/NetworkLink.h"
 
 #include <QTest>
@@ -52,6 +52,8 @@ public:
     }
     // Ends the connection at once, without a goodbye.
     void Cut() { link.reset(); }
+    // Sends heartbeats from now on, as the program does, so that the host keeps listening.
+    void KeepTalking();
 
     bool connected = false;
     std::string lost;
