@@ -6,6 +6,7 @@
 // is never answered. The status line and the record say how the game ended; Save keeps this
 // side's own copy; the other player's moves read as one's own.
 #include "NetworkClient.h"
+#include "QuestionAnswer.h"
 #include "app/NetworkGame.h"
 
 #include <QAbstractButton>
@@ -24,13 +25,6 @@ namespace {
 using protocol::Proposal;
 
 const RecordDate Boxing{2026, 12, 26, 3, 0, 0, 0};
-
-// The question shown over the window, if one is.
-QMessageBox* OpenQuestion() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) return box;
-    return nullptr;
-}
 
 std::string ReadName(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
@@ -76,16 +70,6 @@ protected:
         return box;
     }
 
-    // The player here answers the question with a click on its button.
-    static void Answer(QMessageBox* box, const std::string& caption) {
-        for (QAbstractButton* button : box->buttons())
-            if (button->text().toStdString() == caption) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        ADD_FAILURE() << "no button " << caption;
-    }
-
     static std::string CaptionOf(const QAbstractButton* button) {
         return button ? button->text().toStdString() : std::string();
     }
@@ -110,8 +94,8 @@ protected:
         const int moves = client->Count<protocol::Move>();
         PressCentre(cell);
         EXPECT_EQ(TheGame().Cells()[cell], StateOf(Player::First));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return client->Count<protocol::Move>() > moves; },
-                                    PatienceMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return client->Count<protocol::Move>() > moves; }, PatienceMs));
         EXPECT_EQ(client->Last<protocol::Move>().Cell, cell);
     }
 
@@ -126,8 +110,7 @@ protected:
 TEST_F(NetworkRequests, TheOthersResignationEndsTheGameAndTheConnectionStays) {
     client->Send(Wire(protocol::Resign{}));
     ASSERT_TRUE(QTest::qWaitFor(
-        [] { return MainWindow->Play().CurrentScreen().Shown == ScreenId::Finished; },
-        PatienceMs));
+        [] { return MainWindow->Play().CurrentScreen().Shown == ScreenId::Finished; }, PatienceMs));
     EXPECT_TRUE(StatusReads("Mallory resigned."));
     EXPECT_EQ(ReadName(MainWindow->StatusLine->Widget()), "Mallory resigned.");
     EXPECT_EQ(Result(), RecordResult::SecondResigned);
@@ -252,7 +235,7 @@ TEST_F(NetworkRequests, TheOthersRequestsAreAskedWithoutStoppingTheWindow) {
         QTest::qWait(TimeoutMs + 200);
         EXPECT_TRUE(errors.empty()) << errors.front();
         EXPECT_EQ(client->lost, "");
-        Answer(box, each.Accepted ? "Accept" : "Decline");
+        AnswerOpenQuestion(*box, each.Accepted ? "Accept" : "Decline");
         const protocol::Answer sent = AnswerSent();
         EXPECT_EQ(sent, (protocol::Answer{each.What, each.Accepted}));
         EXPECT_EQ(OpenQuestion(), nullptr);
