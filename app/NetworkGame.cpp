@@ -48,7 +48,7 @@ std::string FaultWords(protocol::Fault fault) {
     case Fault::CellTaken:
         return Translate("TNetworkGame", "a move on a taken cell");
     case Fault::GameOver:
-        return Translate("TNetworkGame", "a move or request after the game ended");
+        return Translate("TNetworkGame", "a move or resignation after the game ended");
     case Fault::ImpossibleStart:
         return Translate("TNetworkGame", "a start position that no game reaches");
     case Fault::NothingAsked:

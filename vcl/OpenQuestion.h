@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-class QMessageBox;
-
 class TOpenQuestion {
 public:
     // Shows the question over the application's main window at once. Once the player chooses
@@ -27,5 +25,6 @@ public:
     TOpenQuestion& operator=(const TOpenQuestion&) = delete;
 
 private:
-    std::unique_ptr<QMessageBox> box;
+    struct Impl;
+    std::unique_ptr<Impl> impl;
 };
