@@ -759,10 +759,6 @@ Uložené hry: Uložit zapíše options.txt a abc.txt do složky, ve které hra 
         <translation>tah na obsazené pole</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>tah nebo žádost po konci hry</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>výchozí pozici, kam žádná hra nedojde</translation>
     </message>
@@ -849,6 +845,10 @@ Uložené hry: Uložit zapíše options.txt a abc.txt do složky, ve které hra 
     <message>
         <source>Decline</source>
         <translation>Odmítnout</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>tah nebo vzdání se po konci hry</translation>
     </message>
 </context>
 <context>

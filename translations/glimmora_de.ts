@@ -756,10 +756,6 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
         <translation>einen Zug auf ein belegtes Feld</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>einen Zug oder eine Anfrage nach dem Ende des Spiels</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>eine Startstellung, die kein Spiel erreicht</translation>
     </message>
@@ -846,6 +842,10 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
     <message>
         <source>Decline</source>
         <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>einen Zug oder eine Aufgabe nach dem Ende des Spiels</translation>
     </message>
 </context>
 <context>

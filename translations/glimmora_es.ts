@@ -756,10 +756,6 @@ Partidas guardadas: Guardar escribe options.txt y abc.txt en la carpeta en la qu
         <translation>una jugada en una casilla ocupada</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>una jugada o petición después del final de la partida</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>una posición inicial a la que no llega ninguna partida</translation>
     </message>
@@ -846,6 +842,10 @@ Partidas guardadas: Guardar escribe options.txt y abc.txt en la carpeta en la qu
     <message>
         <source>Decline</source>
         <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>una jugada o rendición después del final de la partida</translation>
     </message>
 </context>
 <context>

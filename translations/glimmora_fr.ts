@@ -756,10 +756,6 @@ Parties enregistrées : Enregistrer écrit options.txt et abc.txt dans le dossie
         <translation>un coup sur une case occupée</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>un coup ou une demande après la fin de la partie</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>une position de départ qu’aucune partie n’atteint</translation>
     </message>
@@ -846,6 +842,10 @@ Parties enregistrées : Enregistrer écrit options.txt et abc.txt dans le dossie
     <message>
         <source>Decline</source>
         <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>un coup ou un abandon après la fin de la partie</translation>
     </message>
 </context>
 <context>

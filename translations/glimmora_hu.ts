@@ -753,10 +753,6 @@ Mentett játékok: a Mentés az options.txt és az abc.txt fájlt abba a mappáb
         <translation>egy foglalt mezőre tett lépést</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>egy lépést vagy kérést a játék vége után</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>egy kezdőállást, amelyet egy játék sem ér el</translation>
     </message>
@@ -843,6 +839,10 @@ Mentett játékok: a Mentés az options.txt és az abc.txt fájlt abba a mappáb
     <message>
         <source>Decline</source>
         <translation>Elutasítom</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>egy lépést vagy feladást a játék vége után</translation>
     </message>
 </context>
 <context>

@@ -756,10 +756,6 @@ Partite salvate: Salva scrive options.txt e abc.txt nella cartella in cui gira i
         <translation>una mossa su una casella occupata</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>una mossa o una richiesta dopo la fine della partita</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>una posizione iniziale che nessuna partita raggiunge</translation>
     </message>
@@ -846,6 +842,10 @@ Partite salvate: Salva scrive options.txt e abc.txt nella cartella in cui gira i
     <message>
         <source>Decline</source>
         <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>una mossa o un abbandono dopo la fine della partita</translation>
     </message>
 </context>
 <context>

@@ -756,10 +756,6 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
         <translation>een zet op een bezet vakje</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>een zet of verzoek na het einde van het spel</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>een beginstelling die geen spel bereikt</translation>
     </message>
@@ -846,6 +842,10 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
     <message>
         <source>Decline</source>
         <translation>Weigeren</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>een zet of opgave na het einde van het spel</translation>
     </message>
 </context>
 <context>

@@ -759,10 +759,6 @@ Zapisane gry: Zapisz zapisuje options.txt i abc.txt w folderze, w którym dział
         <translation>ruch na zajęte pole</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>ruch lub prośbę po zakończeniu gry</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>pozycję startową, do której nie dochodzi żadna gra</translation>
     </message>
@@ -849,6 +845,10 @@ Zapisane gry: Zapisz zapisuje options.txt i abc.txt w folderze, w którym dział
     <message>
         <source>Decline</source>
         <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>ruch lub poddanie się po zakończeniu gry</translation>
     </message>
 </context>
 <context>

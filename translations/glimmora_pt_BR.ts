@@ -756,10 +756,6 @@ Jogos salvos: Salvar grava options.txt e abc.txt na pasta em que o jogo roda, %1
         <translation>uma jogada numa casa ocupada</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>uma jogada ou pedido depois do fim do jogo</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>uma posição inicial que nenhum jogo alcança</translation>
     </message>
@@ -846,6 +842,10 @@ Jogos salvos: Salvar grava options.txt e abc.txt na pasta em que o jogo roda, %1
     <message>
         <source>Decline</source>
         <translation>Recusar</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>uma jogada ou desistência depois do fim do jogo</translation>
     </message>
 </context>
 <context>

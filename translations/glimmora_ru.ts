@@ -759,10 +759,6 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <translation>ход на занятую клетку</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>ход или запрос после конца партии</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>начальную позицию, до которой не доходит ни одна партия</translation>
     </message>
@@ -849,6 +845,10 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
     <message>
         <source>Decline</source>
         <translation>Отклонить</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>ход или сдачу после конца партии</translation>
     </message>
 </context>
 <context>

@@ -756,10 +756,6 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
         <translation>ett drag på en upptagen ruta</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>ett drag eller en begäran efter att spelet tagit slut</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>en startställning som inget spel når</translation>
     </message>
@@ -846,6 +842,10 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
     <message>
         <source>Decline</source>
         <translation>Avböj</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>ett drag eller en uppgivelse efter att spelet tagit slut</translation>
     </message>
 </context>
 <context>

@@ -759,10 +759,6 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <translation>хід на зайняту клітинку</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>хід або запит після кінця партії</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>початкову позицію, до якої не доходить жодна партія</translation>
     </message>
@@ -849,6 +845,10 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
     <message>
         <source>Decline</source>
         <translation>Відхилити</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>хід або здачу після кінця партії</translation>
     </message>
 </context>
 <context>
