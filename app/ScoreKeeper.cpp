@@ -2,7 +2,6 @@
 #include "app/ScoreKeeper.h"
 
 #include "files/DataFolder.h"
-#include "storage/ScoresFile.h"
 #include "vcl/FileErrors.h"
 #include "vcl/Translate.h"
 
@@ -58,9 +57,17 @@ const ScoreTable& TScoreKeeper::Table() {
 }
 
 void TScoreKeeper::Count(const FinishedGame& game) {
-    Refresh();
-    if (!table.Count(game)) return;
-    if (!ignored) Write();
+    const auto count = [&game](ScoreTable& scores) { return scores.Count(game); };
+    if (ignored || unsaved || !FindFolder()) {
+        if (count(table) && !ignored) Write();
+        return;
+    }
+    ScoresUpdate update = UpdateScores(*folder, count);
+    if (!Take(std::move(update.Read))) {
+        count(table);
+        return;
+    }
+    Written(update.Written);
 }
 
 void TScoreKeeper::Reset() {
@@ -71,10 +78,13 @@ void TScoreKeeper::Reset() {
 
 void TScoreKeeper::Refresh() {
     if (ignored || unsaved || !FindFolder()) return;
-    ScoresRead read = ReadScores(*folder);
-    const std::string path = Path();
+    Take(ReadScores(*folder));
+}
+
+bool TScoreKeeper::Take(ScoresRead read) {
     if (read.Error || read.Read.Fault) {
         ignored = true;
+        const std::string path = Path();
         const std::string why =
             read.Error ? LoadFailure(read.Error.For(path)) : FaultWords(*read.Read.Fault, path);
         Say(Substituted(
@@ -82,14 +92,17 @@ void TScoreKeeper::Refresh() {
                       "%1 The file is left as it is, and the scores last until the program "
                       "ends; Reset replaces it."),
             {why}));
-        return;
+        return false;
     }
     table = std::move(read.Read.Table);
+    return true;
 }
 
 void TScoreKeeper::Write() {
-    if (!FindFolder()) return;
-    const TFileError error = WriteScores(*folder, table);
+    if (FindFolder()) Written(WriteScores(*folder, table));
+}
+
+void TScoreKeeper::Written(const TFileError& error) {
     unsaved = static_cast<bool>(error);
     if (!error) {
         trouble.clear();

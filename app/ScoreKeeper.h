@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scores as the window keeps them: in their file in the player's data folder
 // (storage/ScoresFile.h), read again before each use so that the games of another window
-// count too, and written after each change. A file that cannot be used is left as it is: the
-// scores then last for the run, and the keeper says why, in words, on standard error and to
-// whoever asks.
+// count too, and written after each change; a game is counted into the file as it is then,
+// in one step that another window's count waits for. A file that cannot be used is left as it
+// is: the scores then last for the run, and the keeper says why, in words, on standard error
+// and to whoever asks.
 #pragma once
 
 #include "game/Scores.h"
+#include "storage/ScoresFile.h"
 
 #include <optional>
 #include <string>
@@ -33,7 +35,12 @@ private:
     bool FindFolder();
     // Reads the file into the table, unless the table holds what the file does not.
     void Refresh();
+    // Takes the table of the file as read; false, saying why, when the file cannot be used
+    // and is left alone from now on.
+    bool Take(ScoresRead read);
     void Write();
+    // Notes how the table's write went.
+    void Written(const TFileError& error);
     // Tells of a new trouble on standard error.
     void Say(std::string words);
 

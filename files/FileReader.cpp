@@ -2,7 +2,6 @@
 #include "files/FileReader.h"
 
 #include "files/FileTransaction.h"
-#include "files/FolderLock.h"
 #include "files/PosixFile.h"
 
 #include <optional>
@@ -12,6 +11,11 @@ TFilesRead ReadFilesTogether(const std::string& folder, std::span<const std::str
                              std::size_t limit) {
     const TFolderLock lock(folder);
     if (lock.Error()) return {{}, lock.Error().For(names.front())};
+    return ReadFilesTogether(lock, names, limit);
+}
+
+TFilesRead ReadFilesTogether(const TFolderLock& lock, std::span<const std::string> names,
+                             std::size_t limit) {
     TFileError failure;
     std::vector<TFileTransaction> unfinished = TFileTransaction::Unfinished(lock.Folder(), failure);
     if (failure) return {{}, failure.For(names.front())};

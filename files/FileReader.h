@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/FileError.h"
+#include "files/FolderLock.h"
 
 #include <cstddef>
 #include <span>
@@ -25,4 +26,8 @@ struct TFilesRead {
 // directory") or is larger than `limit` bytes ("File too large"), and for a folder another
 // save or load holds.
 TFilesRead ReadFilesTogether(const std::string& folder, std::span<const std::string> names,
+                             std::size_t limit);
+// The same in a folder whose lock the caller holds, so that it can write the files back under
+// the same hold (see WriteFilesTogether) and no other save comes between.
+TFilesRead ReadFilesTogether(const TFolderLock& lock, std::span<const std::string> names,
                              std::size_t limit);

@@ -2,7 +2,6 @@
 #include "files/FileWriter.h"
 
 #include "files/FileTransaction.h"
-#include "files/FolderLock.h"
 #include "files/SystemCalls.h"
 
 #include <fcntl.h>
@@ -28,6 +27,11 @@ TFileError WriteFilesTogether(const std::string& folder, std::span<const TFileCo
                               std::size_t limit) {
     const TFolderLock lock(folder);
     if (lock.Error()) return lock.Error().For(files.front().Name);
+    return WriteFilesTogether(lock, files, limit);
+}
+
+TFileError WriteFilesTogether(const TFolderLock& lock, std::span<const TFileContent> files,
+                              std::size_t limit) {
     TFileError failure;
     for (TFileTransaction& unfinished : TFileTransaction::Unfinished(lock.Folder(), failure))
         if (TFileError error = unfinished.Recover()) failure = std::move(error);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "files/FileError.h"
+#include "files/FolderLock.h"
 
 #include <cstddef>
 #include <span>
@@ -27,6 +28,10 @@ struct TFileContent {
 // not be saved by its name here ("abc.txt") and says why ("No space left on device"); the files
 // are then as they were before.
 TFileError WriteFilesTogether(const std::string& folder, std::span<const TFileContent> files,
+                              std::size_t limit);
+// The same in a folder whose lock the caller holds: after a ReadFilesTogether under the same
+// hold, what is written is a change of what was read that no other save can come between.
+TFileError WriteFilesTogether(const TFolderLock& lock, std::span<const TFileContent> files,
                               std::size_t limit);
 
 // Replaces the file at a path (relative to the working directory, or absolute) with the bytes in

@@ -177,9 +177,11 @@ ScoresText ReadScoresText(std::string_view text) {
     return {std::move(table), std::nullopt};
 }
 
-ScoresRead ReadScores(const std::string& folder) {
-    const std::string names[] = {ScoresFileName};
-    TFilesRead file = ReadFilesTogether(folder, names, LargestScoresFile);
+namespace {
+
+const std::string Names[] = {ScoresFileName};
+
+ScoresRead ScoresOf(const TFilesRead& file) {
     // No folder yet is no scores yet.
     if (file.Error.Missing()) return {};
     if (file.Error) return {{}, file.Error};
@@ -187,8 +189,40 @@ ScoresRead ReadScores(const std::string& folder) {
     return {ReadScoresText(file.Contents.front()), {}};
 }
 
-TFileError WriteScores(const std::string& folder, const ScoreTable& table) {
+TFileError WriteTable(const TFolderLock& lock, const ScoreTable& table) {
     const TFileContent content[] = {{ScoresFileName, TextOf(table)}};
+    return WriteFilesTogether(lock, content, LargestScoresFile);
+}
+
+} // namespace
+
+ScoresRead ReadScores(const std::string& folder) {
+    return ScoresOf(ReadFilesTogether(folder, Names, LargestScoresFile));
+}
+
+TFileError WriteScores(const std::string& folder, const ScoreTable& table) {
     if (const TFileError error = MakeFolders(folder)) return error.For(ScoresFileName);
-    return WriteFilesTogether(folder, content, LargestScoresFile);
+    const TFolderLock lock(folder);
+    if (lock.Error()) return lock.Error().For(ScoresFileName);
+    return WriteTable(lock, table);
+}
+
+ScoresUpdate UpdateScores(const std::string& folder,
+                          const std::function<bool(ScoreTable&)>& change) {
+    ScoresUpdate update;
+    ScoreTable& table = update.Read.Read.Table;
+    if (const TFileError error = MakeFolders(folder)) {
+        // There is no file to read: the change is one of no scores, and cannot be kept.
+        if (change(table)) update.Written = error.For(ScoresFileName);
+        return update;
+    }
+    const TFolderLock lock(folder);
+    if (lock.Error()) {
+        update.Read.Error = lock.Error().For(ScoresFileName);
+        return update;
+    }
+    update.Read = ScoresOf(ReadFilesTogether(lock, Names, LargestScoresFile));
+    if (update.Read.Error || update.Read.Read.Fault || !change(table)) return update;
+    update.Written = WriteTable(lock, table);
+    return update;
 }

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,3 +70,18 @@ ScoresRead ReadScores(const std::string& folder);
 // table, in one step, as the saved games are written: the old file or the new one is there,
 // whatever stops it. An error names the file by ScoresFileName.
 TFileError WriteScores(const std::string& folder, const ScoreTable& table);
+
+struct ScoresUpdate {
+    // The file's table, changed; or why the file could not be read, as ReadScores says.
+    ScoresRead Read;
+    // Why the changed table could not be written; nothing when it was, or was not changed.
+    TFileError Written;
+};
+
+// Reads the scores' file of a folder (an absolute path, made where it is missing), changes its
+// table and writes it back, as WriteScores does, all under one hold of the folder's lock: a
+// window that changes the file at the same moment waits for it, so that neither change is
+// lost. `change` says whether it changed the table; when it did not, nothing is written. A
+// file that cannot be read, or holds no scores, is left as it is and `change` is not called.
+ScoresUpdate UpdateScores(const std::string& folder,
+                          const std::function<bool(ScoreTable&)>& change);

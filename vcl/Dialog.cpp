@@ -2,8 +2,6 @@
 #include "vcl/Dialog.h"
 
 #include "vcl/Canvas.h"
-#include "vcl/Form.h"
-#include "vcl/internal/QtBridge.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -22,8 +20,7 @@ constexpr int TextWidth = 380;
 
 TDialog::TDialog(TForm& owner, const std::string& caption, const std::string& text,
                  const TCanvas* canvas)
-    : dialog(new QDialog(owner.Window())), picture(std::make_unique<QImage>()) {
-    dialog->setWindowTitle(ToQString(caption));
+    : TDialogBase(owner, caption), picture(std::make_unique<QImage>()) {
     auto* columns = new QHBoxLayout;
     if (canvas) {
         *picture = canvas->Image();
@@ -35,12 +32,8 @@ TDialog::TDialog(TForm& owner, const std::string& caption, const std::string& te
         shown->setAlignment(Qt::AlignTop);
         columns->addWidget(shown);
     }
-    auto* words = new QLabel(ToQString(text), dialog);
-    words->setObjectName("text");
-    words->setWordWrap(true);
-    words->setFixedWidth(TextWidth);
+    QLabel* words = AddWords(text, TextWidth);
     words->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    words->setTextInteractionFlags(Qt::TextSelectableByMouse);
     columns->addWidget(words);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
@@ -50,28 +43,7 @@ TDialog::TDialog(TForm& owner, const std::string& caption, const std::string& te
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-// The window deletes the dialog with its other children.
 TDialog::~TDialog() = default;
-
-void TDialog::Show() {
-    dialog->open();
-}
-
-void TDialog::Close() {
-    dialog->reject();
-}
-
-bool TDialog::Visible() const {
-    return dialog->isVisible();
-}
-
-std::string TDialog::Caption() const {
-    return FromQString(dialog->windowTitle());
-}
-
-std::string TDialog::Text() const {
-    return FromQString(dialog->findChild<QLabel*>("text")->text());
-}
 
 const QImage& TDialog::Picture() const {
     return *picture;

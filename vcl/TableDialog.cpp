@@ -2,7 +2,6 @@
 #include "vcl/TableDialog.h"
 
 #include "vcl/Application.h"
-#include "vcl/Form.h"
 #include "vcl/internal/QtBridge.h"
 
 #include <QDialog>
@@ -25,13 +24,8 @@ constexpr int RowsShown = 12;
 TTableDialog::TTableDialog(TForm& owner, const std::string& caption,
                            const std::vector<std::string>& headers, const std::string& action,
                            const std::string& question)
-    : dialog(new QDialog(owner.Window())), table(new QTableWidget(dialog)), question(question) {
-    dialog->setWindowTitle(ToQString(caption));
-    auto* words = new QLabel(dialog);
-    words->setObjectName("text");
-    words->setWordWrap(true);
-    words->setFixedWidth(Width);
-    words->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    : TDialogBase(owner, caption), table(new QTableWidget(dialog)), question(question) {
+    QLabel* words = AddWords("", Width);
 
     QStringList labels;
     for (const std::string& header : headers) labels << ToQString(header);
@@ -61,15 +55,8 @@ TTableDialog::TTableDialog(TForm& owner, const std::string& caption,
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-// The window deletes the dialog with its other children.
-TTableDialog::~TTableDialog() = default;
-
 void TTableDialog::SetText(const std::string& text) {
-    dialog->findChild<QLabel*>("text")->setText(ToQString(text));
-}
-
-std::string TTableDialog::Text() const {
-    return FromQString(dialog->findChild<QLabel*>("text")->text());
+    Words()->setText(ToQString(text));
 }
 
 void TTableDialog::SetRows(const std::vector<std::vector<std::string>>& rows) {
@@ -91,22 +78,6 @@ int TTableDialog::RowCount() const {
 std::string TTableDialog::Cell(int row, int column) const {
     const QTableWidgetItem* item = table->item(row, column);
     return item ? FromQString(item->text()) : std::string();
-}
-
-void TTableDialog::Show() {
-    dialog->open();
-}
-
-void TTableDialog::Close() {
-    dialog->reject();
-}
-
-bool TTableDialog::Visible() const {
-    return dialog->isVisible();
-}
-
-std::string TTableDialog::Caption() const {
-    return FromQString(dialog->windowTitle());
 }
 
 void TTableDialog::Ask() {

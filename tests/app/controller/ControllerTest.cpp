@@ -1,34 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controller without a window: the screens its commands lead to, the one press path, the
 // history with Undo and Redo, the seats and the computer's searches.
-#include "app/Controller.h"
+#include "ControllerFixture.h"
 #include "SavedPositions.h"
-#include "ViewAndSearch.h"
 
 #include <gtest/gtest.h>
 #include <string_view>
 
 namespace {
 
-class ControllerTest : public ::testing::Test {
-protected:
-    RecordingView view;
-    Controller play{view, 7};
-    std::shared_ptr<SearchControl> search = std::make_shared<SearchControl>();
-
-    void PlayTheComputer(std::optional<Player> computer) {
-        play.UseSearch(std::make_unique<HeldSearch>(search), computer, 1);
-        play.ComputerPause = std::chrono::milliseconds(3);
-    }
-
-    void Press(std::initializer_list<int> cells) {
-        for (int cell : cells) play.Press(cell);
-    }
-
-    const ScreenState& Screen() const { return play.CurrentScreen(); }
-    const Game& TheGame() const { return play.CurrentGame(); }
-};
-
+using ControllerTest = ControllerFixture;
 using State = ScreenState;
 
 } // namespace

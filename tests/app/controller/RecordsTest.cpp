@@ -1,28 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controller's game as a record and back: where the history began, its moves, the seats
 // and the strength, and the result the rules give the moves.
-#include "ViewAndSearch.h"
-#include "app/Controller.h"
+#include "ControllerFixture.h"
 
-#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
 
 const RecordDate May1{2024, 5, 1, 14, 3, 27, 120};
 
-class Records : public ::testing::Test {
-protected:
-    RecordingView view;
-    Controller play{view, 7};
-    std::shared_ptr<SearchControl> search = std::make_shared<SearchControl>();
-
-    // The searches' levels are "weak" and "strong"; the computer plays at the strong one.
-    void PlayTheComputer(std::optional<Player> computer) {
-        play.UseSearch(std::make_unique<HeldSearch>(search), computer, 1);
-        play.ComputerPause = std::chrono::milliseconds(0);
-    }
-};
+using Records = ControllerFixture;
 
 } // namespace
 
