@@ -65,3 +65,17 @@ TEST_F(RemoteSeatTest, AGameOfThisWindowsOwnLeavesTheOtherPlayer) {
     EXPECT_EQ(play.CurrentGame().Cells()[1], StateOf(Player::Second));
     EXPECT_EQ(remote.moves, std::vector<int>{0});
 }
+
+// A record opened is a game of this window's own too: the other player is told and loses its
+// seat, and no move of the record's game is sent to it.
+TEST_F(RemoteSeatTest, AnOpenedRecordLeavesTheOtherPlayer) {
+    play.Press(0);
+    GameRecord record;
+    record.Moves = {5, 6};
+    play.Open(record);
+    EXPECT_EQ(remote.left, 1);
+    EXPECT_FALSE(play.RemotePlayerSeat());
+    play.Press(7);
+    EXPECT_EQ(play.CurrentGame().Cells()[7], StateOf(Player::First));
+    EXPECT_EQ(remote.moves, std::vector<int>{0});
+}
