@@ -138,7 +138,8 @@ TEST_F(ScriptedInstance, FollowsItsScript) {
             ASSERT_TRUE(until([item] { return item->Enabled(); }));
             item->Click();
         } else {
-            PressOnOwnTurns({step.toInt()}, Player::Second, [this](int cell) { PressCentre(cell); });
+            PressOnOwnTurns({step.toInt()}, Player::Second,
+                            [this](int cell) { PressCentre(cell); });
         }
     }
     ASSERT_TRUE(until([] { return TheGame().Finished(); }));
