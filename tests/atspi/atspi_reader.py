@@ -194,3 +194,13 @@ def window_of(display, pid):
                            "^Glimmora$"],
                           capture_output=True, text=True, check=True,
                           env=dict(os.environ, DISPLAY=display)).stdout.split()[0]
+
+
+def activate(reader, app, display, window):
+    """Gives the program's window the keyboard focus and waits until it reads as active: keys
+    sent before can be lost on a busy machine."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True,
+                   env=dict(os.environ, DISPLAY=display))
+    windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
+    check(len(windows) == 1, "one window: found %d" % len(windows))
+    reader.wait_for("the window to be active", lambda: "active" in reader.states(windows[0]))
