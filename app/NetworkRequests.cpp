@@ -7,7 +7,6 @@
 // declined, for there is no game left to draw or to take back.
 #include "app/NetworkGame.h"
 
-#include "protocol/Frames.h"
 #include "vcl/Translate.h"
 
 namespace {
