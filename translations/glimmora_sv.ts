@@ -660,6 +660,34 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
         <source>&amp;Mark the last move</source>
         <translation>&amp;Markera senaste draget</translation>
     </message>
+    <message>
+        <source>Offer a &amp;draw</source>
+        <translation>Erbjud &amp;remi</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>&amp;Ge upp</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 gav upp.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1.</source>
+        <translation>Väntar på %1.</translation>
+    </message>
+    <message>
+        <source>%1 declined.</source>
+        <translation>%1 avböjde.</translation>
+    </message>
+    <message>
+        <source>Draw agreed.</source>
+        <translation>Remi överenskommen.</translation>
+    </message>
+    <message>
+        <source>Connection lost.</source>
+        <translation>Anslutningen bröts.</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkGame</name>
@@ -728,10 +756,6 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
         <translation>ett drag på en upptagen ruta</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>ett drag eller en begäran efter att spelet tagit slut</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>en startställning som inget spel når</translation>
     </message>
@@ -788,10 +812,6 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
         <translation>Den andra spelarens Glimmora talar en annan version av nätverksprotokollet (den här talar version %1): båda spelarna behöver samma version.</translation>
     </message>
     <message>
-        <source>%1 resigned.</source>
-        <translation>%1 gav upp.</translation>
-    </message>
-    <message>
         <source>The host offers a game from a position this Glimmora cannot begin at.</source>
         <translation>Värden erbjuder ett spel från en ställning som den här Glimmora inte kan börja från.</translation>
     </message>
@@ -802,6 +822,30 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
     <message>
         <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
         <translation>Den andra sidan skickade %1; anslutningen är avslutad och brädet är oförändrat.</translation>
+    </message>
+    <message>
+        <source>%1 asks for a new game.</source>
+        <translation>%1 vill spela ett nytt parti.</translation>
+    </message>
+    <message>
+        <source>%1 offers a draw.</source>
+        <translation>%1 erbjuder remi.</translation>
+    </message>
+    <message>
+        <source>%1 asks to take back their last move.</source>
+        <translation>%1 vill ta tillbaka sitt senaste drag.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Anta</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Avböj</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>ett drag eller en uppgivelse efter att spelet tagit slut</translation>
     </message>
 </context>
 <context>
