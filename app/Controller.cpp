@@ -18,7 +18,10 @@ void Controller::ShowScreen() {
 }
 
 void Controller::Start() {
-    LeaveRemote();
+    if (remote) {
+        AskRemote(protocol::Proposal::NewGame);
+        return;
+    }
     const Changes changes =
         game.NewGame(view.NameBoxText(Player::First), view.NameBoxText(Player::Second));
     screen.Shown = ScreenId::Playing;
@@ -30,6 +33,7 @@ void Controller::Start() {
     history.Begin(game.Cells(), game.Turn());
     countsAtEnd = true;
     browsing = suggesting = false;
+    ending.reset();
     Forget();
     AfterCommand();
 }
@@ -64,7 +68,10 @@ void Controller::ShowPress(const Changes& changes) {
 }
 
 void Controller::Press(std::optional<int> cell) {
-    if (ComputerThinking() || (remote && RemotePlayerSeat() == ToMove())) return;
+    // Over the network a press is a move only on this side's turn of a game that goes on.
+    if (ComputerThinking() ||
+        (remote && (RemotePlayerSeat() == ToMove() || remote->Waits() || !PersonCouldPress())))
+        return;
     suggesting = false;
     // The press ends the browsing; where the computer is to move it only lets it play.
     if (std::exchange(browsing, false) && ComputerPlayer() == ToMove()) cell.reset();
@@ -89,6 +96,11 @@ void Controller::SeatRemote(RemotePlayer* other, std::optional<Player> player) {
     remote = player ? other : nullptr;
     seats = {Seat::Person, Seat::Person};
     if (remote) seats[IndexOf(*player)] = Seat::Remote;
+    // The other player is back after a lost connection: the game goes on.
+    if (remote && ending == RecordResult::ConnectionLost) {
+        ending.reset();
+        view.ShowChanges(game.AnnounceTurn(ToMove()));
+    }
     Forget();
     AfterCommand();
 }
@@ -181,6 +193,7 @@ void Controller::PlacePosition(const SavedGame& position) {
     history.Begin(game.Cells(), game.Turn());
     kept = Now();
     browsing = suggesting = false;
+    ending.reset();
 }
 
 // Every cell is drawn afresh from the start's states, with no marks; the game goes on from
@@ -202,12 +215,17 @@ Changes Controller::ResumeAtStart() {
 void Controller::Undo() {
     const int target = history.UndoTarget(ComputerPlayer());
     if (!CanUndo()) return;
+    if (remote) {
+        AskRemote(protocol::Proposal::Undo);
+        return;
+    }
     BackTo(target);
     AfterCommand();
 }
 
 void Controller::BackTo(int count) {
     history.TakeBack(count);
+    ending.reset();
     Forget();
     Changes changes = ResumeAtStart();
     for (int cell : history.Moves()) changes.Add(PressCell(cell));
@@ -326,8 +344,10 @@ bool Controller::PersonCouldPress() const {
     return OnGameScreen(screen.Shown) && screen.LayersEnabled && game.Undecided();
 }
 
+// Over the network Undo asks to go back to this side's last turn.
 bool Controller::CanUndo() const {
-    return !remote && OnGameScreen(screen.Shown) && history.UndoTarget(ComputerPlayer()) >= 0;
+    if (remote) return CanAskRemote() && history.UndoTarget(RemotePlayerSeat()) >= 0;
+    return OnGameScreen(screen.Shown) && history.UndoTarget(ComputerPlayer()) >= 0;
 }
 
 bool Controller::CanRedo() const {

@@ -47,7 +47,8 @@ public:
     const ScreenState& CurrentScreen() const { return screen; }
     const MoveHistory& History() const { return history; }
 
-    // Start: a new game with the names in the boxes; a game over the network is left.
+    // Start: a new game with the names in the boxes; over the network a request to the other
+    // player, and the new game begins once it agrees (NewGameAgreed).
     void Start();
     // A person's press on a layer, on a cell (16 x layer + position), or on none when the
     // mouse, captured by a press, reports one outside the picture. Nothing while the computer
@@ -71,12 +72,13 @@ public:
     // it is its turn.
     void ResumeGame(const SavedGame& position);
     // The game as its record, dated: names, seats (the computer with its strength), colours,
-    // where the history began, its moves and the result the rules give them.
+    // where the history began, its moves and the result the rules give them, or else how the
+    // game over the network ended (a resignation, an agreed draw, the connection lost).
     GameRecord Record(const RecordDate& date) const;
     // A record's game, in place of the one shown: its colours, names and seats, its start and
     // its moves played through the press path, which Undo and Redo then walk. The computer
     // takes one side at most (player 2's when the record has it on both), at the record's
-    // strength where its searches have that level.
+    // strength where its searches have that level. A game over the network is left.
     void Open(const GameRecord& record);
     void Undo();
     void Redo();
@@ -109,6 +111,25 @@ public:
     // The remote player's move, made through the press path; false, with nothing changed,
     // when it is not that player's turn or the cell is not free.
     bool RemoteMoveArrives(int cell);
+
+    // The game over the network (app/ControllerNetwork.cpp). Start, Undo and OfferDraw are
+    // requests to the other player there, and Resign tells it: each while CanAskRemote.
+    void OfferDraw();
+    void Resign();
+    // A game over the network goes on, and no request waits for its answer.
+    bool CanAskRemote() const;
+    // What both sides agreed, made on this board: a new game with the seats as they are, the
+    // end of the game in a draw, or the moves taken back to the requester's last turn.
+    void NewGameAgreed();
+    void DrawAgreed();
+    void UndoAgreed(Player requester);
+    // The player gave up: the game ends, won by the other.
+    void Resigns(Player player);
+    // The other player declined this side's request.
+    void Declined();
+    // The connection to the other player is gone: it loses its seat, and a game that went on
+    // says so in the status line and in its record.
+    void RemoteLost();
     int Strength() const { return strength; }
 
     // The analysis of the game (app/Reviewing.cpp): it runs while the analysis is shown or a
@@ -131,6 +152,7 @@ public:
     bool Reviewing() const { return reviews && reviews->Busy(); }
     // Shows the position after `count` moves of the history's line, taking moves back or
     // replaying them as Undo and Redo do; the computer then waits until a press or Resume.
+    // Nothing while a player over the network has a seat: both boards keep the same moves.
     void Browse(int count);
     bool Browsing() const { return browsing; }
     // The computer plays on from the position shown.
@@ -168,6 +190,12 @@ private:
     // The end of a game, when the changes bring it: the finished screen without the side
     // panel, and the layers off after a winning line.
     void EndIfOver(const Changes& changes);
+    // The end of a game the rules did not end (a resignation, an agreed draw): the finished
+    // screen with the layers off, counted for the scores as the result test's `result`, and
+    // the record's result.
+    void EndBy(const Changes& changes, int result, RecordResult recorded);
+    // The person here asks the other player over the network.
+    void AskRemote(protocol::Proposal what);
     // The press, and the claimed cell joins the history.
     Changes MoveTo(int cell);
     // The position the history began at, as a game on the game screen that goes on.
@@ -235,6 +263,8 @@ private:
     bool analysisShown = false;
     bool suggesting = false;
     bool browsing = false;
+    // How the game on the board ended where the rules did not end it.
+    std::optional<RecordResult> ending;
     // The history's version the analysis runs for, and the whole game or only its position.
     unsigned reviewingFor = 0;
     bool reviewingWhole = false;

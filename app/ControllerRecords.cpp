@@ -25,13 +25,14 @@ GameRecord Controller::Record(const RecordDate& date) const {
     record.Moves = history.Moves();
     Replay replay(record.StartCells, record.StartTurn);
     for (int cell : record.Moves) replay.Play(cell);
-    record.Result = replay.Result().value_or(RecordResult::Unfinished);
+    record.Result = replay.Result().value_or(ending.value_or(RecordResult::Unfinished));
     return record;
 }
 
 // The record's start is put on the board as Load puts a saved game, with the record's names
 // in the boxes, and its moves are played on it through the press path.
 void Controller::Open(const GameRecord& record) {
+    LeaveRemote();
     if (InSettings(screen.Shown)) LeaveSettings();
     seats = {Seat::Person, Seat::Person};
     const std::vector<std::string> levels = Levels();

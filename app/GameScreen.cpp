@@ -47,6 +47,8 @@ void TMainWindow::RedoClick(TObject*) {
 void TMainWindow::ShowCommands(bool canUndo, bool canRedo) {
     GameUndo->SetEnabled(canUndo);
     GameRedo->SetEnabled(canRedo);
+    GameDraw->SetEnabled(play.CanAskRemote());
+    GameResign->SetEnabled(play.CanAskRemote());
 }
 
 void TMainWindow::ShowChanges(const Changes& changes) {

@@ -64,6 +64,9 @@ public:
     TMenuItem* GameNew;
     TMenuItem* GameUndo;
     TMenuItem* GameRedo;
+    // Game -> Offer a draw and Resign, in a game over the network that goes on.
+    TMenuItem* GameDraw;
+    TMenuItem* GameResign;
     TMenuItem* PlayersMenu;
     TMenuItem* PlayersTwo;
     TMenuItem* PlayersComputer2;
@@ -131,6 +134,8 @@ public:
     void NewGameClick(TObject* Sender);
     void UndoClick(TObject* Sender);
     void RedoClick(TObject* Sender);
+    void OfferDrawClick(TObject* Sender);
+    void ResignClick(TObject* Sender);
     void HowToPlayClick(TObject* Sender);
     void AboutClick(TObject* Sender);
     void PlayersClick(TObject* Sender);

@@ -95,9 +95,9 @@ constexpr std::array<TControlDescription<TMainWindow>, 24> Controls{{
      .Visible = false, .TabOrder = 14, .OnClick = &TMainWindow::HelpOnClick},
 }};
 
-// The Game menu: each item but New game, Undo, Redo, Save as…, Open…, Suggest, Analyse and
-// Scores stands for the button that runs it.
-constexpr std::array<TMenuItemDescription<TMainWindow>, 17> GameItems{{
+// The Game menu: each item but New game, Undo, Redo, Offer a draw, Resign, Save as…, Open…,
+// Suggest, Analyse and Scores stands for the button that runs it.
+constexpr std::array<TMenuItemDescription<TMainWindow>, 19> GameItems{{
     {MENUITEM(TMainWindow, GameNew), .Caption = TRANSLATABLE("TMainWindow", "&New game"), .ShortCut = {.Standard = TStandardKey::New},
      .OnClick = &TMainWindow::NewGameClick},
     {.Name = "GameSave", .Caption = TRANSLATABLE("TMainWindow", "&Save"), .ShortCut = {.Standard = TStandardKey::Save},
@@ -114,6 +114,10 @@ constexpr std::array<TMenuItemDescription<TMainWindow>, 17> GameItems{{
      .Enabled = false, .OnClick = &TMainWindow::UndoClick},
     {MENUITEM(TMainWindow, GameRedo), .Caption = TRANSLATABLE("TMainWindow", "&Redo"), .ShortCut = {.Standard = TStandardKey::Redo},
      .Enabled = false, .OnClick = &TMainWindow::RedoClick},
+    {MENUITEM(TMainWindow, GameDraw), .Caption = TRANSLATABLE("TMainWindow", "Offer a &draw"), .Enabled = false,
+     .OnClick = &TMainWindow::OfferDrawClick},
+    {MENUITEM(TMainWindow, GameResign), .Caption = TRANSLATABLE("TMainWindow", "Res&ign"), .Enabled = false,
+     .OnClick = &TMainWindow::ResignClick},
     {.Name = "GameLine2", .Caption = "-"},
     {.Name = "GameHint", .Caption = TRANSLATABLE("TMainWindow", "&Hint"), .ShortCut = {.Keys = "H"}, .Button = &TMainWindow::HintButton},
     {MENUITEM(TMainWindow, GameSuggest), .Caption = TRANSLATABLE("TMainWindow", "Su&ggest a move"), .ShortCut = {.Keys = "Shift+H"},

@@ -48,7 +48,7 @@ std::string FaultWords(protocol::Fault fault) {
     case Fault::CellTaken:
         return Translate("TNetworkGame", "a move on a taken cell");
     case Fault::GameOver:
-        return Translate("TNetworkGame", "a move or request after the game ended");
+        return Translate("TNetworkGame", "a move or resignation after the game ended");
     case Fault::ImpossibleStart:
         return Translate("TNetworkGame", "a start position that no game reaches");
     case Fault::NothingAsked:
@@ -201,6 +201,7 @@ void TNetworkGame::Played(int cell) {
 
 void TNetworkGame::Left() {
     resumable = false;
+    ForgetRequests();
     Send(protocol::Goodbye{protocol::Reason::Leaving});
     if (link) link->Close();
     link.reset();
@@ -239,14 +240,13 @@ void TNetworkGame::Handle(const protocol::Message& message) {
         End(std::nullopt, GoodbyeWords(goodbye->Why));
     if (const auto* hello = std::get_if<protocol::Hello>(&message)) Greeted(*hello);
     if (const auto* start = std::get_if<protocol::Start>(&message)) Begin(*start);
-    if (const auto* move = std::get_if<protocol::Move>(&message))
+    if (const auto* move = std::get_if<protocol::Move>(&message)) {
         if (!play.RemoteMoveArrives(move->Cell)) Refuse(protocol::Fault::NotItsTurn);
-    // Requests wait for the menu's answers; until then each is declined.
-    if (const auto* request = std::get_if<protocol::Request>(&message))
-        Send(protocol::Answer{request->What, false});
-    if (std::holds_alternative<protocol::Resign>(message))
-        End(std::nullopt, Substituted(Translate("TNetworkGame", "%1 resigned."),
-                                      {otherHello ? otherHello->Name : std::string()}));
+        DeclineWhatNoLongerFits();
+    }
+    if (const auto* request = std::get_if<protocol::Request>(&message)) Requested(request->What);
+    if (const auto* answer = std::get_if<protocol::Answer>(&message)) Answered(*answer);
+    if (std::holds_alternative<protocol::Resign>(message)) OtherResigned();
 }
 
 void TNetworkGame::Greeted(const protocol::Hello& hello) {
@@ -347,7 +347,8 @@ void TNetworkGame::Refuse(protocol::Fault fault) {
 
 void TNetworkGame::Drop() {
     link.reset();
+    ForgetRequests();
     lostAt = play.History().Version();
     situation.Stage = protocol::Stage::Greeting;
-    play.SeatRemote(nullptr, std::nullopt);
+    play.RemoteLost();
 }

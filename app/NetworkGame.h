@@ -13,6 +13,7 @@
 #include "protocol/Referee.h"
 #include "protocol/Timeouts.h"
 #include "vcl/NetworkLink.h"
+#include "vcl/OpenQuestion.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,10 @@ public:
 
     void Played(int cell) override;
     void Left() override;
+    // The requests and the resignation (app/NetworkRequests.cpp).
+    void Ask(protocol::Proposal what) override;
+    void Resigned() override;
+    bool Waits() const override;
 
 private:
     TNetworkGame(Controller& play, GameView& view, std::string code, bool host);
@@ -89,6 +94,23 @@ private:
     void Drop();
     // Each side keeps its own name and colour; the joiner's colour steps on when the host has it.
     void SeatThePlayers(const protocol::Hello& other);
+    // The other side's request, asked of the player here in a question that leaves the window
+    // and the connection working; declined at once when it cannot be granted.
+    void Requested(protocol::Proposal what);
+    // The player here answered it; nothing is sent once the request is no longer open.
+    void Reply(protocol::Proposal what, bool accepted);
+    // The other side's answer to this side's request.
+    void Answered(const protocol::Answer& answer);
+    // What both sides agreed, made on this board.
+    void Agreed(protocol::Proposal what, Player requester);
+    // The other side resigned.
+    void OtherResigned();
+    // The other side's request of a draw or undo is declined once the game has ended.
+    void DeclineWhatNoLongerFits();
+    // No request is open any more, and none is asked.
+    void ForgetRequests();
+    // The window's commands follow the requests.
+    void ShowCommands();
 
     Controller& play;
     GameView& view;
@@ -108,4 +130,6 @@ private:
     // unless the history has changed since the connection was lost.
     bool resumable = false;
     unsigned lostAt = 0;
+    // The question of the other side's open request.
+    std::unique_ptr<TOpenQuestion> question;
 };

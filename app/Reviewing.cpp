@@ -32,7 +32,9 @@ std::optional<int> Controller::Suggestion() const {
 void Controller::Browse(int count) {
     const int played = static_cast<int>(history.Moves().size());
     const int line = static_cast<int>(history.Line().size());
-    if (!OnGameScreen(screen.Shown) || count < 0 || count > line || count == played) return;
+    // Over the network the moves are both boards': they are taken back only by agreement.
+    if (remote || !OnGameScreen(screen.Shown) || count < 0 || count > line || count == played)
+        return;
     browsing = true;
     suggesting = false;
     if (count < played)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which games count for the scores: a game counts once, at its first end, when it was begun
 // by Start or by Load of a position that goes on. A different end after Undo, a loaded
-// position that is over already and a game left for a new one count nothing.
+// position that is over already and a game left for a new one count nothing. Over the network
+// a resignation counts as the other's win and an agreed draw as a draw
+// (app/ControllerNetwork.cpp); a game stopped by a lost connection counts nothing.
 #include "app/Controller.h"
 
 #include <string>

@@ -7,7 +7,8 @@
 class TImage;
 
 // Wipes the status line with its brush and writes the message's text: a name followed by
-// " is on the turn." or " is the winner." at (70, 50), or " Drawn " at (170, 50).
+// " is on the turn." or " is the winner." at (70, 50), or " Drawn " at (170, 50); the
+// messages of a game over the network at (70, 50).
 // Assistive technology reads the text without the blanks that place it, and a blank name as
 // ReadableName gives it.
 void WriteStatus(TImage& statusLine, const Message& message);

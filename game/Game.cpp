@@ -203,6 +203,24 @@ Changes Game::AnnounceTurn(Player player) {
     return Recorded([&](Changes& changes) { Write(MessageId::OnTheTurn, player, changes); });
 }
 
+Changes Game::Resign(Player player) {
+    return Recorded([&](Changes& changes) {
+        finished = true;
+        Write(MessageId::Resigned, player, changes);
+    });
+}
+
+Changes Game::AgreeDraw() {
+    return Recorded([&](Changes& changes) {
+        finished = true;
+        Write(MessageId::DrawAgreed, std::nullopt, changes);
+    });
+}
+
+Changes Game::Tell(MessageId id, std::optional<Player> who) {
+    return Recorded([&](Changes& changes) { Write(id, who, changes); });
+}
+
 // The colours come first, so that the pieces are placed in them; the saved turn replaces
 // what the placing left.
 Changes Game::Load(const SavedGame& saved) {

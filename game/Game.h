@@ -75,6 +75,13 @@ public:
     void TakeName(Player player, std::string name);
     // Writes whose turn it is into the status line.
     Changes AnnounceTurn(Player player);
+    // The player gives up: the game is finished, and the status line names who resigned.
+    Changes Resign(Player player);
+    // Both players agree a draw: the game is finished, and the status line says so.
+    Changes AgreeDraw();
+    // Writes a message of the game over the network into the status line, naming the player
+    // with the game's name for it; the game itself is unchanged.
+    Changes Tell(MessageId id, std::optional<Player> who = std::nullopt);
     // The saved colours, then the board emptied and the saved cells placed in them, then
     // the saved turn. The status line keeps its message and the game stays finished if it
     // was.

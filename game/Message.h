@@ -14,11 +14,22 @@ enum class MessageId : std::uint8_t {
     Winner,
     // The cube is full without a line.
     Drawn,
+    // Over the network: the named player gave up the game.
+    Resigned,
+    // Over the network: both players agreed a draw.
+    DrawAgreed,
+    // Over the network: the connection to the other player is gone.
+    ConnectionLost,
+    // Over the network: this side's request waits for the named player's answer.
+    Waiting,
+    // Over the network: the named player declined this side's request.
+    Declined,
 };
 
 struct Message {
     MessageId Id;
-    // The player the message names, and the name it was written with; none for Drawn.
+    // The player the message names, and the name it was written with; none for the messages
+    // that name nobody.
     std::optional<Player> Who;
     std::string Name;
 

@@ -23,8 +23,8 @@ std::optional<Fault> CheckInGame(const Situation& situation, const Message& mess
     }
     if (const Request* request = std::get_if<Request>(&message)) {
         if (situation.AskedByPeer) return Fault::AlreadyAsked;
-        if (request->What == Proposal::NewGame) return std::nullopt;
-        if (!situation.Running) return Fault::GameOver;
+        // A draw or undo may cross the game's end on the way: it is declined, no fault.
+        if (request->What == Proposal::NewGame || !situation.Running) return std::nullopt;
         if (request->What == Proposal::Undo && !situation.PeerHasMoved) return Fault::NothingToUndo;
         return std::nullopt;
     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a message that arrived is allowed where the connection and the game are: a move only
 // on the sender's turn, on an empty cell, of a game that goes on; a request only where it
-// makes sense; an answer only to a question. What is not allowed ends the connection.
+// makes sense (a draw or undo that crossed the game's end is allowed, to be declined); an
+// answer only to a question. What is not allowed ends the connection.
 #pragma once
 
 #include "protocol/Fault.h"

@@ -664,6 +664,34 @@ Uložené hry: Uložit zapíše options.txt a abc.txt do složky, ve které hra 
         <translation>Označit &amp;poslední tah</translation>
     </message>
     <message>
+        <source>Offer a &amp;draw</source>
+        <translation>Nabídnout &amp;remízu</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>&amp;Vzdát se</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 se vzdává.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1.</source>
+        <translation>Čeká se na %1.</translation>
+    </message>
+    <message>
+        <source>%1 declined.</source>
+        <translation>%1 odmítá.</translation>
+    </message>
+    <message>
+        <source>Draw agreed.</source>
+        <translation>Remíza dohodnuta.</translation>
+    </message>
+    <message>
+        <source>Connection lost.</source>
+        <translation>Spojení ztraceno.</translation>
+    </message>
+    <message>
         <source>Play over the &amp;network…</source>
         <translation>Hrát po &amp;síti…</translation>
     </message>
@@ -878,10 +906,6 @@ Uložené hry: Uložit zapíše options.txt a abc.txt do složky, ve které hra 
         <translation>tah na obsazené pole</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>tah nebo žádost po konci hry</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>výchozí pozici, kam žádná hra nedojde</translation>
     </message>
@@ -938,10 +962,6 @@ Uložené hry: Uložit zapíše options.txt a abc.txt do složky, ve které hra 
         <translation>Glimmora druhého hráče mluví jinou verzí síťového protokolu (tato mluví verzí %1): oba hráči potřebují stejnou verzi.</translation>
     </message>
     <message>
-        <source>%1 resigned.</source>
-        <translation>%1 se vzdal.</translation>
-    </message>
-    <message>
         <source>The host offers a game from a position this Glimmora cannot begin at.</source>
         <translation>Hostitel nabízí hru z pozice, ze které tato Glimmora nemůže začít.</translation>
     </message>
@@ -952,6 +972,30 @@ Uložené hry: Uložit zapíše options.txt a abc.txt do složky, ve které hra 
     <message>
         <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
         <translation>Druhá strana poslala %1; spojení je ukončeno a deska zůstává beze změny.</translation>
+    </message>
+    <message>
+        <source>%1 asks for a new game.</source>
+        <translation>%1 žádá o novou hru.</translation>
+    </message>
+    <message>
+        <source>%1 offers a draw.</source>
+        <translation>%1 nabízí remízu.</translation>
+    </message>
+    <message>
+        <source>%1 asks to take back their last move.</source>
+        <translation>%1 chce vrátit svůj poslední tah.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Přijmout</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Odmítnout</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>tah nebo vzdání se po konci hry</translation>
     </message>
     <message>
         <source>Glimmora could not join the game: %1</source>

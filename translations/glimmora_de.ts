@@ -661,6 +661,34 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
         <translation>Letzten Zug &amp;markieren</translation>
     </message>
     <message>
+        <source>Offer a &amp;draw</source>
+        <translation>&amp;Remis anbieten</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>&amp;Aufgeben</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 gab auf.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1.</source>
+        <translation>Warte auf %1.</translation>
+    </message>
+    <message>
+        <source>%1 declined.</source>
+        <translation>%1 lehnt ab.</translation>
+    </message>
+    <message>
+        <source>Draw agreed.</source>
+        <translation>Remis vereinbart.</translation>
+    </message>
+    <message>
+        <source>Connection lost.</source>
+        <translation>Verbindung verloren.</translation>
+    </message>
+    <message>
         <source>Play over the &amp;network…</source>
         <translation>Über das &amp;Netzwerk spielen…</translation>
     </message>
@@ -875,10 +903,6 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
         <translation>einen Zug auf ein belegtes Feld</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>einen Zug oder eine Anfrage nach dem Ende des Spiels</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>eine Startstellung, die kein Spiel erreicht</translation>
     </message>
@@ -935,10 +959,6 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
         <translation>Das Glimmora des anderen Spielers spricht eine andere Version des Netzwerkprotokolls (dieses spricht Version %1): Beide Spieler brauchen dieselbe Version.</translation>
     </message>
     <message>
-        <source>%1 resigned.</source>
-        <translation>%1 hat aufgegeben.</translation>
-    </message>
-    <message>
         <source>The host offers a game from a position this Glimmora cannot begin at.</source>
         <translation>Der Gastgeber bietet ein Spiel aus einer Stellung an, mit der dieses Glimmora nicht beginnen kann.</translation>
     </message>
@@ -949,6 +969,30 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
     <message>
         <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
         <translation>Die andere Seite hat %1 geschickt; die Verbindung ist beendet, und das Brett bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 asks for a new game.</source>
+        <translation>%1 bittet um ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>%1 offers a draw.</source>
+        <translation>%1 bietet ein Remis an.</translation>
+    </message>
+    <message>
+        <source>%1 asks to take back their last move.</source>
+        <translation>%1 möchte den letzten Zug zurücknehmen.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>einen Zug oder eine Aufgabe nach dem Ende des Spiels</translation>
     </message>
     <message>
         <source>Glimmora could not join the game: %1</source>

@@ -661,6 +661,34 @@ Partidas guardadas: Guardar escribe options.txt y abc.txt en la carpeta en la qu
         <translation>Marcar la ú&amp;ltima jugada</translation>
     </message>
     <message>
+        <source>Offer a &amp;draw</source>
+        <translation>Ofrecer &amp;tablas</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>&amp;Rendirse</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 se rindió.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1.</source>
+        <translation>Esperando a %1.</translation>
+    </message>
+    <message>
+        <source>%1 declined.</source>
+        <translation>%1 rechazó.</translation>
+    </message>
+    <message>
+        <source>Draw agreed.</source>
+        <translation>Tablas acordadas.</translation>
+    </message>
+    <message>
+        <source>Connection lost.</source>
+        <translation>Conexión perdida.</translation>
+    </message>
+    <message>
         <source>Play over the &amp;network…</source>
         <translation>Jugar en &amp;red…</translation>
     </message>
@@ -875,10 +903,6 @@ Partidas guardadas: Guardar escribe options.txt y abc.txt en la carpeta en la qu
         <translation>una jugada en una casilla ocupada</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>una jugada o petición después del final de la partida</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>una posición inicial a la que no llega ninguna partida</translation>
     </message>
@@ -935,10 +959,6 @@ Partidas guardadas: Guardar escribe options.txt y abc.txt en la carpeta en la qu
         <translation>El Glimmora del otro jugador habla otra versión del protocolo de red (este habla la versión %1): los dos jugadores necesitan la misma versión.</translation>
     </message>
     <message>
-        <source>%1 resigned.</source>
-        <translation>%1 se ha rendido.</translation>
-    </message>
-    <message>
         <source>The host offers a game from a position this Glimmora cannot begin at.</source>
         <translation>El anfitrión ofrece una partida desde una posición con la que este Glimmora no puede empezar.</translation>
     </message>
@@ -949,6 +969,30 @@ Partidas guardadas: Guardar escribe options.txt y abc.txt en la carpeta en la qu
     <message>
         <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
         <translation>El otro lado envió %1; la conexión se corta y el tablero queda igual.</translation>
+    </message>
+    <message>
+        <source>%1 asks for a new game.</source>
+        <translation>%1 pide una partida nueva.</translation>
+    </message>
+    <message>
+        <source>%1 offers a draw.</source>
+        <translation>%1 ofrece tablas.</translation>
+    </message>
+    <message>
+        <source>%1 asks to take back their last move.</source>
+        <translation>%1 pide deshacer su última jugada.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>una jugada o rendición después del final de la partida</translation>
     </message>
     <message>
         <source>Glimmora could not join the game: %1</source>

@@ -661,6 +661,34 @@ Parties enregistrées : Enregistrer écrit options.txt et abc.txt dans le dossie
         <translation>&amp;Marquer le dernier coup</translation>
     </message>
     <message>
+        <source>Offer a &amp;draw</source>
+        <translation>Proposer la &amp;nulle</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>A&amp;bandonner</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 abandonne.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1.</source>
+        <translation>En attente de %1.</translation>
+    </message>
+    <message>
+        <source>%1 declined.</source>
+        <translation>%1 refuse.</translation>
+    </message>
+    <message>
+        <source>Draw agreed.</source>
+        <translation>Nulle acceptée.</translation>
+    </message>
+    <message>
+        <source>Connection lost.</source>
+        <translation>Connexion perdue.</translation>
+    </message>
+    <message>
         <source>Play over the &amp;network…</source>
         <translation>Jouer en &amp;réseau…</translation>
     </message>
@@ -875,10 +903,6 @@ Parties enregistrées : Enregistrer écrit options.txt et abc.txt dans le dossie
         <translation>un coup sur une case occupée</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>un coup ou une demande après la fin de la partie</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>une position de départ qu’aucune partie n’atteint</translation>
     </message>
@@ -935,10 +959,6 @@ Parties enregistrées : Enregistrer écrit options.txt et abc.txt dans le dossie
         <translation>Le Glimmora de l’autre joueur parle une autre version du protocole réseau (celui-ci parle la version %1) : les deux joueurs ont besoin de la même version.</translation>
     </message>
     <message>
-        <source>%1 resigned.</source>
-        <translation>%1 a abandonné.</translation>
-    </message>
-    <message>
         <source>The host offers a game from a position this Glimmora cannot begin at.</source>
         <translation>L’hôte propose une partie depuis une position par laquelle ce Glimmora ne peut pas commencer.</translation>
     </message>
@@ -949,6 +969,30 @@ Parties enregistrées : Enregistrer écrit options.txt et abc.txt dans le dossie
     <message>
         <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
         <translation>L’autre côté a envoyé %1 ; la connexion est terminée et le plateau reste inchangé.</translation>
+    </message>
+    <message>
+        <source>%1 asks for a new game.</source>
+        <translation>%1 demande une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>%1 offers a draw.</source>
+        <translation>%1 propose la nulle.</translation>
+    </message>
+    <message>
+        <source>%1 asks to take back their last move.</source>
+        <translation>%1 demande à reprendre son dernier coup.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>un coup ou un abandon après la fin de la partie</translation>
     </message>
     <message>
         <source>Glimmora could not join the game: %1</source>

@@ -658,6 +658,34 @@ Mentett játékok: a Mentés az options.txt és az abc.txt fájlt abba a mappáb
         <translation>Az utolsó lépés &amp;jelölése</translation>
     </message>
     <message>
+        <source>Offer a &amp;draw</source>
+        <translation>&amp;Döntetlen felajánlása</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>&amp;Feladás</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 feladta.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1.</source>
+        <translation>Várakozás: %1.</translation>
+    </message>
+    <message>
+        <source>%1 declined.</source>
+        <translation>%1 elutasította.</translation>
+    </message>
+    <message>
+        <source>Draw agreed.</source>
+        <translation>Közös döntetlen.</translation>
+    </message>
+    <message>
+        <source>Connection lost.</source>
+        <translation>Nincs kapcsolat.</translation>
+    </message>
+    <message>
         <source>Play over the &amp;network…</source>
         <translation>Játék &amp;hálózaton…</translation>
     </message>
@@ -872,10 +900,6 @@ Mentett játékok: a Mentés az options.txt és az abc.txt fájlt abba a mappáb
         <translation>egy foglalt mezőre tett lépést</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>egy lépést vagy kérést a játék vége után</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>egy kezdőállást, amelyet egy játék sem ér el</translation>
     </message>
@@ -932,10 +956,6 @@ Mentett játékok: a Mentés az options.txt és az abc.txt fájlt abba a mappáb
         <translation>A másik játékos Glimmorája a hálózati protokoll egy másik változatát beszéli (ez a(z) %1. változatot): mindkét játékosnak ugyanaz a változat kell.</translation>
     </message>
     <message>
-        <source>%1 resigned.</source>
-        <translation>%1 feladta.</translation>
-    </message>
-    <message>
         <source>The host offers a game from a position this Glimmora cannot begin at.</source>
         <translation>A házigazda olyan állásból ajánl játékot, amelyből ez a Glimmora nem tud kezdeni.</translation>
     </message>
@@ -946,6 +966,30 @@ Mentett játékok: a Mentés az options.txt és az abc.txt fájlt abba a mappáb
     <message>
         <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
         <translation>A másik oldal %1 küldött; a kapcsolat véget ért, a tábla változatlan.</translation>
+    </message>
+    <message>
+        <source>%1 asks for a new game.</source>
+        <translation>%1 új játékot kér.</translation>
+    </message>
+    <message>
+        <source>%1 offers a draw.</source>
+        <translation>%1 döntetlent ajánl.</translation>
+    </message>
+    <message>
+        <source>%1 asks to take back their last move.</source>
+        <translation>%1 vissza szeretné vonni az utolsó lépését.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Elfogadom</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Elutasítom</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>egy lépést vagy feladást a játék vége után</translation>
     </message>
     <message>
         <source>Glimmora could not join the game: %1</source>

@@ -661,6 +661,34 @@ Partite salvate: Salva scrive options.txt e abc.txt nella cartella in cui gira i
         <translation>Segna l’&amp;ultima mossa</translation>
     </message>
     <message>
+        <source>Offer a &amp;draw</source>
+        <translation>Offri la &amp;patta</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>Abbando&amp;na</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 abbandona.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1.</source>
+        <translation>In attesa di %1.</translation>
+    </message>
+    <message>
+        <source>%1 declined.</source>
+        <translation>%1 ha rifiutato.</translation>
+    </message>
+    <message>
+        <source>Draw agreed.</source>
+        <translation>Patta concordata.</translation>
+    </message>
+    <message>
+        <source>Connection lost.</source>
+        <translation>Connessione persa.</translation>
+    </message>
+    <message>
         <source>Play over the &amp;network…</source>
         <translation>Gioca in &amp;rete…</translation>
     </message>
@@ -875,10 +903,6 @@ Partite salvate: Salva scrive options.txt e abc.txt nella cartella in cui gira i
         <translation>una mossa su una casella occupata</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>una mossa o una richiesta dopo la fine della partita</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>una posizione iniziale che nessuna partita raggiunge</translation>
     </message>
@@ -935,10 +959,6 @@ Partite salvate: Salva scrive options.txt e abc.txt nella cartella in cui gira i
         <translation>Il Glimmora dell’altro giocatore parla un’altra versione del protocollo di rete (questo parla la versione %1): i due giocatori hanno bisogno della stessa versione.</translation>
     </message>
     <message>
-        <source>%1 resigned.</source>
-        <translation>%1 si è arreso.</translation>
-    </message>
-    <message>
         <source>The host offers a game from a position this Glimmora cannot begin at.</source>
         <translation>L’host propone una partita da una posizione da cui questo Glimmora non può iniziare.</translation>
     </message>
@@ -949,6 +969,30 @@ Partite salvate: Salva scrive options.txt e abc.txt nella cartella in cui gira i
     <message>
         <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
         <translation>L’altro lato ha inviato %1; la connessione è chiusa e la scacchiera resta invariata.</translation>
+    </message>
+    <message>
+        <source>%1 asks for a new game.</source>
+        <translation>%1 chiede una nuova partita.</translation>
+    </message>
+    <message>
+        <source>%1 offers a draw.</source>
+        <translation>%1 offre la patta.</translation>
+    </message>
+    <message>
+        <source>%1 asks to take back their last move.</source>
+        <translation>%1 chiede di annullare la sua ultima mossa.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accetta</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>una mossa o un abbandono dopo la fine della partita</translation>
     </message>
     <message>
         <source>Glimmora could not join the game: %1</source>

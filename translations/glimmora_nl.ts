@@ -661,6 +661,34 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
         <translation>De laatste zet &amp;markeren</translation>
     </message>
     <message>
+        <source>Offer a &amp;draw</source>
+        <translation>&amp;Remise aanbieden</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>Op&amp;geven</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 gaf op.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1.</source>
+        <translation>Wacht op %1.</translation>
+    </message>
+    <message>
+        <source>%1 declined.</source>
+        <translation>%1 weigert.</translation>
+    </message>
+    <message>
+        <source>Draw agreed.</source>
+        <translation>Remise afgesproken.</translation>
+    </message>
+    <message>
+        <source>Connection lost.</source>
+        <translation>Verbinding weg.</translation>
+    </message>
+    <message>
         <source>Play over the &amp;network…</source>
         <translation>Via het &amp;netwerk spelen…</translation>
     </message>
@@ -875,10 +903,6 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
         <translation>een zet op een bezet vakje</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>een zet of verzoek na het einde van het spel</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>een beginstelling die geen spel bereikt</translation>
     </message>
@@ -935,10 +959,6 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
         <translation>De Glimmora van de andere speler spreekt een andere versie van het netwerkprotocol (deze spreekt versie %1): beide spelers hebben dezelfde versie nodig.</translation>
     </message>
     <message>
-        <source>%1 resigned.</source>
-        <translation>%1 heeft opgegeven.</translation>
-    </message>
-    <message>
         <source>The host offers a game from a position this Glimmora cannot begin at.</source>
         <translation>De gastheer biedt een spel aan vanuit een stelling waarmee deze Glimmora niet kan beginnen.</translation>
     </message>
@@ -949,6 +969,30 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
     <message>
         <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
         <translation>De andere kant stuurde %1; de verbinding is verbroken en het bord is onveranderd.</translation>
+    </message>
+    <message>
+        <source>%1 asks for a new game.</source>
+        <translation>%1 vraagt om een nieuw spel.</translation>
+    </message>
+    <message>
+        <source>%1 offers a draw.</source>
+        <translation>%1 biedt remise aan.</translation>
+    </message>
+    <message>
+        <source>%1 asks to take back their last move.</source>
+        <translation>%1 wil de laatste zet terugnemen.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aannemen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Weigeren</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>een zet of opgave na het einde van het spel</translation>
     </message>
     <message>
         <source>Glimmora could not join the game: %1</source>

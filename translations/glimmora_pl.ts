@@ -664,6 +664,34 @@ Zapisane gry: Zapisz zapisuje options.txt i abc.txt w folderze, w którym dział
         <translation>&amp;Zaznaczaj ostatni ruch</translation>
     </message>
     <message>
+        <source>Offer a &amp;draw</source>
+        <translation>Zaproponuj &amp;remis</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>&amp;Poddaj się</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 się poddaje.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1.</source>
+        <translation>Czekam na: %1.</translation>
+    </message>
+    <message>
+        <source>%1 declined.</source>
+        <translation>%1 odmawia.</translation>
+    </message>
+    <message>
+        <source>Draw agreed.</source>
+        <translation>Remis uzgodniony.</translation>
+    </message>
+    <message>
+        <source>Connection lost.</source>
+        <translation>Połączenie zerwane.</translation>
+    </message>
+    <message>
         <source>Play over the &amp;network…</source>
         <translation>Graj przez &amp;sieć…</translation>
     </message>
@@ -878,10 +906,6 @@ Zapisane gry: Zapisz zapisuje options.txt i abc.txt w folderze, w którym dział
         <translation>ruch na zajęte pole</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>ruch lub prośbę po zakończeniu gry</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>pozycję startową, do której nie dochodzi żadna gra</translation>
     </message>
@@ -938,10 +962,6 @@ Zapisane gry: Zapisz zapisuje options.txt i abc.txt w folderze, w którym dział
         <translation>Glimmora drugiego gracza używa innej wersji protokołu sieciowego (ta używa wersji %1): obaj gracze potrzebują tej samej wersji.</translation>
     </message>
     <message>
-        <source>%1 resigned.</source>
-        <translation>%1 się poddaje.</translation>
-    </message>
-    <message>
         <source>The host offers a game from a position this Glimmora cannot begin at.</source>
         <translation>Gospodarz proponuje grę od pozycji, od której ta Glimmora nie umie zacząć.</translation>
     </message>
@@ -952,6 +972,30 @@ Zapisane gry: Zapisz zapisuje options.txt i abc.txt w folderze, w którym dział
     <message>
         <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
         <translation>Druga strona wysłała %1; połączenie zostało zakończone, a plansza się nie zmieniła.</translation>
+    </message>
+    <message>
+        <source>%1 asks for a new game.</source>
+        <translation>%1 prosi o nową grę.</translation>
+    </message>
+    <message>
+        <source>%1 offers a draw.</source>
+        <translation>%1 proponuje remis.</translation>
+    </message>
+    <message>
+        <source>%1 asks to take back their last move.</source>
+        <translation>%1 chce cofnąć swój ostatni ruch.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Przyjmij</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>ruch lub poddanie się po zakończeniu gry</translation>
     </message>
     <message>
         <source>Glimmora could not join the game: %1</source>

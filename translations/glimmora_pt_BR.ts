@@ -661,6 +661,34 @@ Jogos salvos: Salvar grava options.txt e abc.txt na pasta em que o jogo roda, %1
         <translation>&amp;Marcar a última jogada</translation>
     </message>
     <message>
+        <source>Offer a &amp;draw</source>
+        <translation>Oferecer &amp;empate</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>&amp;Desistir</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 desistiu.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1.</source>
+        <translation>Aguardando %1.</translation>
+    </message>
+    <message>
+        <source>%1 declined.</source>
+        <translation>%1 recusou.</translation>
+    </message>
+    <message>
+        <source>Draw agreed.</source>
+        <translation>Empate combinado.</translation>
+    </message>
+    <message>
+        <source>Connection lost.</source>
+        <translation>Conexão perdida.</translation>
+    </message>
+    <message>
         <source>Play over the &amp;network…</source>
         <translation>Jogar pela &amp;rede…</translation>
     </message>
@@ -875,10 +903,6 @@ Jogos salvos: Salvar grava options.txt e abc.txt na pasta em que o jogo roda, %1
         <translation>uma jogada numa casa ocupada</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>uma jogada ou pedido depois do fim do jogo</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>uma posição inicial que nenhum jogo alcança</translation>
     </message>
@@ -935,10 +959,6 @@ Jogos salvos: Salvar grava options.txt e abc.txt na pasta em que o jogo roda, %1
         <translation>O Glimmora do outro jogador fala outra versão do protocolo de rede (este fala a versão %1): os dois jogadores precisam da mesma versão.</translation>
     </message>
     <message>
-        <source>%1 resigned.</source>
-        <translation>%1 desistiu.</translation>
-    </message>
-    <message>
         <source>The host offers a game from a position this Glimmora cannot begin at.</source>
         <translation>O anfitrião oferece um jogo a partir de uma posição com a qual este Glimmora não consegue começar.</translation>
     </message>
@@ -949,6 +969,30 @@ Jogos salvos: Salvar grava options.txt e abc.txt na pasta em que o jogo roda, %1
     <message>
         <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
         <translation>O outro lado enviou %1; a conexão foi encerrada e o tabuleiro não mudou.</translation>
+    </message>
+    <message>
+        <source>%1 asks for a new game.</source>
+        <translation>%1 pede um novo jogo.</translation>
+    </message>
+    <message>
+        <source>%1 offers a draw.</source>
+        <translation>%1 oferece empate.</translation>
+    </message>
+    <message>
+        <source>%1 asks to take back their last move.</source>
+        <translation>%1 pede para desfazer a última jogada.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Recusar</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>uma jogada ou desistência depois do fim do jogo</translation>
     </message>
     <message>
         <source>Glimmora could not join the game: %1</source>

@@ -664,6 +664,34 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <translation>&amp;Отмечать последний ход</translation>
     </message>
     <message>
+        <source>Offer a &amp;draw</source>
+        <translation>Предложить &amp;ничью</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>С&amp;даться</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 сдаётся.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1.</source>
+        <translation>Ждём: %1.</translation>
+    </message>
+    <message>
+        <source>%1 declined.</source>
+        <translation>%1 отказывается.</translation>
+    </message>
+    <message>
+        <source>Draw agreed.</source>
+        <translation>Ничья по согласию.</translation>
+    </message>
+    <message>
+        <source>Connection lost.</source>
+        <translation>Связь потеряна.</translation>
+    </message>
+    <message>
         <source>Play over the &amp;network…</source>
         <translation>Играть по &amp;сети…</translation>
     </message>
@@ -878,10 +906,6 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <translation>ход на занятую клетку</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>ход или запрос после конца партии</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>начальную позицию, до которой не доходит ни одна партия</translation>
     </message>
@@ -938,10 +962,6 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <translation>Glimmora другого игрока говорит на другой версии сетевого протокола (эта говорит на версии %1): обоим игрокам нужна одна и та же версия.</translation>
     </message>
     <message>
-        <source>%1 resigned.</source>
-        <translation>%1 сдаётся.</translation>
-    </message>
-    <message>
         <source>The host offers a game from a position this Glimmora cannot begin at.</source>
         <translation>Хост предлагает партию с позиции, с которой эта Glimmora начать не может.</translation>
     </message>
@@ -952,6 +972,30 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
     <message>
         <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
         <translation>Другая сторона прислала %1; соединение разорвано, доска не изменилась.</translation>
+    </message>
+    <message>
+        <source>%1 asks for a new game.</source>
+        <translation>%1 предлагает новую партию.</translation>
+    </message>
+    <message>
+        <source>%1 offers a draw.</source>
+        <translation>%1 предлагает ничью.</translation>
+    </message>
+    <message>
+        <source>%1 asks to take back their last move.</source>
+        <translation>%1 просит отменить свой последний ход.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>ход или сдачу после конца партии</translation>
     </message>
     <message>
         <source>Glimmora could not join the game: %1</source>

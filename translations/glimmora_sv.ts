@@ -661,6 +661,34 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
         <translation>&amp;Markera senaste draget</translation>
     </message>
     <message>
+        <source>Offer a &amp;draw</source>
+        <translation>Erbjud &amp;remi</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>&amp;Ge upp</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 gav upp.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1.</source>
+        <translation>Väntar på %1.</translation>
+    </message>
+    <message>
+        <source>%1 declined.</source>
+        <translation>%1 avböjde.</translation>
+    </message>
+    <message>
+        <source>Draw agreed.</source>
+        <translation>Remi överenskommen.</translation>
+    </message>
+    <message>
+        <source>Connection lost.</source>
+        <translation>Anslutningen bröts.</translation>
+    </message>
+    <message>
         <source>Play over the &amp;network…</source>
         <translation>Spela över &amp;nätverket…</translation>
     </message>
@@ -875,10 +903,6 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
         <translation>ett drag på en upptagen ruta</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>ett drag eller en begäran efter att spelet tagit slut</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>en startställning som inget spel når</translation>
     </message>
@@ -935,10 +959,6 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
         <translation>Den andra spelarens Glimmora talar en annan version av nätverksprotokollet (den här talar version %1): båda spelarna behöver samma version.</translation>
     </message>
     <message>
-        <source>%1 resigned.</source>
-        <translation>%1 gav upp.</translation>
-    </message>
-    <message>
         <source>The host offers a game from a position this Glimmora cannot begin at.</source>
         <translation>Värden erbjuder ett spel från en ställning som den här Glimmora inte kan börja från.</translation>
     </message>
@@ -949,6 +969,30 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
     <message>
         <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
         <translation>Den andra sidan skickade %1; anslutningen är avslutad och brädet är oförändrat.</translation>
+    </message>
+    <message>
+        <source>%1 asks for a new game.</source>
+        <translation>%1 vill spela ett nytt parti.</translation>
+    </message>
+    <message>
+        <source>%1 offers a draw.</source>
+        <translation>%1 erbjuder remi.</translation>
+    </message>
+    <message>
+        <source>%1 asks to take back their last move.</source>
+        <translation>%1 vill ta tillbaka sitt senaste drag.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Anta</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Avböj</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>ett drag eller en uppgivelse efter att spelet tagit slut</translation>
     </message>
     <message>
         <source>Glimmora could not join the game: %1</source>

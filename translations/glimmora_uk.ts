@@ -664,6 +664,34 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <translation>&amp;Позначати останній хід</translation>
     </message>
     <message>
+        <source>Offer a &amp;draw</source>
+        <translation>Запропонувати &amp;нічию</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>З&amp;датися</translation>
+    </message>
+    <message>
+        <source>%1 resigned.</source>
+        <translation>%1 здається.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1.</source>
+        <translation>Чекаємо: %1.</translation>
+    </message>
+    <message>
+        <source>%1 declined.</source>
+        <translation>%1: відмова.</translation>
+    </message>
+    <message>
+        <source>Draw agreed.</source>
+        <translation>Нічия за згодою.</translation>
+    </message>
+    <message>
+        <source>Connection lost.</source>
+        <translation>Зв’язок втрачено.</translation>
+    </message>
+    <message>
         <source>Play over the &amp;network…</source>
         <translation>Грати через &amp;мережу…</translation>
     </message>
@@ -878,10 +906,6 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <translation>хід на зайняту клітинку</translation>
     </message>
     <message>
-        <source>a move or request after the game ended</source>
-        <translation>хід або запит після кінця партії</translation>
-    </message>
-    <message>
         <source>a start position that no game reaches</source>
         <translation>початкову позицію, до якої не доходить жодна партія</translation>
     </message>
@@ -938,10 +962,6 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <translation>Glimmora іншого гравця розмовляє іншою версією мережевого протоколу (ця розмовляє версією %1): обом гравцям потрібна однакова версія.</translation>
     </message>
     <message>
-        <source>%1 resigned.</source>
-        <translation>%1 здається.</translation>
-    </message>
-    <message>
         <source>The host offers a game from a position this Glimmora cannot begin at.</source>
         <translation>Хост пропонує партію з позиції, з якої ця Glimmora почати не може.</translation>
     </message>
@@ -952,6 +972,30 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
     <message>
         <source>The other side sent %1; the connection is ended and the board is unchanged.</source>
         <translation>Інша сторона надіслала %1; з’єднання розірвано, дошка не змінилася.</translation>
+    </message>
+    <message>
+        <source>%1 asks for a new game.</source>
+        <translation>%1 пропонує нову гру.</translation>
+    </message>
+    <message>
+        <source>%1 offers a draw.</source>
+        <translation>%1 пропонує нічию.</translation>
+    </message>
+    <message>
+        <source>%1 asks to take back their last move.</source>
+        <translation>%1 просить скасувати свій останній хід.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Прийняти</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Відхилити</translation>
+    </message>
+    <message>
+        <source>a move or resignation after the game ended</source>
+        <translation>хід або здачу після кінця партії</translation>
     </message>
     <message>
         <source>Glimmora could not join the game: %1</source>

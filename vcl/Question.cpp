@@ -3,26 +3,11 @@
 
 #include "vcl/Application.h"
 #include "vcl/Form.h"
+#include "vcl/internal/AnswerRoles.h"
 #include "vcl/internal/QtBridge.h"
 
 #include <QMessageBox>
 #include <QPushButton>
-
-namespace {
-
-QMessageBox::ButtonRole ToRole(TAnswerRole role) {
-    switch (role) {
-    case TAnswerRole::Accept:
-        return QMessageBox::AcceptRole;
-    case TAnswerRole::Destructive:
-        return QMessageBox::DestructiveRole;
-    case TAnswerRole::Reject:
-        break;
-    }
-    return QMessageBox::RejectRole;
-}
-
-} // namespace
 
 std::size_t Ask(TForm& owner, const std::string& question, const std::vector<TAnswer>& answers,
                 std::size_t safe, std::size_t cancel) {

@@ -3,19 +3,13 @@
 // buttons before the program goes on.
 #pragma once
 
+#include "vcl/Answer.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
 
 class TForm;
-
-// What a button of a question does; the desktop places the buttons by it.
-enum class TAnswerRole { Accept, Destructive, Reject };
-
-struct TAnswer {
-    std::string Caption;
-    TAnswerRole Role;
-};
 
 // Asks the question in the desktop's standard message box over the window, modal to it, and
 // returns the index of the answer chosen once the player has chosen. The answer `safe` is the

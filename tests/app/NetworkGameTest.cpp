@@ -5,11 +5,8 @@
 // connection within its timeout and never changes its board.
 #include "app/NetworkGame.h"
 #include "EnvironmentVariable.h"
+#include "NetworkClient.h"
 #include "WindowFixture.h"
-#include "protocol/Frames.h"
-#include "protocol/JoinCode.h"
-#include "protocol/MessageCodec.h"
-#include "vcl/NetworkLink.h"
 
 #include <QTcpSocket>
 #include <QTest>
@@ -24,93 +21,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Every timeout of the connection, shortened so that a test waits for it briefly.
-constexpr int TimeoutMs = 1500;
-// The longest any wait of these tests takes: a hang fails instead.
-constexpr int PatienceMs = 8000;
-
-std::string Wire(const protocol::Message& message) {
-    return protocol::Framed(protocol::Encode(message));
-}
-
-protocol::Hello AHello(const std::string& name, int version = protocol::Version) {
-    return {protocol::ProgramName, version, name, 3};
-}
-
-// The joining side of the tests: our own client, which sends whatever a test tells it and
-// keeps what arrives.
-class Client {
-public:
-    Client(std::uint16_t port, const std::string& code, const char* host = "127.0.0.1") {
-        link =
-            JoinGame(host, port, protocol::KeyMaterial(protocol::ReadJoinCode(code).value_or(code)),
-                     std::chrono::milliseconds(TimeoutMs), std::chrono::milliseconds(TimeoutMs),
-                     {[this] { connected = true; },
-                      [this](const std::string& bytes) {
-                          reader.Add(bytes);
-                          Read();
-                      },
-                      [this](const std::string& why) { lost = why; }});
-    }
-    void Send(const std::string& bytes) { link->Send(bytes); }
-    bool WaitConnected() {
-        (void)QTest::qWaitFor([&] { return connected || !lost.empty(); }, PatienceMs);
-        EXPECT_EQ(lost, "");
-        return connected;
-    }
-    bool WaitLost() {
-        return QTest::qWaitFor([&] { return !lost.empty(); }, PatienceMs);
-    }
-    // Waits for a message of this kind; the messages before it are kept too.
-    template <class Kind> bool WaitFor() {
-        return QTest::qWaitFor(
-            [&] {
-                for (const protocol::Message& message : received)
-                    if (std::holds_alternative<Kind>(message)) return true;
-                return false;
-            },
-            PatienceMs);
-    }
-
-    bool connected = false;
-    std::string lost;
-    std::vector<protocol::Message> received;
-
-private:
-    void Read() {
-        while (const std::optional<std::string> payload = reader.Next())
-            if (const protocol::Decoded decoded = protocol::Decode(*payload); decoded.Message)
-                received.push_back(*decoded.Message);
-    }
-    protocol::FrameReader reader;
-    std::unique_ptr<TNetworkLink> link;
-};
-
-class NetworkGameTest : public WindowFixture {
+class NetworkGameTest : public HostingWindow {
 protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        MainWindow->SetNameBoxText(Player::First, "Hostess");
-        auto game = TNetworkGame::Host(MainWindow->Play(), *MainWindow, 0, Player::First);
-        port = game->Port();
-        code = game->Code();
-        MainWindow->PlayOverNetwork(std::move(game));
-    }
-
-    // A client greeted as the joiner, in the game the host began, with the host's first move
-    // made on cell 0.
-    std::unique_ptr<Client> JoinedClient() {
-        auto client = std::make_unique<Client>(port, code);
-        EXPECT_TRUE(client->WaitConnected());
-        client->Send(Wire(AHello("Mallory")));
-        EXPECT_TRUE(client->WaitFor<protocol::Start>());
-        EXPECT_TRUE(QTest::qWaitFor(
-            [] { return MainWindow->Play().RemotePlayerSeat().has_value(); }, PatienceMs));
-        PressCentre(0);
-        EXPECT_TRUE(client->WaitFor<protocol::Move>());
-        return client;
-    }
-
     // The window answers presses: Options opens the settings and Exit closes them.
     void ExpectPressesAnswered() {
         const ScreenId before = MainWindow->Play().CurrentScreen().Shown;
@@ -120,14 +32,6 @@ protected:
         Click(MainWindow->Exit);
         EXPECT_EQ(MainWindow->Play().CurrentScreen().Shown, ScreenId::Title);
     }
-
-    bool WaitForError() {
-        return QTest::qWaitFor([&] { return !errors.empty(); }, PatienceMs);
-    }
-
-    EnvironmentVariable timeouts{"GLIMMORA_NETWORK_TIMEOUT_MS", std::to_string(TimeoutMs)};
-    std::uint16_t port = 0;
-    std::string code;
 };
 
 } // namespace
@@ -270,10 +174,11 @@ TEST_F(NetworkGameTest, ASilentJoinerIsLostAndTheGameStays) {
     EXPECT_FALSE(MainWindow->Play().RemotePlayerSeat());
 }
 
-// After the game, a new game of the host's own leaves the game over the network: the other
-// side is told, and the new game is for this window alone.
-TEST_F(NetworkGameTest, ANewGameHereLeavesTheGameOverTheNetwork) {
+// After the game, a game of the host's own (the one saved in it, loaded) leaves the game over
+// the network: the other side is told, and the game is for this window alone.
+TEST_F(NetworkGameTest, ALoadedGameHereLeavesTheGameOverTheNetwork) {
     auto client = JoinedClient();
+    Click(MainWindow->Save);
     // The joiner's moves, each answered by the host's along the first row.
     const std::pair<int, int> moves[] = {{16, 1}, {17, 2}, {18, 3}};
     for (const auto& [theirs, ours] : moves) {
@@ -282,13 +187,15 @@ TEST_F(NetworkGameTest, ANewGameHereLeavesTheGameOverTheNetwork) {
         PressCentre(ours);
     }
     ASSERT_TRUE(TheGame().Finished());
-    Click(MainWindow->Start);
+    Click(MainWindow->Load);
     ASSERT_TRUE(client->WaitFor<protocol::Goodbye>());
     EXPECT_EQ(std::get<protocol::Goodbye>(client->received.back()).Why, protocol::Reason::Leaving);
     EXPECT_FALSE(MainWindow->Play().RemotePlayerSeat());
     PressCentre(40);
     PressCentre(41);
-    EXPECT_EQ(TheGame().Cells()[41], StateOf(Player::Second));
+    // The saved game goes on with player 2's move, and this window plays both.
+    EXPECT_EQ(TheGame().Cells()[40], StateOf(Player::Second));
+    EXPECT_EQ(TheGame().Cells()[41], StateOf(Player::First));
     EXPECT_TRUE(errors.empty());
 }
 

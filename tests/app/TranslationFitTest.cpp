@@ -89,11 +89,17 @@ protected:
             fits["winner" + player] = DrawnFits(
                 status, 70, Substituted(Translate("TMainWindow", "%1 is the winner."), {names[k]}),
                 337);
+            // The messages of a game over the network.
+            for (const char* message : {"%1 resigned.", "Waiting for %1.", "%1 declined."})
+                fits[message + player] = DrawnFits(
+                    status, 70, Substituted(Translate("TMainWindow", message), {names[k]}), 337);
             // The side panel's names, before the swatches at 110.
             fits["side panel" + player] =
                 DrawnFits({"Copperplate Gothic Light", clBlack, 15}, 20, names[k], 110);
         }
         fits["drawn"] = DrawnFits(status, 170, Translate("TMainWindow", " Drawn "), 337);
+        for (const char* message : {"Draw agreed.", "Connection lost."})
+            fits[message] = DrawnFits(status, 70, Translate("TMainWindow", message), 337);
         // The settings panel, 533 pixels wide: its title, the help switch's words before the
         // radio buttons at 323, the names in their frame, the first before the second's 300.
         fits["settings title"] =

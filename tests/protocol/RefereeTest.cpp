@@ -89,8 +89,9 @@ TEST(Referee, EachMessageIsAllowedOnlyWhereItMakesSense) {
         {"a new game asked in the game", joiner, Request{Proposal::NewGame}, {}},
         {"a new game asked after it", With(joiner, over), Request{Proposal::NewGame}, {}},
         {"a draw offered", joiner, Request{Proposal::Draw}, {}},
-        {"a draw offered after the game", With(host, over), Request{Proposal::Draw},
-         Fault::GameOver},
+        // One that crossed the game's end on the way: it is declined.
+        {"a draw offered after the game", With(host, over), Request{Proposal::Draw}, {}},
+        {"an undo asked after the game", With(host, over), Request{Proposal::Undo}, {}},
         {"an undo asked", host, Request{Proposal::Undo}, {}},
         {"an undo asked with no move made",
          With(host, [](Situation& s) { s.PeerHasMoved = false; }), Request{Proposal::Undo},

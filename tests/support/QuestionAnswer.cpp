@@ -63,3 +63,19 @@ void QuestionAnswer::Answer(QMessageBox& box) {
     ADD_FAILURE() << "the question \"" << Text << "\" has no button \"" << caption << "\"";
     QTest::keyClick(&box, Qt::Key_Escape);
 }
+
+QMessageBox* OpenQuestion() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) return box;
+    return nullptr;
+}
+
+void AnswerOpenQuestion(QMessageBox& box, const std::string& caption) {
+    for (QAbstractButton* button : box.buttons())
+        if (CaptionOf(button) == caption) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    ADD_FAILURE() << "the question \"" << box.text().toStdString() << "\" has no button \""
+                  << caption << "\"";
+}

@@ -41,3 +41,9 @@ private:
     Qt::Key key = Qt::Key_unknown;
     QTimer watch;
 };
+
+// The question shown over the window without stopping it (one of the other player's requests
+// over the network), if one is.
+QMessageBox* OpenQuestion();
+// Answers it with a click on the button of this caption, as the player does.
+void AnswerOpenQuestion(QMessageBox& box, const std::string& caption);
