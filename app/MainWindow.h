@@ -7,6 +7,7 @@
 #include "app/AnalysisPanel.h"
 #include "app/Controller.h"
 #include "app/Mover.h"
+#include "app/NetworkDialog.h"
 #include "app/NetworkGame.h"
 #include "app/Pictures.h"
 #include "app/ScoreKeeper.h"
@@ -70,6 +71,9 @@ public:
     TMenuItem* PlayersTwo;
     TMenuItem* PlayersComputer2;
     TMenuItem* PlayersComputer1;
+    // Players → Play over the network… and Stop playing over the network.
+    TMenuItem* PlayersNetwork;
+    TMenuItem* PlayersStopNetwork;
     // One item for each level of the computer's strength, weakest first.
     std::vector<TMenuItem*> StrengthItems;
     // Game → Suggest a move and Game → Analyse, which shows the analysis beside the board.
@@ -96,6 +100,8 @@ public:
     std::unique_ptr<TFileDialog> OpenDialog;
     // Game -> Scores, made when first opened.
     std::unique_ptr<TTableDialog> ScoresDialog;
+    // Players → Play over the network…, made when first opened.
+    std::unique_ptr<TNetworkDialog> NetworkDialog;
     // The analysis beside the board, shown by Game → Analyse.
     std::unique_ptr<TAnalysisPanel> Analysis;
 
@@ -150,6 +156,9 @@ public:
     void SuggestClick(TObject* Sender);
     void AnalyseClick(TObject* Sender);
     void LanguageClick(TObject* Sender);
+    void NetworkClick(TObject* Sender);
+    // Ends the listening or the connection; the game stays on the board.
+    void StopNetworkClick(TObject* Sender);
 
     // The language the desktop asks for (vcl/Languages.h), unless the player chose one in
     // an earlier run.
@@ -162,7 +171,8 @@ public:
     // Gives the window the analysis of the game: Analyse and Suggest a move can be chosen.
     void UseReviews(std::unique_ptr<ReviewSearch> reviews);
 
-    // The game over the network the window plays from now on, in place of any before.
+    // The game over the network the window plays from now on, in place of any before (none:
+    // the one before ends, telling the other side).
     void PlayOverNetwork(std::unique_ptr<TNetworkGame> game);
     const TNetworkGame* Network() const { return network.get(); }
 
@@ -183,6 +193,8 @@ public:
     void CountGame(const FinishedGame& game) override;
 
 private:
+    // The Players menu's network items and the dialog follow the game over the network.
+    void ShowNetwork(const std::string& failure);
     // A press on a layer at (x, y) of its picture: the cell there, or none outside it.
     void LayerPressed(int layer, int x, int y);
     // Draws a cell as the game's look of it says.

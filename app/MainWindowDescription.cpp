@@ -131,14 +131,19 @@ constexpr std::array<TMenuItemDescription<TMainWindow>, 19> GameItems{{
      .Button = &TMainWindow::Quit},
 }};
 
-// The Players menu; the window adds the computer's levels of strength below the line.
-constexpr std::array<TMenuItemDescription<TMainWindow>, 4> PlayersItems{{
+// The Players menu, with the game over the network; the window adds the computer's levels of
+// strength below the line.
+constexpr std::array<TMenuItemDescription<TMainWindow>, 6> PlayersItems{{
     {MENUITEM(TMainWindow, PlayersTwo), .Caption = TRANSLATABLE("TMainWindow", "&Two players"), .GroupIndex = 1, .Checked = true,
      .OnClick = &TMainWindow::PlayersClick},
     {MENUITEM(TMainWindow, PlayersComputer2), .Caption = TRANSLATABLE("TMainWindow", "The computer plays player &2"),
      .GroupIndex = 1, .Enabled = false, .OnClick = &TMainWindow::PlayersClick},
     {MENUITEM(TMainWindow, PlayersComputer1), .Caption = TRANSLATABLE("TMainWindow", "The computer plays player &1"),
      .GroupIndex = 1, .Enabled = false, .OnClick = &TMainWindow::PlayersClick},
+    {MENUITEM(TMainWindow, PlayersNetwork), .Caption = TRANSLATABLE("TMainWindow", "Play over the &network…"),
+     .OnClick = &TMainWindow::NetworkClick},
+    {MENUITEM(TMainWindow, PlayersStopNetwork), .Caption = TRANSLATABLE("TMainWindow", "&Stop playing over the network"),
+     .Enabled = false, .OnClick = &TMainWindow::StopNetworkClick},
     {.Name = "PlayersLine", .Caption = "-"},
 }};
 

@@ -2,9 +2,9 @@
 #include "app/NetworkCommandLine.h"
 
 #include "app/MainWindow.h"
+#include "protocol/PortNumber.h"
 #include "protocol/Timeouts.h"
 
-#include <charconv>
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
@@ -17,12 +17,10 @@ namespace {
 }
 
 std::uint16_t PortOf(std::string_view text, bool zeroAllowed) {
-    unsigned port = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (error != std::errc{} || end != text.data() + text.size() || port > 65535 ||
-        (port == 0 && !zeroAllowed))
+    const std::optional<std::uint16_t> port = protocol::ReadPortNumber(text);
+    if (!port || (*port == 0 && !zeroAllowed))
         Wrong("\"" + std::string(text) + "\" is no port number");
-    return static_cast<std::uint16_t>(port);
+    return *port;
 }
 
 // HOST:PORT, with an IPv6 address in brackets.
@@ -56,6 +54,8 @@ bool ReadNetworkOption(int argc, char** argv, int& i, NetworkOptions& options) {
     } else if (argument.starts_with("--host=")) {
         options.Host = true;
         options.Port = PortOf(argument.substr(7), true);
+    } else if (argument == "--second") {
+        options.Second = true;
     } else if (argument == "--join") {
         ReadJoinAt(value(), options);
     } else if (argument == "--code") {
@@ -70,6 +70,7 @@ bool NetworkOptionsAgree(const NetworkOptions& options) {
     const char* wrong = options.Host && options.JoinAt    ? "--host and --join do not go together"
                         : options.JoinAt && !options.Code ? "--join needs --code CODE"
                         : options.Code && !options.JoinAt ? "--code goes with --join HOST:PORT"
+                        : options.Second && !options.Host ? "--second goes with --host"
                                                           : nullptr;
     if (wrong) std::fprintf(stderr, "glimmora: %s\n", wrong);
     return !wrong;
@@ -77,7 +78,8 @@ bool NetworkOptionsAgree(const NetworkOptions& options) {
 
 void StartNetworkGame(TMainWindow& window, const NetworkOptions& options) {
     if (options.Host) {
-        auto game = TNetworkGame::Host(window.Play(), window, options.Port, Player::First);
+        auto game = TNetworkGame::Host(window.Play(), window, options.Port,
+                                       options.Second ? Player::Second : Player::First);
         std::printf("port %u\ncode %s\n", static_cast<unsigned>(game->Port()),
                     game->Code().c_str());
         std::fflush(stdout);

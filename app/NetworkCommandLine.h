@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line's game over the network: --host[=PORT], or --join HOST:PORT with
-// --code CODE; read before the window system starts, begun once the window is there.
+// The command line's game over the network: --host[=PORT], with --second for a host that
+// plays second, or --join HOST:PORT with --code CODE; read before the window system starts,
+// begun once the window is there.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,8 @@ class TMainWindow;
 
 struct NetworkOptions {
     bool Host = false;
+    // The host plays second, the joiner first.
+    bool Second = false;
     // The port to listen on or connect to; 0 lets a host's system choose one.
     std::uint16_t Port = 0;
     // Where to join, as given: an address, [an IPv6 address] or a name.

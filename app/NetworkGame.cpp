@@ -115,7 +115,7 @@ std::unique_ptr<TNetworkGame> TNetworkGame::Host(Controller& play, GameView& vie
         protocol::WrongCodesAllowed,
         TNetworkHost::Handlers{
             [self](std::unique_ptr<TNetworkLink> joiner) { self->Joined(std::move(joiner)); },
-            [](const std::string& why) { throw std::runtime_error(why); }});
+            [self](const std::string& why) { self->Fail(why); }});
     return game;
 }
 
@@ -156,11 +156,15 @@ TLinkHandlers TNetworkGame::Handlers() {
     return {{},
             [this](const std::string& bytes) { Received(bytes); },
             [this](const std::string& why) {
+                const bool joining = Joining();
                 Drop();
-                throw std::runtime_error(Substituted(
-                    Translate("TNetworkGame", "The connection to the other player was lost: "
-                                              "%1 The game stays on the board."),
-                    {why}));
+                if (joining)
+                    Fail(Substituted(
+                        Translate("TNetworkGame", "Glimmora could not join the game: %1"), {why}));
+                Fail(Substituted(Translate("TNetworkGame",
+                                           "The connection to the other player was lost: "
+                                           "%1 The game stays on the board."),
+                                 {why}));
             }};
 }
 
@@ -202,6 +206,7 @@ void TNetworkGame::Left() {
     if (link) link->Close();
     link.reset();
     situation.Stage = protocol::Stage::Greeting;
+    if (OnChange) OnChange({});
 }
 
 void TNetworkGame::Received(const std::string& bytes) {
@@ -284,6 +289,7 @@ void TNetworkGame::Seat() {
     situation.Stage = protocol::Stage::Playing;
     resumable = true;
     Listen();
+    if (OnChange) OnChange({});
 }
 
 void TNetworkGame::SeatThePlayers(const protocol::Hello& other) {
@@ -316,6 +322,11 @@ void TNetworkGame::End(std::optional<protocol::Reason> tell, const std::string& 
     Drop();
     // Ended on purpose or for a fault: a next joiner begins a new game.
     resumable = false;
+    Fail(words);
+}
+
+void TNetworkGame::Fail(const std::string& words) {
+    if (OnChange) OnChange(words);
     throw std::runtime_error(words);
 }
 

@@ -16,6 +16,7 @@
 #include "vcl/OpenQuestion.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,17 @@ public:
     std::string Code() const;
     // A joiner is connected and the game is on.
     bool Connected() const { return link && situation.Stage == protocol::Stage::Playing; }
+    // A host that waits for its player, at first or after a lost connection, also while a
+    // joiner greets it.
+    bool Listening() const { return host && host->Listening() && !Connected(); }
+    // A joiner on its way to the host, before the game begins.
+    bool Joining() const { return !situation.Host && link && !Connected(); }
+    // The player this side plays (a joiner's once the game has begun).
+    Player Own() const { return own; }
+
+    // Runs when the game with the other player begins or its connection or listening ends,
+    // with the player's words of why it failed, if it did.
+    std::function<void(const std::string& failure)> OnChange;
 
     void Played(int cell) override;
     void Left() override;
@@ -73,6 +85,8 @@ private:
     [[noreturn]] void End(std::optional<protocol::Reason> tell, const std::string& words);
     // In the game, the other side has the heartbeat's time for its next message.
     void Listen();
+    // Tells OnChange, and throws the words into the error box.
+    [[noreturn]] void Fail(const std::string& words);
     // Ends the connection for a message that broke the protocol or the rules.
     [[noreturn]] void Refuse(protocol::Fault fault);
     // The connection is gone: the other player no longer has a seat; a joiner with the code

@@ -41,6 +41,7 @@ constexpr const char* Usage =
     "  --version      show the version and end\n"
     "  --host[=PORT]  host a game over the network on PORT (by default 46464; 0 lets the\n"
     "                 system choose one), printing the port and the join code\n"
+    "  --second       with --host: the host plays second and the joiner first\n"
     "  --join HOST:PORT --code CODE\n"
     "                 join the game of a host (HOST an address, a name or [an IPv6\n"
     "                 address]) with its join code\n";

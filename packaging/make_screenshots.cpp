@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the screenshots of the README and the AppStream metadata from the real main window:
-// the title screen, How to play, the settings, a won game with its line lit, hints on the
-// board, the lines through the keyboard cursor's cell, and the analysis beside the board. The
-// window is driven through its own buttons, menu, layer pictures and keys with real events, as a
-// player would drive it, and each screen is saved as the window shows it, with its menu bar.
+// the title screen, How to play, the network dialog, the settings, a won game with its line lit,
+// hints on the board, the lines through the keyboard cursor's cell, and the analysis beside the
+// board. The window is driven through its own buttons, menu, layer pictures and keys with real
+// events, as a player would drive it, and each screen is saved as the window shows it, with its
+// menu bar.
 //
 // Usage: make_screenshots PICTURES_DIR OUTDIR [LANGUAGE]
 // With a language (a code such as "de"), only the title screen and a won game, in that
@@ -113,6 +114,23 @@ int main(int argc, char** argv) {
     MainWindow->Menu()->Find("HelpHowToPlay")->Click();
     ok = Shoot(out, "howtoplay.png", MainWindow->HowToPlayDialog->Widget()) && ok;
     MainWindow->HowToPlayDialog->Close();
+
+    // The network dialog of a host that waits for the other player. It listens for real, on a
+    // port the system chooses, and then shows a fixed port, code and addresses of the ranges
+    // kept for documentation, so that the picture neither changes nor tells this machine's.
+    MainWindow->PlayersNetwork->Click();
+    TNetworkDialog& network = *MainWindow->NetworkDialog;
+    network.HostPort->SetText("0");
+    network.PlaySecond->Select();
+    Click(network.HostButton.get());
+    network.HostPort->SetText("46464");
+    network.ShowInvitation({"192.0.2.7", "[2001:db8::7]"}, 46464, "ABCD EFGH IJKL MNOP",
+                           Player::First);
+    // The dialog grows to the invitation's lines once the X server has resized it.
+    QTest::qWait(200);
+    ok = Shoot(out, "network.png", network.Dialog.Widget()) && ok;
+    Click(network.CancelButton.get());
+    network.Close();
 
     Click(MainWindow->Options);
     ok = Shoot(out, "settings.png") && ok;

@@ -691,6 +691,153 @@ Uložené hry: Uložit zapíše options.txt a abc.txt do složky, ve které hra 
         <source>Connection lost.</source>
         <translation>Spojení ztraceno.</translation>
     </message>
+    <message>
+        <source>Play over the &amp;network…</source>
+        <translation>Hrát po &amp;síti…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop playing over the network</source>
+        <translation>&amp;Ukončit hru po síti</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkDialog</name>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adresa: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Port: %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Kód pro připojení: %1</translation>
+    </message>
+    <message>
+        <source>Join my game of Glimmora: choose Players → Play over the network… and fill in Join a game.</source>
+        <translation>Připoj se k mé hře Glimmora: zvol Hráči → Hrát po síti… a vyplň Připojit se ke hře.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>nebo</translation>
+    </message>
+    <message>
+        <source>You play first, I play second.</source>
+        <translation>Hraješ první, já druhý.</translation>
+    </message>
+    <message>
+        <source>You play second, I play first.</source>
+        <translation>Hraješ druhý, já první.</translation>
+    </message>
+    <message>
+        <source>Or from a terminal: %1</source>
+        <translation>Nebo z terminálu: %1</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Hrát po síti</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Hostit hru</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Port pro hostování</translation>
+    </message>
+    <message>
+        <source>I play &amp;first</source>
+        <translation>Hraji p&amp;rvní</translation>
+    </message>
+    <message>
+        <source>I play &amp;second</source>
+        <translation>Hraji &amp;druhý</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Hostit</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>&amp;Kopírovat pozvánku</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Zruši&amp;t</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Připojit se ke hře</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresa:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address</source>
+        <translation>Adresa hostitele</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s port</source>
+        <translation>Port hostitele</translation>
+    </message>
+    <message>
+        <source>Join co&amp;de:</source>
+        <translation>Kód pro připo&amp;jení:</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Kód pro připojení</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>Připoj&amp;it</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Čekám na druhého hráče…</translation>
+    </message>
+    <message>
+        <source>Connecting to the host…</source>
+        <translation>Připojuji se k hostiteli…</translation>
+    </message>
+    <message>
+        <source>Tell the other player:</source>
+        <translation>Řekni druhému hráči:</translation>
+    </message>
+    <message>
+        <source>They play first, you play second.</source>
+        <translation>Hraje první, ty druhý.</translation>
+    </message>
+    <message>
+        <source>They play second, you play first.</source>
+        <translation>Hraje druhý, ty první.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: a port is a number from 1 to 65535.</source>
+        <translation>„%1“ není port: port je číslo od 1 do 65535.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Napiš adresu hostitele.</translation>
+    </message>
+    <message>
+        <source>Type the join code the host gave you.</source>
+        <translation>Napiš kód pro připojení od hostitele.</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkGame</name>
@@ -849,6 +996,10 @@ Uložené hry: Uložit zapíše options.txt a abc.txt do složky, ve které hra 
     <message>
         <source>a move or resignation after the game ended</source>
         <translation>tah nebo vzdání se po konci hry</translation>
+    </message>
+    <message>
+        <source>Glimmora could not join the game: %1</source>
+        <translation>Glimmora se nemohla připojit ke hře: %1</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,153 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
         <source>Connection lost.</source>
         <translation>Verbindung verloren.</translation>
     </message>
+    <message>
+        <source>Play over the &amp;network…</source>
+        <translation>Über das &amp;Netzwerk spielen…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop playing over the network</source>
+        <translation>Netzwerkspiel &amp;beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkDialog</name>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Port: %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Beitrittscode: %1</translation>
+    </message>
+    <message>
+        <source>Join my game of Glimmora: choose Players → Play over the network… and fill in Join a game.</source>
+        <translation>Spiel mit mir Glimmora über das Netzwerk: Wähle Spieler → Über das Netzwerk spielen… und fülle „Einem Spiel beitreten“ aus.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>You play first, I play second.</source>
+        <translation>Du spielst als Erster, ich als Zweiter.</translation>
+    </message>
+    <message>
+        <source>You play second, I play first.</source>
+        <translation>Du spielst als Zweiter, ich als Erster.</translation>
+    </message>
+    <message>
+        <source>Or from a terminal: %1</source>
+        <translation>Oder im Terminal: %1</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Über das Netzwerk spielen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Ein Spiel anbieten</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Port für das Spiel</translation>
+    </message>
+    <message>
+        <source>I play &amp;first</source>
+        <translation>Ich spiele als &amp;Erster</translation>
+    </message>
+    <message>
+        <source>I play &amp;second</source>
+        <translation>Ich spiele als &amp;Zweiter</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>Spiel &amp;anbieten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>Einladung &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Abbrec&amp;hen</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Einem Spiel beitreten</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>A&amp;dresse:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address</source>
+        <translation>Adresse des Gastgebers</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s port</source>
+        <translation>Port des Gastgebers</translation>
+    </message>
+    <message>
+        <source>Join co&amp;de:</source>
+        <translation>Beitritts&amp;code:</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Beitrittscode</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Beitreten</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Warte auf den anderen Spieler…</translation>
+    </message>
+    <message>
+        <source>Connecting to the host…</source>
+        <translation>Verbinde mit dem Gastgeber…</translation>
+    </message>
+    <message>
+        <source>Tell the other player:</source>
+        <translation>Sag dem anderen Spieler:</translation>
+    </message>
+    <message>
+        <source>They play first, you play second.</source>
+        <translation>Er spielt als Erster, du als Zweiter.</translation>
+    </message>
+    <message>
+        <source>They play second, you play first.</source>
+        <translation>Er spielt als Zweiter, du als Erster.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: a port is a number from 1 to 65535.</source>
+        <translation>„%1“ ist kein Port: Ein Port ist eine Zahl von 1 bis 65535.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Gib die Adresse des Gastgebers ein.</translation>
+    </message>
+    <message>
+        <source>Type the join code the host gave you.</source>
+        <translation>Gib den Beitrittscode ein, den dir der Gastgeber gegeben hat.</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkGame</name>
@@ -846,6 +993,10 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
     <message>
         <source>a move or resignation after the game ended</source>
         <translation>einen Zug oder eine Aufgabe nach dem Ende des Spiels</translation>
+    </message>
+    <message>
+        <source>Glimmora could not join the game: %1</source>
+        <translation>Glimmora konnte dem Spiel nicht beitreten: %1</translation>
     </message>
 </context>
 <context>

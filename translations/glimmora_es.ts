@@ -688,6 +688,153 @@ Partidas guardadas: Guardar escribe options.txt y abc.txt en la carpeta en la qu
         <source>Connection lost.</source>
         <translation>Conexión perdida.</translation>
     </message>
+    <message>
+        <source>Play over the &amp;network…</source>
+        <translation>Jugar en &amp;red…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop playing over the network</source>
+        <translation>De&amp;jar de jugar en red</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkDialog</name>
+    <message>
+        <source>Address: %1</source>
+        <translation>Dirección: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Puerto: %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Código de partida: %1</translation>
+    </message>
+    <message>
+        <source>Join my game of Glimmora: choose Players → Play over the network… and fill in Join a game.</source>
+        <translation>Únete a mi partida de Glimmora: elige Jugadores → Jugar en red… y rellena Unirse a una partida.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>You play first, I play second.</source>
+        <translation>Tú juegas primero, yo segundo.</translation>
+    </message>
+    <message>
+        <source>You play second, I play first.</source>
+        <translation>Tú juegas segundo, yo primero.</translation>
+    </message>
+    <message>
+        <source>Or from a terminal: %1</source>
+        <translation>O desde un terminal: %1</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jugar en red</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Alojar una partida</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Puerto donde alojar</translation>
+    </message>
+    <message>
+        <source>I play &amp;first</source>
+        <translation>Juego pri&amp;mero</translation>
+    </message>
+    <message>
+        <source>I play &amp;second</source>
+        <translation>Juego &amp;segundo</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Alojar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>&amp;Copiar invitación</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Unirse a una partida</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Dirección:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address</source>
+        <translation>Dirección del anfitrión</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>Pu&amp;erto:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s port</source>
+        <translation>Puerto del anfitrión</translation>
+    </message>
+    <message>
+        <source>Join co&amp;de:</source>
+        <translation>Código de par&amp;tida:</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Código de partida</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Unirse</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Esperando al otro jugador…</translation>
+    </message>
+    <message>
+        <source>Connecting to the host…</source>
+        <translation>Conectando con el anfitrión…</translation>
+    </message>
+    <message>
+        <source>Tell the other player:</source>
+        <translation>Dile al otro jugador:</translation>
+    </message>
+    <message>
+        <source>They play first, you play second.</source>
+        <translation>Juega primero; tú, segundo.</translation>
+    </message>
+    <message>
+        <source>They play second, you play first.</source>
+        <translation>Juega segundo; tú, primero.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: a port is a number from 1 to 65535.</source>
+        <translation>«%1» no es un puerto: un puerto es un número de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Escribe la dirección del anfitrión.</translation>
+    </message>
+    <message>
+        <source>Type the join code the host gave you.</source>
+        <translation>Escribe el código de partida que te dio el anfitrión.</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkGame</name>
@@ -846,6 +993,10 @@ Partidas guardadas: Guardar escribe options.txt y abc.txt en la carpeta en la qu
     <message>
         <source>a move or resignation after the game ended</source>
         <translation>una jugada o rendición después del final de la partida</translation>
+    </message>
+    <message>
+        <source>Glimmora could not join the game: %1</source>
+        <translation>Glimmora no pudo unirse a la partida: %1</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,153 @@ Parties enregistrées : Enregistrer écrit options.txt et abc.txt dans le dossie
         <source>Connection lost.</source>
         <translation>Connexion perdue.</translation>
     </message>
+    <message>
+        <source>Play over the &amp;network…</source>
+        <translation>Jouer en &amp;réseau…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop playing over the network</source>
+        <translation>&amp;Arrêter de jouer en réseau</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkDialog</name>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adresse : %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Port : %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Code de partie : %1</translation>
+    </message>
+    <message>
+        <source>Join my game of Glimmora: choose Players → Play over the network… and fill in Join a game.</source>
+        <translation>Rejoignez ma partie de Glimmora : choisissez Joueurs → Jouer en réseau… et remplissez Rejoindre une partie.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>You play first, I play second.</source>
+        <translation>Vous jouez en premier, moi en second.</translation>
+    </message>
+    <message>
+        <source>You play second, I play first.</source>
+        <translation>Vous jouez en second, moi en premier.</translation>
+    </message>
+    <message>
+        <source>Or from a terminal: %1</source>
+        <translation>Ou depuis un terminal : %1</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jouer en réseau</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Héberger une partie</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Port d’hébergement</translation>
+    </message>
+    <message>
+        <source>I play &amp;first</source>
+        <translation>Je joue en p&amp;remier</translation>
+    </message>
+    <message>
+        <source>I play &amp;second</source>
+        <translation>Je joue en &amp;second</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Héberger</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>&amp;Copier l’invitation</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Rejoindre une partie</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse :</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address</source>
+        <translation>Adresse de l’hôte</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>P&amp;ort :</translation>
+    </message>
+    <message>
+        <source>Host&apos;s port</source>
+        <translation>Port de l’hôte</translation>
+    </message>
+    <message>
+        <source>Join co&amp;de:</source>
+        <translation>Co&amp;de de partie :</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Code de partie</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>Re&amp;joindre</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>En attente de l’autre joueur…</translation>
+    </message>
+    <message>
+        <source>Connecting to the host…</source>
+        <translation>Connexion à l’hôte…</translation>
+    </message>
+    <message>
+        <source>Tell the other player:</source>
+        <translation>Dites à l’autre joueur :</translation>
+    </message>
+    <message>
+        <source>They play first, you play second.</source>
+        <translation>Il joue en premier, vous en second.</translation>
+    </message>
+    <message>
+        <source>They play second, you play first.</source>
+        <translation>Il joue en second, vous en premier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: a port is a number from 1 to 65535.</source>
+        <translation>« %1 » n’est pas un port : un port est un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Saisissez l’adresse de l’hôte.</translation>
+    </message>
+    <message>
+        <source>Type the join code the host gave you.</source>
+        <translation>Saisissez le code de partie que l’hôte vous a donné.</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkGame</name>
@@ -846,6 +993,10 @@ Parties enregistrées : Enregistrer écrit options.txt et abc.txt dans le dossie
     <message>
         <source>a move or resignation after the game ended</source>
         <translation>un coup ou un abandon après la fin de la partie</translation>
+    </message>
+    <message>
+        <source>Glimmora could not join the game: %1</source>
+        <translation>Glimmora n’a pas pu rejoindre la partie : %1</translation>
     </message>
 </context>
 <context>

@@ -685,6 +685,153 @@ Mentett játékok: a Mentés az options.txt és az abc.txt fájlt abba a mappáb
         <source>Connection lost.</source>
         <translation>Nincs kapcsolat.</translation>
     </message>
+    <message>
+        <source>Play over the &amp;network…</source>
+        <translation>Játék &amp;hálózaton…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop playing over the network</source>
+        <translation>Hálózati játék &amp;befejezése</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkDialog</name>
+    <message>
+        <source>Address: %1</source>
+        <translation>Cím: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Port: %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Csatlakozási kód: %1</translation>
+    </message>
+    <message>
+        <source>Join my game of Glimmora: choose Players → Play over the network… and fill in Join a game.</source>
+        <translation>Csatlakozz a Glimmora-játékomhoz: válaszd a Játékosok → Játék hálózaton… pontot, és töltsd ki a Csatlakozás egy játékhoz részt.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>vagy</translation>
+    </message>
+    <message>
+        <source>You play first, I play second.</source>
+        <translation>Te kezdesz, én másodikként játszom.</translation>
+    </message>
+    <message>
+        <source>You play second, I play first.</source>
+        <translation>Te másodikként játszol, én kezdek.</translation>
+    </message>
+    <message>
+        <source>Or from a terminal: %1</source>
+        <translation>Vagy terminálból: %1</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Játék hálózaton</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Be&amp;zárás</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Játék indítása házigazdaként</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>A játék portja</translation>
+    </message>
+    <message>
+        <source>I play &amp;first</source>
+        <translation>Én &amp;kezdek</translation>
+    </message>
+    <message>
+        <source>I play &amp;second</source>
+        <translation>Én játszom má&amp;sodikként</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Indítás</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>Meghívó &amp;másolása</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Mé&amp;gse</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Csatlakozás egy játékhoz</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Cím:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address</source>
+        <translation>A házigazda címe</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s port</source>
+        <translation>A házigazda portja</translation>
+    </message>
+    <message>
+        <source>Join co&amp;de:</source>
+        <translation>Csatlakozási kó&amp;d:</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Csatlakozási kód</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>Csa&amp;tlakozás</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Várakozás a másik játékosra…</translation>
+    </message>
+    <message>
+        <source>Connecting to the host…</source>
+        <translation>Kapcsolódás a házigazdához…</translation>
+    </message>
+    <message>
+        <source>Tell the other player:</source>
+        <translation>Mondd meg a másik játékosnak:</translation>
+    </message>
+    <message>
+        <source>They play first, you play second.</source>
+        <translation>Ő kezd, te másodikként játszol.</translation>
+    </message>
+    <message>
+        <source>They play second, you play first.</source>
+        <translation>Ő másodikként játszik, te kezdesz.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: a port is a number from 1 to 65535.</source>
+        <translation>A(z) „%1” nem port: a port 1 és 65535 közötti szám.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Írd be a házigazda címét.</translation>
+    </message>
+    <message>
+        <source>Type the join code the host gave you.</source>
+        <translation>Írd be a csatlakozási kódot, amelyet a házigazdától kaptál.</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkGame</name>
@@ -843,6 +990,10 @@ Mentett játékok: a Mentés az options.txt és az abc.txt fájlt abba a mappáb
     <message>
         <source>a move or resignation after the game ended</source>
         <translation>egy lépést vagy feladást a játék vége után</translation>
+    </message>
+    <message>
+        <source>Glimmora could not join the game: %1</source>
+        <translation>A Glimmora nem tudott csatlakozni a játékhoz: %1</translation>
     </message>
 </context>
 <context>

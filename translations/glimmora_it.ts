@@ -688,6 +688,153 @@ Partite salvate: Salva scrive options.txt e abc.txt nella cartella in cui gira i
         <source>Connection lost.</source>
         <translation>Connessione persa.</translation>
     </message>
+    <message>
+        <source>Play over the &amp;network…</source>
+        <translation>Gioca in &amp;rete…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop playing over the network</source>
+        <translation>&amp;Smetti di giocare in rete</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkDialog</name>
+    <message>
+        <source>Address: %1</source>
+        <translation>Indirizzo: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Porta: %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Codice di accesso: %1</translation>
+    </message>
+    <message>
+        <source>Join my game of Glimmora: choose Players → Play over the network… and fill in Join a game.</source>
+        <translation>Unisciti alla mia partita di Glimmora: scegli Giocatori → Gioca in rete… e compila Unisciti a una partita.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>You play first, I play second.</source>
+        <translation>Tu giochi per primo, io per secondo.</translation>
+    </message>
+    <message>
+        <source>You play second, I play first.</source>
+        <translation>Tu giochi per secondo, io per primo.</translation>
+    </message>
+    <message>
+        <source>Or from a terminal: %1</source>
+        <translation>Oppure da un terminale: %1</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Gioca in rete</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Chi&amp;udi</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Ospita una partita</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Porta:</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Porta su cui ospitare</translation>
+    </message>
+    <message>
+        <source>I play &amp;first</source>
+        <translation>Gioco per p&amp;rimo</translation>
+    </message>
+    <message>
+        <source>I play &amp;second</source>
+        <translation>Gioco per &amp;secondo</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Ospita</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>&amp;Copia l’invito</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>A&amp;nnulla</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Unisciti a una partita</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Indirizzo:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address</source>
+        <translation>Indirizzo dell’host</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>Por&amp;ta:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s port</source>
+        <translation>Porta dell’host</translation>
+    </message>
+    <message>
+        <source>Join co&amp;de:</source>
+        <translation>Co&amp;dice di accesso:</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Codice di accesso</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Entra</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>In attesa dell’altro giocatore…</translation>
+    </message>
+    <message>
+        <source>Connecting to the host…</source>
+        <translation>Connessione all’host…</translation>
+    </message>
+    <message>
+        <source>Tell the other player:</source>
+        <translation>Comunica all’altro giocatore:</translation>
+    </message>
+    <message>
+        <source>They play first, you play second.</source>
+        <translation>Lui gioca per primo, tu per secondo.</translation>
+    </message>
+    <message>
+        <source>They play second, you play first.</source>
+        <translation>Lui gioca per secondo, tu per primo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: a port is a number from 1 to 65535.</source>
+        <translation>«%1» non è una porta: una porta è un numero da 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Scrivi l’indirizzo dell’host.</translation>
+    </message>
+    <message>
+        <source>Type the join code the host gave you.</source>
+        <translation>Scrivi il codice di accesso che ti ha dato l’host.</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkGame</name>
@@ -846,6 +993,10 @@ Partite salvate: Salva scrive options.txt e abc.txt nella cartella in cui gira i
     <message>
         <source>a move or resignation after the game ended</source>
         <translation>una mossa o un abbandono dopo la fine della partita</translation>
+    </message>
+    <message>
+        <source>Glimmora could not join the game: %1</source>
+        <translation>Glimmora non ha potuto unirsi alla partita: %1</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,153 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
         <source>Connection lost.</source>
         <translation>Verbinding weg.</translation>
     </message>
+    <message>
+        <source>Play over the &amp;network…</source>
+        <translation>Via het &amp;netwerk spelen…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop playing over the network</source>
+        <translation>&amp;Stoppen met spelen via het netwerk</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkDialog</name>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adres: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Poort: %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Deelnamecode: %1</translation>
+    </message>
+    <message>
+        <source>Join my game of Glimmora: choose Players → Play over the network… and fill in Join a game.</source>
+        <translation>Speel mee in mijn Glimmora-spel: kies Spelers → Via het netwerk spelen… en vul Aan een spel deelnemen in.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>You play first, I play second.</source>
+        <translation>Jij speelt eerst, ik als tweede.</translation>
+    </message>
+    <message>
+        <source>You play second, I play first.</source>
+        <translation>Jij speelt als tweede, ik eerst.</translation>
+    </message>
+    <message>
+        <source>Or from a terminal: %1</source>
+        <translation>Of vanuit een terminal: %1</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Via het netwerk spelen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Slui&amp;ten</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Een spel aanbieden</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Poort:</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Poort voor het spel</translation>
+    </message>
+    <message>
+        <source>I play &amp;first</source>
+        <translation>Ik speel &amp;eerst</translation>
+    </message>
+    <message>
+        <source>I play &amp;second</source>
+        <translation>Ik speel als t&amp;weede</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Aanbieden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>Uitnodiging &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Annu&amp;leren</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Aan een spel deelnemen</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>A&amp;dres:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address</source>
+        <translation>Adres van de gastheer</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>P&amp;oort:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s port</source>
+        <translation>Poort van de gastheer</translation>
+    </message>
+    <message>
+        <source>Join co&amp;de:</source>
+        <translation>Deelname&amp;code:</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Deelnamecode</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>Deel&amp;nemen</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Wachten op de andere speler…</translation>
+    </message>
+    <message>
+        <source>Connecting to the host…</source>
+        <translation>Verbinden met de gastheer…</translation>
+    </message>
+    <message>
+        <source>Tell the other player:</source>
+        <translation>Vertel de andere speler:</translation>
+    </message>
+    <message>
+        <source>They play first, you play second.</source>
+        <translation>Die speelt eerst, jij als tweede.</translation>
+    </message>
+    <message>
+        <source>They play second, you play first.</source>
+        <translation>Die speelt als tweede, jij eerst.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: a port is a number from 1 to 65535.</source>
+        <translation>‘%1’ is geen poort: een poort is een getal van 1 tot 65535.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Typ het adres van de gastheer.</translation>
+    </message>
+    <message>
+        <source>Type the join code the host gave you.</source>
+        <translation>Typ de deelnamecode die de gastheer je gaf.</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkGame</name>
@@ -846,6 +993,10 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
     <message>
         <source>a move or resignation after the game ended</source>
         <translation>een zet of opgave na het einde van het spel</translation>
+    </message>
+    <message>
+        <source>Glimmora could not join the game: %1</source>
+        <translation>Glimmora kon niet aan het spel deelnemen: %1</translation>
     </message>
 </context>
 <context>

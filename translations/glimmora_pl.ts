@@ -691,6 +691,153 @@ Zapisane gry: Zapisz zapisuje options.txt i abc.txt w folderze, w którym dział
         <source>Connection lost.</source>
         <translation>Połączenie zerwane.</translation>
     </message>
+    <message>
+        <source>Play over the &amp;network…</source>
+        <translation>Graj przez &amp;sieć…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop playing over the network</source>
+        <translation>&amp;Zakończ grę przez sieć</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkDialog</name>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adres: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Port: %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Kod dołączenia: %1</translation>
+    </message>
+    <message>
+        <source>Join my game of Glimmora: choose Players → Play over the network… and fill in Join a game.</source>
+        <translation>Dołącz do mojej gry w Glimmora: wybierz Gracze → Graj przez sieć… i wypełnij Dołącz do gry.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>lub</translation>
+    </message>
+    <message>
+        <source>You play first, I play second.</source>
+        <translation>Grasz pierwszy, ja drugi.</translation>
+    </message>
+    <message>
+        <source>You play second, I play first.</source>
+        <translation>Grasz drugi, ja pierwszy.</translation>
+    </message>
+    <message>
+        <source>Or from a terminal: %1</source>
+        <translation>Albo z terminala: %1</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Graj przez sieć</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Załóż grę</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Port gry</translation>
+    </message>
+    <message>
+        <source>I play &amp;first</source>
+        <translation>Gram p&amp;ierwszy</translation>
+    </message>
+    <message>
+        <source>I play &amp;second</source>
+        <translation>Gram d&amp;rugi</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>Załóż &amp;grę</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>&amp;Kopiuj zaproszenie</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>A&amp;nuluj</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Dołącz do gry</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adres:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address</source>
+        <translation>Adres gospodarza</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s port</source>
+        <translation>Port gospodarza</translation>
+    </message>
+    <message>
+        <source>Join co&amp;de:</source>
+        <translation>Kod dołą&amp;czenia:</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Kod dołączenia</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Dołącz</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Czekam na drugiego gracza…</translation>
+    </message>
+    <message>
+        <source>Connecting to the host…</source>
+        <translation>Łączę z gospodarzem…</translation>
+    </message>
+    <message>
+        <source>Tell the other player:</source>
+        <translation>Przekaż drugiemu graczowi:</translation>
+    </message>
+    <message>
+        <source>They play first, you play second.</source>
+        <translation>On gra pierwszy, ty drugi.</translation>
+    </message>
+    <message>
+        <source>They play second, you play first.</source>
+        <translation>On gra drugi, ty pierwszy.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: a port is a number from 1 to 65535.</source>
+        <translation>„%1” to nie port: port to liczba od 1 do 65535.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Wpisz adres gospodarza.</translation>
+    </message>
+    <message>
+        <source>Type the join code the host gave you.</source>
+        <translation>Wpisz kod dołączenia od gospodarza.</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkGame</name>
@@ -849,6 +996,10 @@ Zapisane gry: Zapisz zapisuje options.txt i abc.txt w folderze, w którym dział
     <message>
         <source>a move or resignation after the game ended</source>
         <translation>ruch lub poddanie się po zakończeniu gry</translation>
+    </message>
+    <message>
+        <source>Glimmora could not join the game: %1</source>
+        <translation>Glimmora nie może dołączyć do gry: %1</translation>
     </message>
 </context>
 <context>

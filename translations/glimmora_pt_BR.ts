@@ -688,6 +688,153 @@ Jogos salvos: Salvar grava options.txt e abc.txt na pasta em que o jogo roda, %1
         <source>Connection lost.</source>
         <translation>Conexão perdida.</translation>
     </message>
+    <message>
+        <source>Play over the &amp;network…</source>
+        <translation>Jogar pela &amp;rede…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop playing over the network</source>
+        <translation>&amp;Parar de jogar pela rede</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkDialog</name>
+    <message>
+        <source>Address: %1</source>
+        <translation>Endereço: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Porta: %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Código de entrada: %1</translation>
+    </message>
+    <message>
+        <source>Join my game of Glimmora: choose Players → Play over the network… and fill in Join a game.</source>
+        <translation>Entre no meu jogo de Glimmora: escolha Jogadores → Jogar pela rede… e preencha Entrar em um jogo.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>You play first, I play second.</source>
+        <translation>Você joga primeiro, eu em segundo.</translation>
+    </message>
+    <message>
+        <source>You play second, I play first.</source>
+        <translation>Você joga em segundo, eu primeiro.</translation>
+    </message>
+    <message>
+        <source>Or from a terminal: %1</source>
+        <translation>Ou de um terminal: %1</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jogar pela rede</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Hospedar um jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Porta:</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Porta para hospedar</translation>
+    </message>
+    <message>
+        <source>I play &amp;first</source>
+        <translation>Eu jogo p&amp;rimeiro</translation>
+    </message>
+    <message>
+        <source>I play &amp;second</source>
+        <translation>Eu jogo em &amp;segundo</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Hospedar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>&amp;Copiar convite</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Entrar em um jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Endereço:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address</source>
+        <translation>Endereço do anfitrião</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>P&amp;orta:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s port</source>
+        <translation>Porta do anfitrião</translation>
+    </message>
+    <message>
+        <source>Join co&amp;de:</source>
+        <translation>Có&amp;digo de entrada:</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Código de entrada</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>En&amp;trar</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Esperando o outro jogador…</translation>
+    </message>
+    <message>
+        <source>Connecting to the host…</source>
+        <translation>Conectando ao anfitrião…</translation>
+    </message>
+    <message>
+        <source>Tell the other player:</source>
+        <translation>Diga ao outro jogador:</translation>
+    </message>
+    <message>
+        <source>They play first, you play second.</source>
+        <translation>Ele joga primeiro, você em segundo.</translation>
+    </message>
+    <message>
+        <source>They play second, you play first.</source>
+        <translation>Ele joga em segundo, você primeiro.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: a port is a number from 1 to 65535.</source>
+        <translation>“%1” não é uma porta: uma porta é um número de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Digite o endereço do anfitrião.</translation>
+    </message>
+    <message>
+        <source>Type the join code the host gave you.</source>
+        <translation>Digite o código de entrada que o anfitrião lhe deu.</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkGame</name>
@@ -846,6 +993,10 @@ Jogos salvos: Salvar grava options.txt e abc.txt na pasta em que o jogo roda, %1
     <message>
         <source>a move or resignation after the game ended</source>
         <translation>uma jogada ou desistência depois do fim do jogo</translation>
+    </message>
+    <message>
+        <source>Glimmora could not join the game: %1</source>
+        <translation>O Glimmora não conseguiu entrar no jogo: %1</translation>
     </message>
 </context>
 <context>

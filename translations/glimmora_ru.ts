@@ -691,6 +691,153 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <source>Connection lost.</source>
         <translation>Связь потеряна.</translation>
     </message>
+    <message>
+        <source>Play over the &amp;network…</source>
+        <translation>Играть по &amp;сети…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop playing over the network</source>
+        <translation>&amp;Закончить игру по сети</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkDialog</name>
+    <message>
+        <source>Address: %1</source>
+        <translation>Адрес: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Порт: %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Код подключения: %1</translation>
+    </message>
+    <message>
+        <source>Join my game of Glimmora: choose Players → Play over the network… and fill in Join a game.</source>
+        <translation>Присоединяйтесь к моей игре Glimmora: выберите Игроки → Играть по сети… и заполните «Присоединиться к игре».</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>или</translation>
+    </message>
+    <message>
+        <source>You play first, I play second.</source>
+        <translation>Вы ходите первым, я вторым.</translation>
+    </message>
+    <message>
+        <source>You play second, I play first.</source>
+        <translation>Вы ходите вторым, я первым.</translation>
+    </message>
+    <message>
+        <source>Or from a terminal: %1</source>
+        <translation>Или из терминала: %1</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Играть по сети</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Создать игру</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Порт:</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Порт для игры</translation>
+    </message>
+    <message>
+        <source>I play &amp;first</source>
+        <translation>Хожу п&amp;ервым</translation>
+    </message>
+    <message>
+        <source>I play &amp;second</source>
+        <translation>Хожу &amp;вторым</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Создать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>&amp;Копировать приглашение</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Присоединиться к игре</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Адрес:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address</source>
+        <translation>Адрес хоста</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>По&amp;рт:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s port</source>
+        <translation>Порт хоста</translation>
+    </message>
+    <message>
+        <source>Join co&amp;de:</source>
+        <translation>Код по&amp;дключения:</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Код подключения</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>Присоедин&amp;иться</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Ожидание другого игрока…</translation>
+    </message>
+    <message>
+        <source>Connecting to the host…</source>
+        <translation>Подключение к хосту…</translation>
+    </message>
+    <message>
+        <source>Tell the other player:</source>
+        <translation>Сообщите другому игроку:</translation>
+    </message>
+    <message>
+        <source>They play first, you play second.</source>
+        <translation>Он ходит первым, вы вторым.</translation>
+    </message>
+    <message>
+        <source>They play second, you play first.</source>
+        <translation>Он ходит вторым, вы первым.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: a port is a number from 1 to 65535.</source>
+        <translation>«%1» — не порт: порт — это число от 1 до 65535.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Введите адрес хоста.</translation>
+    </message>
+    <message>
+        <source>Type the join code the host gave you.</source>
+        <translation>Введите код подключения, который дал хост.</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkGame</name>
@@ -849,6 +996,10 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
     <message>
         <source>a move or resignation after the game ended</source>
         <translation>ход или сдачу после конца партии</translation>
+    </message>
+    <message>
+        <source>Glimmora could not join the game: %1</source>
+        <translation>Glimmora не удалось присоединиться к игре: %1</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,153 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
         <source>Connection lost.</source>
         <translation>Anslutningen bröts.</translation>
     </message>
+    <message>
+        <source>Play over the &amp;network…</source>
+        <translation>Spela över &amp;nätverket…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop playing over the network</source>
+        <translation>&amp;Sluta spela över nätverket</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkDialog</name>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adress: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Port: %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Anslutningskod: %1</translation>
+    </message>
+    <message>
+        <source>Join my game of Glimmora: choose Players → Play over the network… and fill in Join a game.</source>
+        <translation>Gå med i mitt Glimmora-spel: välj Spelare → Spela över nätverket… och fyll i Gå med i ett spel.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>eller</translation>
+    </message>
+    <message>
+        <source>You play first, I play second.</source>
+        <translation>Du spelar först, jag som andra.</translation>
+    </message>
+    <message>
+        <source>You play second, I play first.</source>
+        <translation>Du spelar som andra, jag först.</translation>
+    </message>
+    <message>
+        <source>Or from a terminal: %1</source>
+        <translation>Eller från en terminal: %1</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Spela över nätverket</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>S&amp;täng</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Vara värd för ett spel</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Port att vara värd på</translation>
+    </message>
+    <message>
+        <source>I play &amp;first</source>
+        <translation>Jag spelar &amp;först</translation>
+    </message>
+    <message>
+        <source>I play &amp;second</source>
+        <translation>Jag spelar som &amp;andra</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Värd</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>&amp;Kopiera inbjudan</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Av&amp;bryt</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Gå med i ett spel</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>A&amp;dress:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address</source>
+        <translation>Värdens adress</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s port</source>
+        <translation>Värdens port</translation>
+    </message>
+    <message>
+        <source>Join co&amp;de:</source>
+        <translation>Ans&amp;lutningskod:</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Anslutningskod</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Gå med</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Väntar på den andra spelaren…</translation>
+    </message>
+    <message>
+        <source>Connecting to the host…</source>
+        <translation>Ansluter till värden…</translation>
+    </message>
+    <message>
+        <source>Tell the other player:</source>
+        <translation>Berätta för den andra spelaren:</translation>
+    </message>
+    <message>
+        <source>They play first, you play second.</source>
+        <translation>Den spelar först, du som andra.</translation>
+    </message>
+    <message>
+        <source>They play second, you play first.</source>
+        <translation>Den spelar som andra, du först.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: a port is a number from 1 to 65535.</source>
+        <translation>”%1” är ingen port: en port är ett tal från 1 till 65535.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Skriv värdens adress.</translation>
+    </message>
+    <message>
+        <source>Type the join code the host gave you.</source>
+        <translation>Skriv anslutningskoden som värden gav dig.</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkGame</name>
@@ -846,6 +993,10 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
     <message>
         <source>a move or resignation after the game ended</source>
         <translation>ett drag eller en uppgivelse efter att spelet tagit slut</translation>
+    </message>
+    <message>
+        <source>Glimmora could not join the game: %1</source>
+        <translation>Glimmora kunde inte gå med i spelet: %1</translation>
     </message>
 </context>
 <context>

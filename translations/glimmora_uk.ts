@@ -691,6 +691,153 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <source>Connection lost.</source>
         <translation>Зв’язок втрачено.</translation>
     </message>
+    <message>
+        <source>Play over the &amp;network…</source>
+        <translation>Грати через &amp;мережу…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop playing over the network</source>
+        <translation>&amp;Завершити гру через мережу</translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkDialog</name>
+    <message>
+        <source>Address: %1</source>
+        <translation>Адреса: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Порт: %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Код приєднання: %1</translation>
+    </message>
+    <message>
+        <source>Join my game of Glimmora: choose Players → Play over the network… and fill in Join a game.</source>
+        <translation>Приєднуйтеся до моєї гри Glimmora: оберіть Гравці → Грати через мережу… і заповніть «Приєднатися до гри».</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>або</translation>
+    </message>
+    <message>
+        <source>You play first, I play second.</source>
+        <translation>Ви ходите першим, я другим.</translation>
+    </message>
+    <message>
+        <source>You play second, I play first.</source>
+        <translation>Ви ходите другим, я першим.</translation>
+    </message>
+    <message>
+        <source>Or from a terminal: %1</source>
+        <translation>Або з термінала: %1</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Грати через мережу</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Створити гру</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Порт:</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Порт для гри</translation>
+    </message>
+    <message>
+        <source>I play &amp;first</source>
+        <translation>Ходжу п&amp;ершим</translation>
+    </message>
+    <message>
+        <source>I play &amp;second</source>
+        <translation>Ходжу &amp;другим</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Створити</translation>
+    </message>
+    <message>
+        <source>&amp;Copy invitation</source>
+        <translation>&amp;Копіювати запрошення</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Скас&amp;увати</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Приєднатися до гри</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Адреса:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address</source>
+        <translation>Адреса хоста</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>По&amp;рт:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s port</source>
+        <translation>Порт хоста</translation>
+    </message>
+    <message>
+        <source>Join co&amp;de:</source>
+        <translation>Код пр&amp;иєднання:</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Код приєднання</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>Приєднатис&amp;я</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Очікування іншого гравця…</translation>
+    </message>
+    <message>
+        <source>Connecting to the host…</source>
+        <translation>Підключення до хоста…</translation>
+    </message>
+    <message>
+        <source>Tell the other player:</source>
+        <translation>Скажіть іншому гравцеві:</translation>
+    </message>
+    <message>
+        <source>They play first, you play second.</source>
+        <translation>Він ходить першим, ви другим.</translation>
+    </message>
+    <message>
+        <source>They play second, you play first.</source>
+        <translation>Він ходить другим, ви першим.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: a port is a number from 1 to 65535.</source>
+        <translation>«%1» — не порт: порт — це число від 1 до 65535.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Введіть адресу хоста.</translation>
+    </message>
+    <message>
+        <source>Type the join code the host gave you.</source>
+        <translation>Введіть код приєднання, який дав хост.</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkGame</name>
@@ -849,6 +996,10 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
     <message>
         <source>a move or resignation after the game ended</source>
         <translation>хід або здачу після кінця партії</translation>
+    </message>
+    <message>
+        <source>Glimmora could not join the game: %1</source>
+        <translation>Glimmora не вдалося приєднатися до гри: %1</translation>
     </message>
 </context>
 <context>

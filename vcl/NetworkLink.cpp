@@ -283,3 +283,7 @@ TNetworkHost::~TNetworkHost() = default;
 std::uint16_t TNetworkHost::Port() const {
     return impl->server.serverPort();
 }
+
+bool TNetworkHost::Listening() const {
+    return impl->server.isListening();
+}

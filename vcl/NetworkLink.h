@@ -84,6 +84,8 @@ public:
     TNetworkHost& operator=(const TNetworkHost&) = delete;
 
     std::uint16_t Port() const;
+    // It listens still: it has not stopped for wrong codes.
+    bool Listening() const;
 
     struct Impl;
 

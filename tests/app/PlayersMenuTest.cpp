@@ -56,14 +56,14 @@ TEST_F(PlayersMenu, WithoutAMoverOnlyPeoplePlay) {
     EXPECT_FALSE(MainWindow->PlayersComputer2->Enabled());
     EXPECT_FALSE(MainWindow->PlayersComputer1->Enabled());
     EXPECT_TRUE(MainWindow->StrengthItems.empty());
-    EXPECT_EQ(MainWindow->PlayersMenu->Count(), 4);
+    EXPECT_EQ(MainWindow->PlayersMenu->Count(), 6);
 }
 
 // The levels follow the line, weakest first, the weakest chosen; on a first run two people
 // play, as the window has always been.
 TEST_F(PlayersMenu, FirstRunHasTwoPlayersAndTheWeakestLevel) {
     ASSERT_EQ(MainWindow->StrengthItems.size(), 2u);
-    EXPECT_EQ(MainWindow->PlayersMenu->Items(4), MainWindow->StrengthItems[0]);
+    EXPECT_EQ(MainWindow->PlayersMenu->Items(6), MainWindow->StrengthItems[0]);
     EXPECT_EQ(MainWindow->StrengthItems[0]->Caption(), "Weak");
     EXPECT_EQ(MainWindow->StrengthItems[1]->Caption(), "Strong");
     EXPECT_EQ(Checked(), (std::vector<std::string>{"PlayersTwo", "Weak"}));
