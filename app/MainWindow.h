@@ -20,6 +20,7 @@
 #include "vcl/Form.h"
 #include "vcl/Image.h"
 #include "vcl/MenuItem.h"
+#include "vcl/OpenQuestion.h"
 #include "vcl/RadioButton.h"
 #include "vcl/TableDialog.h"
 #include "vcl/UserSettings.h"
@@ -102,6 +103,8 @@ public:
     std::unique_ptr<TTableDialog> ScoresDialog;
     // Players → Play over the network…, made when first opened.
     std::unique_ptr<TNetworkDialog> NetworkDialog;
+    // Resign's question, open until the player answers it.
+    std::unique_ptr<TOpenQuestion> ResignQuestion;
     // The analysis beside the board, shown by Game → Analyse.
     std::unique_ptr<TAnalysisPanel> Analysis;
 

@@ -136,6 +136,7 @@ TEST_F(NetworkRequests, TheOthersResignationEndsTheGameAndTheConnectionStays) {
 TEST_F(NetworkRequests, ResigningHereTellsTheOtherSide) {
     ASSERT_TRUE(MainWindow->GameResign->Enabled());
     MainWindow->GameResign->Click();
+    ASSERT_TRUE(AnswerTheOpenQuestion("Resign", PatienceMs));
     ASSERT_TRUE(client->WaitFor<protocol::Resign>());
     EXPECT_EQ(MainWindow->Play().CurrentScreen().Shown, ScreenId::Finished);
     EXPECT_TRUE(StatusReads("Hostess resigned."));
@@ -143,6 +144,36 @@ TEST_F(NetworkRequests, ResigningHereTellsTheOtherSide) {
     EXPECT_FALSE(MainWindow->GameResign->Enabled());
     EXPECT_FALSE(MainWindow->GameUndo->Enabled());
     ExpectPressIgnored(5);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Resign asks first, Cancel the default: cancelled, nothing is sent and the game goes on;
+// answered once the other side has resigned meanwhile, nothing is sent either, for the game
+// it would resign is over.
+TEST_F(NetworkRequests, ResignAsksFirstAndGivesUpOnlyAGameThatGoesOn) {
+    MainWindow->GameResign->Click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return OpenQuestion() != nullptr; }, PatienceMs));
+    EXPECT_EQ(OpenQuestion()->text().toStdString(), "Resign this game?");
+    ASSERT_NE(OpenQuestion()->defaultButton(), nullptr);
+    EXPECT_EQ(OpenQuestion()->defaultButton()->text().toStdString(), "Cancel");
+    ASSERT_TRUE(AnswerTheOpenQuestion("Cancel", PatienceMs));
+    // The move arrives after anything sent before it: no resignation went.
+    ExpectPressSent(5);
+    EXPECT_EQ(client->Count<protocol::Resign>(), 0);
+    client->Send(Wire(protocol::Move{20}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainWindow->GameResign->Enabled(); }, PatienceMs));
+
+    MainWindow->GameResign->Click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return OpenQuestion() != nullptr; }, PatienceMs));
+    client->Send(Wire(protocol::Resign{}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return TheGame().Finished(); }, PatienceMs));
+    ASSERT_TRUE(AnswerTheOpenQuestion("Resign", PatienceMs));
+    EXPECT_TRUE(StatusReads("Mallory resigned."));
+    EXPECT_EQ(Result(), RecordResult::SecondResigned);
+    // Start's request follows anything the answer could have sent.
+    Click(MainWindow->Start);
+    ExpectAsked(Proposal::NewGame);
+    EXPECT_EQ(client->Count<protocol::Resign>(), 0);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -275,6 +306,7 @@ TEST_F(NetworkRequests, CrossedRequestsAreSettledByTheHost) {
     client->Send(Wire(protocol::Answer{Proposal::Draw, false}));
     ASSERT_TRUE(QTest::qWaitFor([] { return StatusReads("Mallory declined."); }, PatienceMs));
     MainWindow->GameResign->Click();
+    ASSERT_TRUE(AnswerTheOpenQuestion("Resign", PatienceMs));
     ASSERT_TRUE(client->WaitFor<protocol::Resign>());
     client->received.clear();
     client->Send(Wire(protocol::Request{Proposal::Draw}));

@@ -103,6 +103,7 @@ TEST_F(TwoWindowsRequests, ResignHereThenANewGameAndADrawAskedThere) {
     Press(0);
     ASSERT_TRUE(Until([] { return TheGame().Cells()[16] != 0; }));
     MainWindow->GameResign->Click();
+    ASSERT_TRUE(AnswerTheOpenQuestion("Resign", InstancePatienceMs));
     EXPECT_TRUE(StatusReads("Hostess resigned."));
     for (const char* words : {"Guest asks for a new game.", "Guest offers a draw."}) {
         SCOPED_TRACE(words);
@@ -127,9 +128,7 @@ TEST_F(ScriptedInstance, FollowsItsScript) {
     for (const QString& step : qEnvironmentVariable("GLIMMORA_TEST_SCRIPT").split(',')) {
         SCOPED_TRACE(step.toStdString());
         if (step == "Accept" || step == "Decline") {
-            ASSERT_TRUE(until([] { return OpenQuestion() != nullptr; }));
-            AnswerOpenQuestion(*OpenQuestion(), step.toStdString());
-            ASSERT_TRUE(until([] { return OpenQuestion() == nullptr; }));
+            ASSERT_TRUE(AnswerTheOpenQuestion(step.toStdString(), InstancePatienceMs));
         } else if (step == "Start") {
             ASSERT_TRUE(until([] { return MainWindow->Start->Enabled(); }));
             Click(MainWindow->Start);
@@ -137,6 +136,9 @@ TEST_F(ScriptedInstance, FollowsItsScript) {
             TMenuItem* item = step == "Draw" ? MainWindow->GameDraw : MainWindow->GameResign;
             ASSERT_TRUE(until([item] { return item->Enabled(); }));
             item->Click();
+            if (step == "Resign") {
+                ASSERT_TRUE(AnswerTheOpenQuestion("Resign", InstancePatienceMs));
+            }
         } else {
             PressOnOwnTurns({step.toInt()}, Player::Second,
                             [this](int cell) { PressCentre(cell); });

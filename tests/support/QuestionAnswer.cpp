@@ -79,3 +79,9 @@ void AnswerOpenQuestion(QMessageBox& box, const std::string& caption) {
     ADD_FAILURE() << "the question \"" << box.text().toStdString() << "\" has no button \""
                   << caption << "\"";
 }
+
+bool AnswerTheOpenQuestion(const std::string& caption, int patienceMs) {
+    if (!QTest::qWaitFor([] { return OpenQuestion() != nullptr; }, patienceMs)) return false;
+    AnswerOpenQuestion(*OpenQuestion(), caption);
+    return QTest::qWaitFor([] { return OpenQuestion() == nullptr; }, patienceMs);
+}

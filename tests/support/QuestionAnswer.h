@@ -47,3 +47,6 @@ private:
 QMessageBox* OpenQuestion();
 // Answers it with a click on the button of this caption, as the player does.
 void AnswerOpenQuestion(QMessageBox& box, const std::string& caption);
+// Waits for such a question to show, answers it so and waits for it to close; false when
+// none showed, or it stayed, within `patienceMs`.
+bool AnswerTheOpenQuestion(const std::string& caption, int patienceMs);
