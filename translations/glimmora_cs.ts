@@ -699,6 +699,14 @@ Uložené hry: Uložit zapíše options.txt a abc.txt do složky, ve které hra 
         <source>&amp;Stop playing over the network</source>
         <translation>&amp;Ukončit hru po síti</translation>
     </message>
+    <message>
+        <source>Resign this game?</source>
+        <translation>Vzdát se v této hře?</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>Vzdát se</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkDialog</name>

@@ -696,6 +696,14 @@ Gespeicherte Spiele: Speichern schreibt options.txt und abc.txt in den Ordner, i
         <source>&amp;Stop playing over the network</source>
         <translation>Netzwerkspiel &amp;beenden</translation>
     </message>
+    <message>
+        <source>Resign this game?</source>
+        <translation>Dieses Spiel aufgeben?</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>Aufgeben</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkDialog</name>

@@ -696,6 +696,14 @@ Partidas guardadas: Guardar escribe options.txt y abc.txt en la carpeta en la qu
         <source>&amp;Stop playing over the network</source>
         <translation>De&amp;jar de jugar en red</translation>
     </message>
+    <message>
+        <source>Resign this game?</source>
+        <translation>¿Rendirse en esta partida?</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>Rendirse</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkDialog</name>

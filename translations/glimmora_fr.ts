@@ -696,6 +696,14 @@ Parties enregistrées : Enregistrer écrit options.txt et abc.txt dans le dossie
         <source>&amp;Stop playing over the network</source>
         <translation>&amp;Arrêter de jouer en réseau</translation>
     </message>
+    <message>
+        <source>Resign this game?</source>
+        <translation>Abandonner et perdre cette partie ?</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>Abandonner</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkDialog</name>

@@ -693,6 +693,14 @@ Mentett játékok: a Mentés az options.txt és az abc.txt fájlt abba a mappáb
         <source>&amp;Stop playing over the network</source>
         <translation>Hálózati játék &amp;befejezése</translation>
     </message>
+    <message>
+        <source>Resign this game?</source>
+        <translation>Feladja a játszmát, és veszít?</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>Feladás</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkDialog</name>

@@ -696,6 +696,14 @@ Partite salvate: Salva scrive options.txt e abc.txt nella cartella in cui gira i
         <source>&amp;Stop playing over the network</source>
         <translation>&amp;Smetti di giocare in rete</translation>
     </message>
+    <message>
+        <source>Resign this game?</source>
+        <translation>Abbandonare e perdere questa partita?</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>Abbandona</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkDialog</name>

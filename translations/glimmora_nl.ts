@@ -696,6 +696,14 @@ Opgeslagen spellen: Opslaan schrijft options.txt en abc.txt in de map waarin het
         <source>&amp;Stop playing over the network</source>
         <translation>&amp;Stoppen met spelen via het netwerk</translation>
     </message>
+    <message>
+        <source>Resign this game?</source>
+        <translation>Dit spel opgeven en verliezen?</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>Opgeven</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkDialog</name>

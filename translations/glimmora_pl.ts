@@ -699,6 +699,14 @@ Zapisane gry: Zapisz zapisuje options.txt i abc.txt w folderze, w którym dział
         <source>&amp;Stop playing over the network</source>
         <translation>&amp;Zakończ grę przez sieć</translation>
     </message>
+    <message>
+        <source>Resign this game?</source>
+        <translation>Poddać tę grę?</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>Poddaj się</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkDialog</name>

@@ -696,6 +696,14 @@ Jogos salvos: Salvar grava options.txt e abc.txt na pasta em que o jogo roda, %1
         <source>&amp;Stop playing over the network</source>
         <translation>&amp;Parar de jogar pela rede</translation>
     </message>
+    <message>
+        <source>Resign this game?</source>
+        <translation>Desistir deste jogo?</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>Desistir</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkDialog</name>

@@ -699,6 +699,14 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <source>&amp;Stop playing over the network</source>
         <translation>&amp;Закончить игру по сети</translation>
     </message>
+    <message>
+        <source>Resign this game?</source>
+        <translation>Сдаться в этой партии?</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>Сдаться</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkDialog</name>

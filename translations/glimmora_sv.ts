@@ -696,6 +696,14 @@ Sparade spel: Spara skriver options.txt och abc.txt i mappen där spelet körs, 
         <source>&amp;Stop playing over the network</source>
         <translation>&amp;Sluta spela över nätverket</translation>
     </message>
+    <message>
+        <source>Resign this game?</source>
+        <translation>Ge upp det här spelet?</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>Ge upp</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkDialog</name>

@@ -699,6 +699,14 @@ Saved games: Save writes options.txt and abc.txt into the folder the game runs i
         <source>&amp;Stop playing over the network</source>
         <translation>&amp;Завершити гру через мережу</translation>
     </message>
+    <message>
+        <source>Resign this game?</source>
+        <translation>Здатися в цій партії?</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>Здатися</translation>
+    </message>
 </context>
 <context>
     <name>TNetworkDialog</name>
