@@ -37,7 +37,8 @@ std::string TDialogBase::Caption() const {
 }
 
 std::string TDialogBase::Text() const {
-    return FromQString(Words()->text());
+    const QLabel* words = Words();
+    return words ? FromQString(words->text()) : std::string();
 }
 
 QLabel* TDialogBase::AddWords(const std::string& text, int width) {

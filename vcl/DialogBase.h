@@ -21,7 +21,8 @@ public:
     bool Visible() const;
 
     std::string Caption() const;
-    // The words; paragraphs are separated by a blank line.
+    // The words; paragraphs are separated by a blank line. Empty for a dialog of controls
+    // alone, which has no words.
     std::string Text() const;
 
     QDialog* Widget() const { return dialog; }

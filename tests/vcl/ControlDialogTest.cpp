@@ -78,6 +78,7 @@ TEST_F(ControlDialogs, KeysReachTheFieldsAndEnterPressesTheirGroupsButton) {
     ASSERT_TRUE(dialog.Visible());
     EXPECT_EQ(QApplication::activeModalWidget(), dialog.Widget());
     EXPECT_EQ(dialog.Caption(), "Controls");
+    EXPECT_EQ(dialog.Text(), "");
     EXPECT_EQ(dialog.CloseButton()->text(), "C&lose");
     for (const auto& [key, part, other] :
          {std::tuple{Qt::Key_S, &two, &one}, {Qt::Key_F, &one, &two}}) {
