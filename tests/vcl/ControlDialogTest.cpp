@@ -3,6 +3,7 @@
 // the focus to its field with Alt and its key; Enter presses the button of the group the
 // focus is in; Escape and its Close button close it.
 #include "vcl/ControlDialog.h"
+#include "PlainForm.h"
 #include "vcl/Application.h"
 #include "vcl/Edit.h"
 
@@ -16,14 +17,6 @@
 #include <memory>
 
 namespace {
-
-struct PlainForm : TForm {
-    PlainForm() : TForm(Description) {}
-    static const TFormDescription<PlainForm> Description;
-};
-
-const TFormDescription<PlainForm> PlainForm::Description{
-    "Owner", 200, 100, clWhite, {"Arial", clBlack, -12, false}, nullptr, nullptr, {}};
 
 // A group of one field and one button, which counts its presses.
 struct Part {

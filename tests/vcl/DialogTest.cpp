@@ -2,6 +2,7 @@
 // A dialog over a window: it opens without blocking, modal to its window, shows its text and
 // picture, and OK or Escape closes it.
 #include "vcl/Dialog.h"
+#include "PlainForm.h"
 #include "vcl/Application.h"
 #include "vcl/Canvas.h"
 
@@ -15,14 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct PlainForm : TForm {
-    PlainForm() : TForm(Description) {}
-    static const TFormDescription<PlainForm> Description;
-};
-
-const TFormDescription<PlainForm> PlainForm::Description{
-    "Owner", 200, 100, clWhite, {"Arial", clBlack, -12, false}, nullptr, nullptr, {}};
 
 class Dialogs : public ::testing::Test {
 protected:

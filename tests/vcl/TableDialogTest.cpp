@@ -2,6 +2,7 @@
 // A dialog of a table: it opens without blocking, shows its words and rows, Enter closes it,
 // and its action is taken only when the question box that it asks first is answered so.
 #include "vcl/TableDialog.h"
+#include "PlainForm.h"
 #include "vcl/Application.h"
 
 #include <QApplication>
@@ -12,14 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct PlainForm : TForm {
-    PlainForm() : TForm(Description) {}
-    static const TFormDescription<PlainForm> Description;
-};
-
-const TFormDescription<PlainForm> PlainForm::Description{
-    "Owner", 200, 100, clWhite, {"Arial", clBlack, -12, false}, nullptr, nullptr, {}};
 
 class TableDialogs : public ::testing::Test {
 protected:
