@@ -3,8 +3,8 @@
 
 #include "vcl/Application.h"
 #include "vcl/Form.h"
-#include "vcl/internal/AnswerRoles.h"
 #include "vcl/internal/QtBridge.h"
+#include "vcl/internal/QuestionButtons.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -25,17 +25,11 @@ TOpenQuestion::TOpenQuestion(const std::string& question, const std::vector<TAns
                                 ToQString(question), QMessageBox::NoButton, over);
     impl->Box = box;
     box->setWindowModality(Qt::NonModal);
-    std::vector<QPushButton*> buttons;
-    for (const TAnswer& answer : answers)
-        buttons.push_back(box->addButton(ToQString(answer.Caption), ToRole(answer.Role)));
-    box->setDefaultButton(buttons.at(safe));
-    box->setEscapeButton(buttons.at(cancel));
+    const std::vector<QPushButton*> buttons = AddAnswers(*box, answers, safe, cancel);
     // The box closes itself when answered; the handler may destroy this question.
     QObject::connect(box, &QMessageBox::finished, box,
                      [box, buttons, cancel, answered = std::move(answered)] {
-                         std::size_t chosen = cancel;
-                         for (std::size_t k = 0; k < buttons.size(); ++k)
-                             if (box->clickedButton() == buttons[k]) chosen = k;
+                         const std::size_t chosen = ChosenAnswer(*box, buttons, cancel);
                          const auto handler = answered;
                          Application->Dispatch([handler, chosen] { handler(chosen); });
                      });
