@@ -16,15 +16,16 @@ void TMainWindow::OfferDrawClick(TObject*) {
 
 // A resignation cannot be taken back, so the player confirms it first. The question does not
 // stop the window, so the other player's moves and messages go on arriving meanwhile; the
-// controller resigns only if the game still goes on when the answer comes.
+// answer resigns only the game it was asked in, and the controller only if it still goes on.
 void TMainWindow::ResignClick(TObject*) {
     if (ResignQuestion) return;
+    const unsigned game = play.History().Games();
     ResignQuestion = std::make_unique<TOpenQuestion>(
         Translate("TMainWindow", "Resign this game?"),
         std::vector<TAnswer>{{Translate("TMainWindow", "Resign"), TAnswerRole::Destructive},
                              {Translate("TMainWindow", "Cancel"), TAnswerRole::Reject}},
-        KeepPlaying, KeepPlaying, [this](std::size_t answer) {
+        KeepPlaying, KeepPlaying, [this, game](std::size_t answer) {
             ResignQuestion.reset();
-            if (answer == ResignTheGame) play.Resign();
+            if (answer == ResignTheGame && play.History().Games() == game) play.Resign();
         });
 }

@@ -7,6 +7,7 @@ void MoveHistory::Begin(const CellStates& cells, int turn) {
     moves.clear();
     undone.clear();
     ++version;
+    ++games;
 }
 
 void MoveHistory::Played(int cell) {

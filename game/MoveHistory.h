@@ -24,6 +24,8 @@ public:
 
     // Changes with every change of the history: each new game, move and Undo.
     unsigned Version() const { return version; }
+    // Changes with each new game (each Begin), and only then.
+    unsigned Games() const { return games; }
 
     // The position the history began at.
     const CellStates& StartCells() const { return startCells; }
@@ -53,4 +55,5 @@ private:
     std::vector<int> moves;
     std::vector<int> undone;
     unsigned version = 0;
+    unsigned games = 0;
 };

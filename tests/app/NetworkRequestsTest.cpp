@@ -177,6 +177,33 @@ TEST_F(NetworkRequests, ResignAsksFirstAndGivesUpOnlyAGameThatGoesOn) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// Resign's question answered after a new game began meanwhile resigns nothing: the answer
+// was for the game that is gone.
+TEST_F(NetworkRequests, ResignAnsweredAfterANewGameLeavesTheNewGame) {
+    const auto box = [](const std::string& words) -> QMessageBox* {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QMessageBox*>(widget);
+                shown && shown->isVisible() && shown->text().toStdString() == words)
+                return shown;
+        return nullptr;
+    };
+    MainWindow->GameResign->Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box("Resign this game?") != nullptr; }, PatienceMs));
+    client->Send(Wire(protocol::Request{Proposal::NewGame}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box("Mallory asks for a new game.") != nullptr; },
+                                PatienceMs));
+    AnswerOpenQuestion(*box("Mallory asks for a new game."), "Accept");
+    ASSERT_TRUE(QTest::qWaitFor([] { return TheGame().Cells()[0] == 0; }, PatienceMs));
+    AnswerOpenQuestion(*box("Resign this game?"), "Resign");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box("Resign this game?") == nullptr; }, PatienceMs));
+    EXPECT_EQ(MainWindow->Play().CurrentScreen().Shown, ScreenId::Playing);
+    EXPECT_EQ(Result(), RecordResult::Unfinished);
+    // The move arrives after anything sent before it: no resignation went.
+    ExpectPressSent(5);
+    EXPECT_EQ(client->Count<protocol::Resign>(), 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // The host offers a draw and waits, the board taking no presses: accepted, the game ends
 // drawn; declined, the status line says so and the game goes on.
 TEST_F(NetworkRequests, ADrawOfferedHereIsAcceptedOrDeclined) {
